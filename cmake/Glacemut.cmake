@@ -1,0 +1,54 @@
+# Helpers that give every target of ours the same settings.
+#
+#   glacemut_module(NAME <target> [DEPS <targets...>])
+#     A static library from every .cpp below the current folder. A folder with
+#     only headers yet becomes an INTERFACE library with the same name, so that
+#     dependants can link it either way.
+#
+#   glacemut_tests(NAME <target> [DEPS <targets...>])
+#     A GoogleTest executable from every .cpp below the current folder,
+#     registered with CTest. Nothing is made while the folder has no sources.
+
+set(GLACEMUT_WARNINGS -Wall -Wextra -Wpedantic)
+set(GLACEMUT_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+
+function(glacemut_apply_settings target)
+  target_compile_options(${target} PRIVATE ${GLACEMUT_WARNINGS})
+  target_compile_definitions(${target} PRIVATE
+    GLACEMUT_SOURCE_DIR="${GLACEMUT_SOURCE_DIR}"
+    GLACEMUT_ASSETS_DIR="${GLACEMUT_SOURCE_DIR}/assets")
+endfunction()
+
+function(glacemut_module)
+  cmake_parse_arguments(M "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${M_NAME} STATIC ${sources})
+    target_include_directories(${M_NAME} PUBLIC ${GLACEMUT_SOURCE_DIR})
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
+    glacemut_apply_settings(${M_NAME})
+  else()
+    add_library(${M_NAME} INTERFACE)
+    target_include_directories(${M_NAME} INTERFACE ${GLACEMUT_SOURCE_DIR})
+    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+function(glacemut_tests)
+  cmake_parse_arguments(T "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${T_NAME} ${sources})
+  target_include_directories(${T_NAME} PRIVATE ${GLACEMUT_SOURCE_DIR})
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest_main)
+  glacemut_apply_settings(${T_NAME})
+  target_compile_definitions(${T_NAME} PRIVATE
+    GLACEMUT_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+  # PRE_TEST: list the tests when CTest runs, not at build time, so that a
+  # parallel build never waits on running test binaries.
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;GLACEMUT_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
+endfunction()

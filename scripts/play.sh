@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Usage: scripts/play.sh [GAME OPTIONS...] — builds the release game and starts it.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/build.sh" release
+exec "$root/build/release/bin/glacemut" "$@"
