@@ -1,0 +1,79 @@
+#include "engine/render/gl/Texture.h"
+
+#include <stdexcept>
+
+namespace Engine::Render::Gl {
+
+namespace {
+GLenum InternalFormat(TextureParams::Format f) { return f == TextureParams::Format::R8 ? GL_R8 : GL_RGBA8; }
+GLenum PixelFormat(TextureParams::Format f) { return f == TextureParams::Format::R8 ? GL_RED : GL_RGBA; }
+} // namespace
+
+Texture::Texture(int width, int height, const std::uint8_t* pixels, const TextureParams& params)
+    : _width(width)
+    , _height(height)
+    , _params(params)
+{
+    if (width <= 0 || height <= 0)
+        throw std::runtime_error("texture: invalid size " + std::to_string(width) + "x" + std::to_string(height));
+    glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    // R8 rows are not 4-byte aligned in general.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(params.PixelFormat)), width, height, 0,
+                 PixelFormat(params.PixelFormat), GL_UNSIGNED_BYTE, pixels);
+    const GLint wrap = params.WrapMode == TextureParams::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const GLint mag = params.Linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (params.Mipmaps)
+        min = params.Linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    if (params.Mipmaps && pixels != nullptr)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Texture::~Texture()
+{
+    if (_id != 0)
+        glDeleteTextures(1, &_id);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, const TextureParams& params)
+{
+    TextureParams rgba = params;
+    rgba.PixelFormat = TextureParams::Format::Rgba8;
+    return std::make_shared<Texture>(image.Width, image.Height, image.Pixels.data(), rgba);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, const TextureParams& params)
+{
+    return FromImage(Image::LoadFile(path), params);
+}
+
+std::shared_ptr<Texture> Texture::Solid(const glm::vec4& colour)
+{
+    TextureParams params;
+    params.Mipmaps = false;
+    params.Linear = false;
+    return FromImage(Image::Filled(1, 1, colour), params);
+}
+
+void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels)
+{
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelFormat(_params.PixelFormat), GL_UNSIGNED_BYTE, pixels);
+    if (_params.Mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Bind(int unit) const
+{
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, _id);
+}
+
+} // namespace Engine::Render::Gl
