@@ -1,0 +1,12 @@
+#include "game/model/PlayerModel.h"
+
+namespace Game::Data {
+
+void PlayerModel::DailyRewardsBegin(const DateTime& now)
+{
+    DailyRewardsStart = now;
+    DailyOpened = 0;
+    DailyRewarded.clear();
+}
+
+} // namespace Game::Data
