@@ -1,9 +1,9 @@
 #pragma once
 // The kind and map slot of a career level. The map button of a slot finds its
 // level by this value; tournaments are drawn differently. The values are fixed
-// because data files may store them as numbers.
-#include <optional>
-#include <string_view>
+// because data files may store them as numbers. Names and values convert with
+// the shared enumeration text helpers (EnumName, EnumFromName).
+#include "game/tricks/EnumText.h"
 
 namespace Game::Career {
 
@@ -26,11 +26,27 @@ enum class LevelTypes : int {
     Tournament_5 = 15,
 };
 
-/// Member name ("Level_3"); the empty text for a value that names no member.
-std::string_view ToString(LevelTypes type);
-/// The member with that exact name, or none.
-std::optional<LevelTypes> LevelTypeFromName(std::string_view name);
-/// The member with that value, or none.
-std::optional<LevelTypes> LevelTypeFromValue(long long value);
-
 } // namespace Game::Career
+
+template <>
+struct Game::Tricks::EnumTraits<Game::Career::LevelTypes> {
+    using L = Game::Career::LevelTypes;
+    static constexpr std::array<EnumMember<L>, 16> Members{{
+        {L::Education, "Education"},
+        {L::Level_1, "Level_1"},
+        {L::Level_2, "Level_2"},
+        {L::Level_3, "Level_3"},
+        {L::Level_4, "Level_4"},
+        {L::Level_5, "Level_5"},
+        {L::Level_6, "Level_6"},
+        {L::Level_7, "Level_7"},
+        {L::Level_8, "Level_8"},
+        {L::Level_9, "Level_9"},
+        {L::Level_10, "Level_10"},
+        {L::Tournament_1, "Tournament_1"},
+        {L::Tournament_2, "Tournament_2"},
+        {L::Tournament_3, "Tournament_3"},
+        {L::Tournament_4, "Tournament_4"},
+        {L::Tournament_5, "Tournament_5"},
+    }};
+};

@@ -1,0 +1,269 @@
+#include "game/level/Processor.h"
+
+#include "game/level/ConditionError.h"
+#include "game/level/ConditionValues.h"
+#include "game/level/Parser.h"
+#include "game/level/ProcessorErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace Game::Level {
+
+using Detail::Raise;
+using Detail::RaiseWithName;
+using Tricks::TrickResults;
+
+namespace {
+
+// The ride's context is appended on the way out of each level, so one message
+// tells which clause of which condition failed on which record.
+[[noreturn]] void RethrowWithContext(const std::exception& e, std::string_view text, const Data::RideStat& ride)
+{
+    std::string message(e.what());
+    message.append(" from condition '").append(text).append("' for ").append(ride.ToString());
+    throw ConditionError(message);
+}
+
+Processor::TrickList TricksOf(const Data::RideStat& ride)
+{
+    Processor::TrickList list;
+    list.reserve(ride.Tricks.size());
+    for (const Data::TrickStat& trick : ride.Tricks)
+        list.push_back(&trick);
+    return list;
+}
+
+Processor::TrickList TricksWithResult(const Processor::TrickList& tricks, TrickResults result)
+{
+    Processor::TrickList list;
+    list.reserve(tricks.size());
+    for (const Data::TrickStat* trick : tricks) {
+        if (trick->Result == result)
+            list.push_back(trick);
+    }
+    return list;
+}
+
+// TimeSec comes from a file the player could edit; a float beyond int range
+// or NaN must not reach an undefined conversion. Truncation toward zero.
+int TruncatedSeconds(float seconds)
+{
+    if (std::isnan(seconds))
+        return 0;
+    if (seconds >= 2147483520.0f)
+        return std::numeric_limits<int>::max();
+    if (seconds <= -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(seconds);
+}
+
+bool ProcessScore(std::string_view params, std::string_view aggregate, const Data::RideStat& ride)
+{
+    if (!params.empty())
+        Raise("Not supported Score param '", params, "'");
+    const auto [fn, oper, number] = Parser::ExtractFnValue(aggregate);
+    if (fn != FnType::Sum)
+        RaiseWithName("Aggregate '{0}' not supported for Score", ToString(fn));
+    return Processor::ProcessField("Score", ride.Score(), oper, number);
+}
+
+bool ProcessTimeSec(std::string_view params, std::string_view aggregate, const Data::RideStat& ride)
+{
+    if (!params.empty())
+        Raise("Not supported TimeSec param '", params, "'");
+    const auto [fn, oper, number] = Parser::ExtractFnValue(aggregate);
+    if (fn != FnType::Sum)
+        RaiseWithName("Aggregate '{0}' not supported for TimeSec", ToString(fn));
+    return Processor::ProcessField("TimeSec", TruncatedSeconds(ride.TimeSec), oper, number);
+}
+
+bool ProcessSequence(std::string_view params, std::string_view aggregate, const Data::RideStat& ride)
+{
+    const std::vector<std::string_view> pieces = Parser::SplitByComma(params);
+    const std::optional<int> length = Parser::TryToInt(pieces[0]);
+    if (!length)
+        Raise("Not defined sequence count at '", pieces[0], "'");
+    if (pieces.size() != 2 || pieces[1].empty())
+        Raise("Not defined sequence filter");
+    return Processor::ProcessCondition(pieces[1], aggregate, ride, *length);
+}
+
+} // namespace
+
+int Detail::LazyNumber::Get()
+{
+    if (!_parsed) {
+        _value = Parser::ToInt(_text);
+        _parsed = true;
+    }
+    return _value;
+}
+
+bool Processor::Process(std::string_view condition, const std::deque<Data::RideStat>& rides)
+{
+    return std::any_of(rides.begin(), rides.end(),
+                       [&](const Data::RideStat& ride) { return ProcessRide(condition, ride); });
+}
+
+bool Processor::ProcessRide(std::string_view condition, const Data::RideStat& ride)
+{
+    try {
+        for (std::string_view clause : Parser::SplitBy(condition, "AND")) {
+            if (!Parser::BracketsBalanced(clause))
+                Raise("Не совпадает количество открывающих и закрывающих скобок в '", clause, "'");
+            const auto [selector, aggregate] = Parser::SplitToTuple(clause, "-->");
+            if (aggregate.empty())
+                Raise("Не найден указатель агрегата --> в '", clause, "'");
+            if (!ProcessCondition(Parser::Trim(selector), aggregate, ride, -1))
+                return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        RethrowWithContext(e, condition, ride);
+    }
+}
+
+bool Processor::ProcessCondition(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride,
+                                 int sequence)
+{
+    try {
+        const std::vector<std::string_view> parts = Parser::SplitByComma(selector);
+        const TrickList all = TricksOf(ride);
+        TrickList joined; // the filtered tricks of every tricks part, for a comma sequence
+        bool result = false;
+        for (std::string_view part : parts) {
+            const auto [name, params] = Parser::ExtractParam(part);
+            TrickList filtered;
+            if (Parser::EqualsNoCase(name, "tricks")) {
+                result = ProcessTricks(params, aggregate, all, filtered, all, sequence);
+            } else if (Parser::EqualsNoCase(name, "trickssuccess")) {
+                result = ProcessTricks(params, aggregate, TricksWithResult(all, TrickResults::Success), filtered, all,
+                                       sequence);
+            } else if (Parser::EqualsNoCase(name, "tricksfailed")) {
+                result = ProcessTricks(params, aggregate, TricksWithResult(all, TrickResults::Failed), filtered, all,
+                                       sequence);
+            } else if (Parser::EqualsNoCase(name, "coins")) {
+                CoinList coins;
+                coins.reserve(ride.Coins.size());
+                for (const Data::CoinStat& coin : ride.Coins)
+                    coins.push_back(&coin);
+                result = ProcessCoins(params, aggregate, coins);
+            } else if (Parser::EqualsNoCase(name, "score")) {
+                result = ProcessScore(params, aggregate, ride);
+            } else if (Parser::EqualsNoCase(name, "timesec")) {
+                result = ProcessTimeSec(params, aggregate, ride);
+            } else if (Parser::EqualsNoCase(name, "$sequence")) {
+                result = ProcessSequence(params, aggregate, ride);
+            } else {
+                Raise("Not supported type '", name, "'");
+            }
+            joined.insert(joined.end(), filtered.begin(), filtered.end());
+        }
+        // Every part above was still evaluated (and could raise); with several
+        // parts only the run over all of them decides.
+        if (parts.size() >= 2)
+            result = ProcessTricksSequence(all, joined, aggregate);
+        return result;
+    } catch (const std::exception& e) {
+        RethrowWithContext(e, selector, ride);
+    }
+}
+
+bool Processor::ProcessField(std::string_view fieldName, int fieldValue, OperType oper, int value)
+{
+    if (oper == OperType::_Unknown)
+        RaiseWithName(std::string("Operator {0} not supported for ").append(fieldName), ToString(oper));
+    return Compare(fieldValue, oper, value);
+}
+
+Processor::TrickList Processor::FindRun(const TrickList& origin, const TrickList& candidates, int length)
+{
+    if (length <= 0)
+        return {};
+    int counter = 0;
+    for (std::size_t i = 0; i < origin.size(); ++i) {
+        const bool member = std::find(candidates.begin(), candidates.end(), origin[i]) != candidates.end();
+        counter = member ? counter + 1 : 0;
+        if (counter == length)
+            return TrickList(origin.begin() + static_cast<std::ptrdiff_t>(i + 1 - static_cast<std::size_t>(length)),
+                             origin.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    }
+    return {};
+}
+
+bool Processor::ProcessTricks(std::string_view param, std::string_view aggregate, const TrickList& tricks,
+                              TrickList& filtered, const TrickList& origin, int sequence)
+{
+    TrickList current = tricks;
+    if (!param.empty()) {
+        for (std::string_view filter : Parser::SplitByComma(param))
+            current = ProcessTricksFilter(filter, current);
+    }
+    if (sequence > 0)
+        current = FindRun(origin, current, sequence);
+    const auto [fn, oper, number] = Parser::ExtractFnValue(aggregate);
+    if (fn != FnType::Count)
+        RaiseWithName("Function {0} not supported for Tricks", ToString(fn));
+    filtered = current;
+    return ProcessField("Tricks", static_cast<int>(current.size()), oper, number);
+}
+
+bool Processor::ProcessTricksSequence(const TrickList& origin, const TrickList& filtered, std::string_view aggregate)
+{
+    const auto [fn, oper, number] = Parser::ExtractFnValue(aggregate);
+    if (oper != OperType::Equal && oper != OperType::EqualOrMore)
+        RaiseWithName("Tricks sequence by comma doesn't support {0} operator", ToString(oper));
+    const TrickList run = FindRun(origin, filtered, number);
+    if (fn != FnType::Count)
+        RaiseWithName("Function {0} not supported for Tricks", ToString(fn));
+    return ProcessField("Tricks", static_cast<int>(run.size()), oper, number);
+}
+
+bool Processor::ProcessCoins(std::string_view param, std::string_view aggregate, const CoinList& coins)
+{
+    CoinList current = coins;
+    // The filters are optional: "coins --> count >= 5" counts every coin.
+    if (!param.empty()) {
+        for (std::string_view filter : Parser::SplitByComma(param))
+            current = ProcessCoinsFilter(filter, current);
+    }
+    const auto [fn, oper, number] = Parser::ExtractFnValue(aggregate);
+    if (fn != FnType::Count)
+        RaiseWithName("Function {0} not supported for Coins", ToString(fn));
+    return ProcessField("Coins", static_cast<int>(current.size()), oper, number);
+}
+
+Processor::CoinList Processor::ProcessCoinsFilter(std::string_view param, const CoinList& coins)
+{
+    const auto [left, oper, right] = Parser::ExtractConditionValues(param);
+    const std::string_view property = Parser::Trim(left);
+    CoinList kept;
+    if (Parser::EqualsNoCase(property, "cointype")) {
+        const std::optional<Data::CoinType> type = ParseEnumValue<Data::CoinType>(right);
+        if (!type)
+            Raise("CointType not support ", right);
+        if (oper != OperType::Equal)
+            RaiseWithName("Operator {0} not supported for CoinType", ToString(oper));
+        for (const Data::CoinStat* coin : coins) {
+            if (coin->Type == *type)
+                kept.push_back(coin);
+        }
+        return kept;
+    }
+    if (Parser::EqualsNoCase(property, "score")) {
+        if (oper != OperType::Equal && oper != OperType::More && oper != OperType::EqualOrMore)
+            RaiseWithName("Operator {0} not supported for Score", ToString(oper));
+        Detail::LazyNumber number(right);
+        for (const Data::CoinStat* coin : coins) {
+            if (Compare(coin->Score, oper, number.Get()))
+                kept.push_back(coin);
+        }
+        return kept;
+    }
+    Raise("Coins not support property ", left);
+}
+
+} // namespace Game::Level
