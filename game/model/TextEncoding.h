@@ -1,0 +1,19 @@
+#pragma once
+// Game::Data text encoding of stored files.
+//
+// The game writes UTF-8 without a byte-order mark, but a file that went
+// through another editor may carry one, and the mark then says how the text
+// is encoded.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Game::Data {
+
+/// The UTF-8 text of a file's bytes: without a mark they are taken as UTF-8
+/// (returned in place); a UTF-8 mark is dropped; UTF-16 and UTF-32 (either
+/// byte order) are converted into `storage`, which the result then points
+/// into. None when the bytes do not fit the marked encoding.
+std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, std::string& storage);
+
+} // namespace Game::Data
