@@ -1,0 +1,20 @@
+#pragma once
+// Field readers shared by the riding settings loaders. Internal to game/player.
+#include "game/model/JsonRead.h"
+#include "game/player/MinMaxFloat.h"
+#include "game/player/MinMaxFloatRange.h"
+
+#include <string_view>
+
+namespace Game::Player {
+
+/// A required number >= 0.
+float NonNegative(const Data::JsonNode& object, std::string_view name);
+/// A required number > 0.
+float Positive(const Data::JsonNode& object, std::string_view name);
+/// {"_name": text, "_min": number, "_max": number} with _min <= _max.
+MinMaxFloat ReadMinMaxFloat(const Data::JsonNode& node);
+/// {"_ranges": [MinMaxFloat...]}.
+MinMaxFloatRange ReadMinMaxFloatRange(const Data::JsonNode& node);
+
+} // namespace Game::Player
