@@ -1,0 +1,57 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/World.h"
+
+namespace Engine::Core {
+
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled)
+{
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (_gameObject != nullptr) {
+        _gameObject->GetWorld().SyncComponent(*this);
+    }
+}
+
+Transform& Component::GetTransform() const
+{
+    return _gameObject->GetTransform();
+}
+
+World& Component::GetWorld() const
+{
+    return _gameObject->GetWorld();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    return GetWorld().Routines().Start(*this, {}, std::move(routine));
+}
+
+RoutineHandle Component::StartRoutine(std::string name, Routine routine)
+{
+    return GetWorld().Routines().Start(*this, std::move(name), std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle routine)
+{
+    GetWorld().Routines().Stop(routine);
+}
+
+void Component::StopRoutine(std::string_view name)
+{
+    GetWorld().Routines().Stop(*this, name);
+}
+
+void Component::StopAllRoutines()
+{
+    GetWorld().Routines().StopAll(*this);
+}
+
+} // namespace Engine::Core

@@ -1,0 +1,60 @@
+#pragma once
+// The order of one World::Frame(dt), and the lifecycle rules around it.
+// This header is documentation only; World.h has the code.
+//
+// FRAME
+//  0. Clock: frame count + 1; delta = min(dt, MaxDelta) × time scale.
+//  1. Physics phase, 0..6 steps (Time.h: a step is due while
+//     FixedNow + 0.02 <= Now). For each step, with Now()/Delta() reading the
+//     physics clock and the step length:
+//       a. pending Start calls;
+//       b. FixedUpdate of every active, enabled component that has one;
+//       c. ISystem::OnPhysicsSimulate(0.02) of every system;
+//       d. ISystem::OnPhysicsContacts() (contact and trigger callbacks);
+//       e. routines waiting on WaitPhysicsStep.
+//     Then the physics clock drops time the step cap left unsimulated.
+//  2. ISystem::OnInput (input and pointer events).
+//  3. MainThread() queue drained (work posted from other threads).
+//  4. Pending Start calls, then Update of every active, enabled component.
+//  5. Routines waiting on WaitFrame, WaitSeconds, WaitUntil and WaitAsync,
+//     in the order they began to wait.
+//  6. ISystem::OnAnimate(delta) (state-behaviour callbacks).
+//  7. Pending Start calls, then LateUpdate.
+//  8. ISystem::OnAfterUpdates, then ISystem::OnRender.
+//  9. Routines waiting on WaitEndOfFrame.
+// 10. Deferred destroys: everything Destroy()ed this frame, and delayed
+//     destroys whose time (scaled game clock) has come.
+// 11. Scene loads asked for with LoadSceneAsync (SceneManager.h), then
+//     their operations are marked done.
+// 12. ISystem::OnFrameEnd.
+//
+// ORDER AMONG COMPONENTS
+// Update, FixedUpdate and LateUpdate run in enabling order: a component joins
+// the end of each list when it becomes active and enabled, and leaves when it
+// stops being so (re-enabling puts it at the end again). Objects of a scene
+// are enabled in hierarchy pre-order, their components in attachment order.
+// Start calls run in the same order. We chose enabling order because it is
+// stable, costs nothing to keep, and matches the order of creation that
+// scene files and spawning code already express.
+//
+// CHANGES WHILE THE LOOP ITERATES
+// - A pass (all Updates, all LateUpdates, all FixedUpdates of one step) calls
+//   only the components that were members when it began. A component enabled
+//   during a pass takes part from the next pass on; its Start runs before that
+//   pass (so a component enabled during Update gets Start and LateUpdate in the
+//   same frame, and Update in the next).
+// - A component disabled, deactivated or destroyed-now during a pass is not
+//   called again in that pass, even if it had not been reached yet.
+// - Destroy() is deferred to step 10: until then the target lives and keeps
+//   getting calls (a coin destroyed in a trigger callback still sees the other
+//   contacts of that step). Afterwards handles to it read absent.
+//
+// LIFECYCLE OF A COMPONENT
+//   constructor -> Awake (first time its object is active) -> OnEnable (when
+//   enabled) -> Start (before its first FixedUpdate/Update/LateUpdate) ->
+//   updates ... -> OnDisable (when disabled or deactivated) -> OnDestroy
+//   (if Awake ran). Awake and OnEnable run at once inside AddComponent,
+//   SetActive(true), SetEnabled(true) and Instantiate; inside a scene load they
+//   run after the whole scene has been built. Deactivating an object also stops
+//   every routine hosted on its components; disabling a component does not.
+//   Exceptions thrown by a hook are logged and the loop goes on.

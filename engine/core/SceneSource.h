@@ -1,0 +1,48 @@
+#pragma once
+// ISceneSource — where a scene's objects come from. The SceneManager asks its
+// sources in the order they were added; the first that has the scene builds
+// it. The scene-file loader is one source; CodeSceneSource (below) builds
+// scenes from functions, for tests and scenes made in code.
+//
+// BuildScene creates the scene's root objects with World::CreateGameObject,
+// Instantiate and AddComponent. It runs while the World holds back lifecycle
+// calls, so Awake and OnEnable of the new objects run only after the whole
+// scene exists (and after the old scene is gone). Throw on bad data; the
+// message should name the file and the field. A failed build leaves the old
+// scene in place.
+//
+// Main thread only.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Engine::Core {
+
+class World;
+
+class ISceneSource {
+public:
+    virtual ~ISceneSource() = default;
+    /// True when this source can build the scene.
+    virtual bool HasScene(std::string_view name) const = 0;
+    /// Creates the scene's objects in world; throws with a clear message on bad data.
+    virtual void BuildScene(std::string_view name, World& world) = 0;
+};
+
+/// A scene source whose scenes are functions.
+class CodeSceneSource : public ISceneSource {
+public:
+    using Builder = std::function<void(World&)>;
+
+    /// Adds (or replaces) a scene built by builder.
+    void Add(std::string name, Builder builder) { _scenes[std::move(name)] = std::move(builder); }
+
+    bool HasScene(std::string_view name) const override { return _scenes.find(name) != _scenes.end(); }
+    void BuildScene(std::string_view name, World& world) override;
+
+private:
+    std::map<std::string, Builder, std::less<>> _scenes;
+};
+
+} // namespace Engine::Core

@@ -1,0 +1,75 @@
+#include "engine/core/Time.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Core {
+
+void Clock::SetTimeScale(float scale)
+{
+    _timeScale = std::max(scale, 0.0f);
+}
+
+void Clock::SetMaxDelta(double seconds)
+{
+    _maxDelta = std::max(seconds, 0.0);
+}
+
+void Clock::BeginFrame(double deltaSeconds)
+{
+    const double real = std::max(deltaSeconds, 0.0);
+    ++_frameCount;
+    _unscaledDelta = static_cast<float>(real);
+    _unscaledTime += real;
+    const double scaled = std::min(real, _maxDelta) * static_cast<double>(_timeScale);
+    _delta = static_cast<float>(scaled);
+    _frameTime += scaled;
+}
+
+bool Clock::StepDue(int stepsThisFrame) const
+{
+    return stepsThisFrame < c_maxStepsPerFrame && static_cast<double>(_fixedSteps + 1) * c_fixedStep <= _frameTime;
+}
+
+void Clock::BeginStep()
+{
+    ++_fixedSteps;
+    _inPhysics = true;
+}
+
+void Clock::DropPhysicsLag()
+{
+    if (static_cast<double>(_fixedSteps + 1) * c_fixedStep <= _frameTime) {
+        _fixedSteps = static_cast<std::int64_t>(std::floor(_frameTime / c_fixedStep));
+        // floor of the quotient can land one step high or low at exact multiples.
+        while (static_cast<double>(_fixedSteps) * c_fixedStep > _frameTime) {
+            --_fixedSteps;
+        }
+        while (static_cast<double>(_fixedSteps + 1) * c_fixedStep <= _frameTime) {
+            ++_fixedSteps;
+        }
+    }
+}
+
+Clock& Time::Current()
+{
+    return World::Instance().GetClock();
+}
+
+double Time::Now() { return Current().Now(); }
+float Time::Delta() { return Current().Delta(); }
+double Time::FixedNow() { return Current().FixedNow(); }
+float Time::FixedDelta() { return Current().FixedDelta(); }
+double Time::UnscaledNow() { return Current().UnscaledNow(); }
+float Time::UnscaledDelta() { return Current().UnscaledDelta(); }
+float Time::TimeScale() { return Current().TimeScale(); }
+void Time::SetTimeScale(float scale) { Current().SetTimeScale(scale); }
+std::uint64_t Time::FrameCount() { return Current().FrameCount(); }
+double Time::MaxDelta() { return Current().MaxDelta(); }
+void Time::SetMaxDelta(double seconds) { Current().SetMaxDelta(seconds); }
+int Time::TargetFrameRate() { return Current().TargetFrameRate(); }
+void Time::SetTargetFrameRate(int framesPerSecond) { Current().SetTargetFrameRate(framesPerSecond); }
+
+} // namespace Engine::Core

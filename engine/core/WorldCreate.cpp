@@ -1,0 +1,136 @@
+// Creating objects and cloning hierarchies.
+#include "engine/core/World.h"
+
+#include "engine/core/CallGuard.h"
+
+#include <stdexcept>
+
+namespace Engine::Core {
+
+GameObject& World::NewObject(std::string name, Transform* parent, bool isTemplate)
+{
+    if (parent != nullptr && parent->GetGameObject()._dying) {
+        Log::Error("(core) '" + name + "' cannot be created under '" + parent->GetGameObject().Name() +
+            "', which is being destroyed; it becomes a root");
+        parent = nullptr;
+    }
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& go = *owned;
+    go._worldIndex = _objects.size();
+    _objects.push_back(std::move(owned));
+    go._isTemplate = isTemplate || (parent != nullptr && parent->GetGameObject()._isTemplate);
+    if (_holdDepth > 0 && !go._isTemplate) {
+        go._held = true;
+        _heldRoots.emplace_back(go);
+    }
+    if (parent != nullptr) {
+        go._transform->_parent = parent;
+        parent->_children.push_back(go._transform);
+        go._scene = parent->GetGameObject()._scene;
+    } else if (!go._isTemplate) {
+        AddRoot(go, TargetScene());
+    }
+    RefreshActivity(go);
+    return go;
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent)
+{
+    return NewObject(std::move(name), parent, false);
+}
+
+GameObject& World::CreateTemplate(std::string name)
+{
+    return NewObject(std::move(name), nullptr, true);
+}
+
+namespace {
+void CheckClonable(const GameObject& original)
+{
+    original.VisitHierarchy(
+        [](GameObject& go) {
+            for (std::size_t i = 1; i < go.ComponentCount(); ++i) {
+                const Component& c = go.ComponentAt(i);
+                if (c.Type().Clone == nullptr) {
+                    throw std::runtime_error("cannot clone '" + go.Name() + "': its component " + c.Type().Name +
+                        " cannot be copied");
+                }
+            }
+            return true;
+        },
+        true);
+}
+} // namespace
+
+GameObject& World::CloneTree(const GameObject& original, Transform* parent, CloneMap& copies, bool isRoot)
+{
+    GameObject& copy = NewObject(original.Name(), parent, false);
+    copy._tag = original._tag;
+    copy._layer = original._layer;
+    copy._activeSelf = original._activeSelf;
+    const Transform& from = *original._transform;
+    Transform& to = *copy._transform;
+    to._localPosition = from._localPosition;
+    to._localRotation = from._localRotation;
+    to._localScale = from._localScale;
+    to.Invalidate();
+    copies.Add(original, copy);
+    copies.Add(from, to);
+    for (std::size_t i = 1; i < original._components.size(); ++i) {
+        const Component& source = *original._components[i];
+        std::unique_ptr<Component> component = source._type->Clone(source);
+        copies.Add(source, *component);
+        copy.Attach(std::move(component), *source._type);
+    }
+    // Snapshot: cloning an object under itself must not clone the copy again.
+    std::vector<const GameObject*> children;
+    for (const Transform* child : from._children) {
+        children.push_back(&child->GetGameObject());
+    }
+    for (const GameObject* child : children) {
+        CloneTree(*child, &to, copies, false);
+    }
+    if (isRoot) {
+        copy.SetName(original.Name() + "(Clone)");
+    }
+    return copy;
+}
+
+void World::RemapAll(GameObject& root, const CloneMap& copies)
+{
+    root.VisitHierarchy(
+        [&](GameObject& go) {
+            for (std::size_t i = 1; i < go.ComponentCount(); ++i) {
+                Component& c = go.ComponentAt(i);
+                Detail::GuardedCall(c, "RemapReferences", [&] { c.RemapReferences(copies); });
+            }
+            return true;
+        },
+        true);
+}
+
+GameObject& World::Instantiate(const GameObject& original, Transform* parent)
+{
+    CheckClonable(original);
+    ConstructionScope hold(*this);
+    CloneMap copies;
+    GameObject& copy = CloneTree(original, parent, copies, true);
+    RemapAll(copy, copies);
+    hold.Release();
+    return copy;
+}
+
+GameObject& World::Instantiate(
+    const GameObject& original, const Math::Vec3& position, const Math::Quat& rotation, Transform* parent)
+{
+    CheckClonable(original);
+    ConstructionScope hold(*this);
+    CloneMap copies;
+    GameObject& copy = CloneTree(original, parent, copies, true);
+    copy.GetTransform().SetPositionAndRotation(position, rotation);
+    RemapAll(copy, copies);
+    hold.Release();
+    return copy;
+}
+
+} // namespace Engine::Core
