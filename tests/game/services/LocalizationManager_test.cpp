@@ -1,0 +1,129 @@
+#include "game/services/LocalizationManager.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace Game::Services {
+namespace {
+
+using Engine::Core::LogCapture;
+using Engine::Platform::Locale;
+
+struct ChangeCounter {
+    void OnLocalesChanged() { ++Count; }
+    int Count = 0;
+};
+
+class LocalizationManagerTest : public ::testing::Test {
+protected:
+    LocalizationManager& Make(std::vector<Locale> device) {
+        _manager = std::make_unique<LocalizationManager>(
+            [this](const std::string& path) -> std::optional<std::string> {
+                ++_loads[path];
+                const auto it = _files.find(path);
+                return it != _files.end() ? std::optional<std::string>(it->second) : std::nullopt;
+            },
+            [device] { return device; });
+        _manager->OnLocalesChangeEvent.Add(Core::MakeHandler<&ChangeCounter::OnLocalesChanged>(&_changes));
+        return *_manager;
+    }
+
+    std::map<std::string, std::string> _files{
+        {LocalizationManager::c_settingsPath, R"({"LocalesPath": "loc"})"},
+        {"loc/EN", "play:Play\ntitle:Glacemut"},
+        {"loc/RU", "play:\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0\xD1\x82\xD1\x8C"},
+    };
+    std::map<std::string, int> _loads;
+    ChangeCounter _changes;
+    LogCapture _log;
+    std::unique_ptr<LocalizationManager> _manager;
+};
+
+TEST_F(LocalizationManagerTest, BeforeInitializeLookupsLogAndGiveTheKey) {
+    LocalizationManager& m = Make({{"en", "US"}});
+    EXPECT_EQ(m["play"], "play");
+    EXPECT_TRUE(_log.Contains("(LocalizationManager) Localization error: "));
+    m.SwitchLanguage(Language::RU); // ignored before Initialize
+    EXPECT_EQ(_changes.Count, 0);
+}
+
+TEST_F(LocalizationManagerTest, InitializePicksTheDeviceLanguageOnce) {
+    LocalizationManager& m = Make({{"ru", "RU"}, {"en", "US"}});
+    m.Initialize();
+    m.Initialize();
+    EXPECT_EQ(m.CurrentLanguage(), Language::RU);
+    EXPECT_EQ(m["PLAY"], "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0\xD1\x82\xD1\x8C");
+    EXPECT_EQ(_changes.Count, 1);
+    EXPECT_EQ(_loads["loc/RU"], 1);
+    EXPECT_TRUE(_log.Contains("(LocalizationManager) Language set to: RU"));
+    EXPECT_TRUE(_log.Contains("(LocalizationManager) Localization initialized!"));
+}
+
+TEST_F(LocalizationManagerTest, MissingKeyGivesEmptyTextWithoutALogLine) {
+    LocalizationManager& m = Make({});
+    m.Initialize();
+    _log.Clear();
+    EXPECT_EQ(m["nope"], "");
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
+TEST_F(LocalizationManagerTest, MissingTableLogsAndGivesTheKey) {
+    LocalizationManager& m = Make({{"ja", ""}});
+    m.Initialize();
+    EXPECT_EQ(m.CurrentLanguage(), Language::JP);
+    EXPECT_EQ(_changes.Count, 1); // raised even without a table
+    EXPECT_EQ(m["play"], "play");
+    EXPECT_TRUE(_log.Contains("(LocalizationManager) Localization error: no language table loaded for JP"));
+}
+
+TEST_F(LocalizationManagerTest, SwitchingLoadsATableOnceAndNotifiesEveryTime) {
+    LocalizationManager& m = Make({{"en", "GB"}});
+    m.Initialize();
+    m.SwitchLanguage(Language::RU);
+    m.SwitchLanguage(Language::EN);
+    m.SwitchLanguage(Language::RU);
+    EXPECT_EQ(_changes.Count, 4);
+    EXPECT_EQ(_loads["loc/EN"], 1);
+    EXPECT_EQ(_loads["loc/RU"], 1);
+    EXPECT_EQ(m.CurrentLanguage(), Language::RU);
+}
+
+TEST_F(LocalizationManagerTest, BadSettingsAssetIsLoggedWithItsFieldAndLeavesItUninitialized) {
+    _files[LocalizationManager::c_settingsPath] = R"({"LocalesPath": 3})";
+    LocalizationManager& m = Make({});
+    m.Initialize();
+    EXPECT_FALSE(m.IsInitialized());
+    EXPECT_TRUE(_log.Contains("CoreSettings/LocaleSettings.json: LocalesPath: expected a non-empty folder name"));
+}
+
+TEST(ShippedLocaleTables, LoadWithTheSameKeysAndNoDuplicates) {
+    LogCapture log;
+    std::set<std::string> keys[2];
+    const Language languages[2] = {Language::EN, Language::RU};
+    for (int i = 0; i < 2; ++i) {
+        LocalizationManager m(&LocalizationManager::LoadAssetText,
+                              [&] { return std::vector<Locale>{{i == 0 ? "en" : "ru", ""}}; });
+        m.Initialize();
+        ASSERT_TRUE(m.IsInitialized());
+        EXPECT_EQ(m.CurrentLanguage(), languages[i]);
+        const auto text = LocalizationManager::LoadAssetText("locales/" + std::string(LanguageName(languages[i])));
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->find('\r'), std::string::npos) << "tables are saved with LF line ends";
+        const LocaleTable table = LocaleTable::Parse(*text);
+        for (const auto& [key, value] : table.Texts()) {
+            keys[i].insert(key);
+            EXPECT_FALSE(m[key].empty()) << key;
+        }
+    }
+    EXPECT_FALSE(log.Contains("duplicates"));
+    EXPECT_FALSE(keys[0].empty());
+    EXPECT_EQ(keys[0], keys[1]);
+}
+
+} // namespace
+} // namespace Game::Services
