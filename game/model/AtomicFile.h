@@ -1,0 +1,51 @@
+#pragma once
+// Game::Data::AtomicFile — replacing a stored file so that it is never lost.
+//
+// The profile used to be written in place, so a crash or power loss halfway
+// through left a truncated file and the player's whole progress was gone.
+// Now the new text goes to a temporary file in the same folder, is flushed
+// and synced, and is renamed over the old one, and the folder is synced: at
+// every moment the file on disk is either the old text or the new one.
+//
+// This is the one place with POSIX file calls (open, fsync, rename, link).
+// It moves behind engine/platform's storage API once that exists; callers
+// only see paths and FileStatus. Main thread; one writer per file.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Game::Data {
+
+/// The outcome of a file operation: Ok, or the reason it failed.
+struct FileStatus {
+    bool Ok = true;
+    /// Why it failed ("cannot write profile.json.tmp: No space left on device").
+    std::string Error;
+    /// Something that went wrong after the operation itself succeeded.
+    std::string Warning;
+
+    static FileStatus Failed(std::string error) { return FileStatus{false, std::move(error), {}}; }
+    explicit operator bool() const { return Ok; }
+};
+
+class AtomicFile {
+public:
+    /// Writes `size` bytes of `data` to `fd` like ::write: bytes written, or -1
+    /// with errno set. Tests inject one that fails halfway.
+    using WriteFunction = std::function<long(int fd, const char* data, std::size_t size)>;
+
+    /// Replaces `target` with `data` through "<target>.tmp". On failure the
+    /// existing target is untouched and the temporary file is removed.
+    static FileStatus Replace(const std::filesystem::path& target, std::string_view data,
+                              const WriteFunction& write = {});
+    /// Makes `copy` hold what `source` holds now, replacing `copy` atomically
+    /// (a hard link where the file system has them, else a synced copy).
+    static FileStatus KeepCopy(const std::filesystem::path& source, const std::filesystem::path& copy);
+    /// The whole content of a file, or none with the reason in `error`.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& file, std::string& error);
+};
+
+} // namespace Game::Data
