@@ -1,0 +1,108 @@
+// Reading the career configuration. Every member is required, so a misspelt
+// name shows up as a missing member. Enumerations are written by member name
+// (readable for designers) or by number (the stored form elsewhere).
+#include "game/career/CareerConfig.h"
+#include "game/model/JsonRead.h"
+
+#include <set>
+
+namespace Game::Career {
+
+using Data::JsonNode;
+
+namespace {
+
+template <class E>
+E ReadEnum(const JsonNode& node, std::string_view what)
+{
+    std::optional<E> value;
+    if (node.Value().is_string())
+        value = Tricks::EnumFromName<E>(node.AsString());
+    else if (node.Value().is_number_integer() && Tricks::IsDeclared(static_cast<E>(node.AsInt())))
+        value = static_cast<E>(node.AsInt());
+    if (!value)
+        node.Fail("expected " + std::string(what) + " (a member name or its number)");
+    return *value;
+}
+
+std::string RequireText(const JsonNode& object, std::string_view name)
+{
+    const JsonNode node = object.Require(name);
+    std::string text = node.AsString();
+    if (text.empty())
+        node.Fail("expected a non-empty string");
+    return text;
+}
+
+int RequireReward(const JsonNode& object, std::string_view name)
+{
+    return object.Require(name).AsIntIn(0, 1'000'000'000);
+}
+
+StorySlide ReadSlide(const JsonNode& node)
+{
+    StorySlide slide;
+    slide.Background = RequireText(node, "Background");
+    const JsonNode replicas = node.Require("Replicas");
+    for (const JsonNode& item : replicas.AsArray())
+        slide.Replicas.push_back({RequireText(item, "Replica"), RequireText(item, "Animation")});
+    // The story view shows the current line of the current slide; a slide
+    // without one would have nothing to show.
+    if (slide.Replicas.empty())
+        replicas.Fail("expected at least one replica");
+    return slide;
+}
+
+CareerLevel ReadLevel(const JsonNode& node)
+{
+    CareerLevel level;
+    level.Title = RequireText(node, "Title");
+    level.Type = ReadEnum<LevelTypes>(node.Require("Type"), "a LevelTypes member");
+    level.SceneName = RequireText(node, "SceneName");
+    level.Description = node.Require("Description").AsString();
+    level.Cover = RequireText(node, "Cover");
+    for (const JsonNode& item : node.Require("StorySlides").AsArray())
+        level.StorySlides.push_back(ReadSlide(item));
+    level.Reward50_Xp = RequireReward(node, "Reward50_Xp");
+    level.Reward50_Asset = ReadEnum<Data::AssetSubTypes>(node.Require("Reward50_Asset"), "an AssetSubTypes member");
+    level.Reward75_Xp = RequireReward(node, "Reward75_Xp");
+    level.Reward75_Asset = ReadEnum<Data::AssetSubTypes>(node.Require("Reward75_Asset"), "an AssetSubTypes member");
+    level.Reward100_Xp = RequireReward(node, "Reward100_Xp");
+    level.Reward100_Asset = ReadEnum<Data::AssetSubTypes>(node.Require("Reward100_Asset"), "an AssetSubTypes member");
+    return level;
+}
+
+} // namespace
+
+CareerConfig CareerConfig::Load(const std::filesystem::path& file)
+{
+    const Data::JsonDocument document = Data::ReadJsonFile(file);
+    return FromJson(JsonNode::Root(document));
+}
+
+CareerConfig CareerConfig::Parse(std::string_view text, std::string fileName)
+{
+    const Data::JsonDocument document = Data::ParseJsonText(text, std::move(fileName));
+    return FromJson(JsonNode::Root(document));
+}
+
+CareerConfig CareerConfig::FromJson(const JsonNode& root)
+{
+    CareerConfig config;
+    const JsonNode levels = root.Require("Levels");
+    std::set<std::string> scenes;
+    for (const JsonNode& item : levels.AsArray()) {
+        config.Levels.push_back(ReadLevel(item));
+        // The scene name keys the level's statistics and task set, so two
+        // levels with one name would share progress.
+        if (!scenes.insert(config.Levels.back().SceneName).second)
+            item.Require("SceneName").Fail("duplicate scene name '" + config.Levels.back().SceneName + "'");
+    }
+    if (config.Levels.empty())
+        levels.Fail("expected at least the tutorial level");
+    if (config.Levels.front().SceneName != c_tutorialScene)
+        levels.AsArray().front().Require("SceneName").Fail("expected the tutorial scene \"Education\" first");
+    return config;
+}
+
+} // namespace Game::Career
