@@ -1,0 +1,249 @@
+// Saving and loading profile.json: nothing on disk is ever lost.
+#include "TempFolder.h"
+
+#include "game/model/ProfileDefaults.h"
+#include "game/model/ProfileSerializer.h"
+#include "game/model/ProfileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Game::Data {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::TempFolder;
+
+std::string ReadText(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class ProfileStoreTest : public ::testing::Test {
+protected:
+    ProfileStore::Options Options()
+    {
+        ProfileStore::Options options;
+        options.Zone = FixedZone(std::chrono::minutes(60));
+        options.Log = [this](LogSeverity, std::string_view line) { Lines += std::string(line) + "\n"; };
+        // 2026-12-30 03:15:09 UTC
+        options.Now = [] {
+            return UtcTime(date::sys_days(date::year(2026) / 12 / 30).time_since_epoch() + std::chrono::seconds(11709));
+        };
+        return options;
+    }
+
+    PlayerModel WithXp(int xp)
+    {
+        PlayerModel profile = NewProfile();
+        profile.Xp = xp;
+        return profile;
+    }
+
+    std::vector<std::string> FolderContent() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Folder.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder Folder;
+    std::string Lines;
+};
+
+TEST_F(ProfileStoreTest, NoFileGivesNewProfileAndWritesNothing)
+{
+    ProfileStore store(Folder.Path(), Options());
+    const ProfileStore::LoadResult loaded = store.Load();
+    EXPECT_EQ(loaded.Source, ProfileStore::Sources::NewNoFile);
+    EXPECT_EQ(ProfileSerializer::Write(loaded.Profile), ProfileSerializer::Write(NewProfile()));
+    EXPECT_TRUE(FolderContent().empty());
+}
+
+TEST_F(ProfileStoreTest, SaveThenLoadKeepsThePreviousFileAsBackup)
+{
+    ProfileStore store(Folder.Path(), Options());
+    ASSERT_TRUE(store.Save(WithXp(1)));
+    EXPECT_EQ(FolderContent(), (std::vector<std::string>{"profile.json"}));
+    ASSERT_TRUE(store.Save(WithXp(2)));
+    EXPECT_EQ(FolderContent(), (std::vector<std::string>{"profile.json", "profile.json.bak"}));
+    EXPECT_EQ(ReadText(store.ProfilePath()), ProfileSerializer::Write(WithXp(2)));
+    EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(1)));
+    const ProfileStore::LoadResult loaded = store.Load();
+    EXPECT_EQ(loaded.Source, ProfileStore::Sources::File);
+    EXPECT_EQ(loaded.Profile.Xp, 2);
+}
+
+TEST_F(ProfileStoreTest, WriteFailingHalfwayLeavesTheFileUntouchedAndIsReported)
+{
+    for (const int failure : {ENOSPC, EACCES, EIO}) {
+        ProfileStore good(Folder.Path(), Options());
+        ASSERT_TRUE(good.Save(WithXp(1)));
+        const std::string before = ReadText(good.ProfilePath());
+
+        ProfileStore::Options options = Options();
+        options.Write = [failure](int fd, const char* data, std::size_t size) -> long {
+            if (::write(fd, data, size / 2) < 0) return -1; // half of it reaches the disk
+            errno = failure;
+            return -1;
+        };
+        ProfileStore failing(Folder.Path(), options);
+        const FileStatus status = failing.Save(WithXp(2));
+        EXPECT_FALSE(status.Ok);
+        EXPECT_NE(status.Error.find(std::strerror(failure)), std::string::npos) << status.Error;
+        EXPECT_EQ(ReadText(good.ProfilePath()), before);
+        EXPECT_FALSE(fs::exists(Folder / "profile.json.tmp"));
+        EXPECT_NE(Lines.find("(profile) save failed, profile.json unchanged: "), std::string::npos) << Lines;
+        EXPECT_EQ(good.Load().Profile.Xp, 1);
+    }
+}
+
+TEST_F(ProfileStoreTest, FolderThatCannotBeWrittenIsReported)
+{
+    ProfileStore store(Folder / "missing-folder", Options());
+    const FileStatus status = store.Save(WithXp(1));
+    EXPECT_FALSE(status.Ok);
+    EXPECT_NE(status.Error.find("cannot create profile.json.tmp"), std::string::npos) << status.Error;
+}
+
+TEST_F(ProfileStoreTest, ProfileWithoutTitleFailsTheSaveNotTheFile)
+{
+    ProfileStore store(Folder.Path(), Options());
+    ASSERT_TRUE(store.Save(WithXp(1)));
+    PlayerModel odd = WithXp(2);
+    TrickStat& trick = odd.Stats.Level("L")->Rides.emplace_back().Tricks.emplace_back();
+    auto air = std::make_unique<AirElement>();
+    air->Trick = Tricks::TrickTypes::Spin;
+    air->Grabs = {static_cast<Tricks::GrabTypes>(77)};
+    trick.Elements.push_back(std::move(air));
+    EXPECT_FALSE(store.Save(odd).Ok);
+    EXPECT_EQ(store.Load().Profile.Xp, 1);
+}
+
+struct FaultCase {
+    const char* Name;
+    std::string Content;
+};
+
+class UnreadableProfile : public ProfileStoreTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(UnreadableProfile, IsMovedAsideAndTheBackupUsed)
+{
+    ProfileStore store(Folder.Path(), Options());
+    ASSERT_TRUE(store.Save(WithXp(1)));
+    ASSERT_TRUE(store.Save(WithXp(2))); // backup now holds Xp 1
+    WriteText(store.ProfilePath(), GetParam().Content);
+
+    const ProfileStore::LoadResult loaded = store.Load();
+    EXPECT_EQ(loaded.Source, ProfileStore::Sources::Backup);
+    EXPECT_EQ(loaded.Profile.Xp, 1);
+    const fs::path aside = Folder / "profile.json.corrupt-20261230T031509Z";
+    EXPECT_EQ(loaded.MovedAside, aside);
+    EXPECT_EQ(ReadText(aside), GetParam().Content);
+    EXPECT_FALSE(fs::exists(store.ProfilePath()));
+    EXPECT_NE(Lines.find("(profile) cannot read profile.json: "), std::string::npos) << Lines;
+    EXPECT_NE(Lines.find("kept as profile.json.corrupt-20261230T031509Z"), std::string::npos) << Lines;
+
+    // The next save writes profile.json again and leaves the old backup alone.
+    ASSERT_TRUE(store.Save(WithXp(3)));
+    EXPECT_EQ(store.Load().Profile.Xp, 3);
+    EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableProfile,
+                         ::testing::Values(FaultCase{"Malformed", R"({"Xp":12,"Name":)"},
+                                           FaultCase{"WrongType", R"({"Xp":"lots"})"},
+                                           FaultCase{"UnknownElementType",
+                                                     R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"aElements":[{"Type":4}]}]}]}]}})"},
+                                           FaultCase{"Truncated", std::string(R"({"Name":"Guest","Xp":100)")}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ProfileStoreTest, UnreadableWithoutUsableBackupStartsNewAndKeepsBoth)
+{
+    ProfileStore store(Folder.Path(), Options());
+    WriteText(store.ProfilePath(), "{broken");
+    WriteText(store.BackupPath(), "[also broken]");
+    const ProfileStore::LoadResult loaded = store.Load();
+    EXPECT_EQ(loaded.Source, ProfileStore::Sources::NewAfterFault);
+    EXPECT_EQ(loaded.Profile.Xp, 10000);
+    EXPECT_EQ(FolderContent(),
+              (std::vector<std::string>{"profile.json.bak", "profile.json.corrupt-20261230T031509Z"}));
+    EXPECT_NE(Lines.find("cannot read profile.json.bak either"), std::string::npos) << Lines;
+}
+
+TEST_F(ProfileStoreTest, TwoFaultsInOneSecondKeepBothFiles)
+{
+    ProfileStore store(Folder.Path(), Options());
+    WriteText(store.ProfilePath(), "{first");
+    store.Load();
+    WriteText(store.ProfilePath(), "{second");
+    EXPECT_EQ(store.Load().MovedAside.filename(), "profile.json.corrupt-20261230T031509Z-1");
+    EXPECT_EQ(ReadText(Folder / "profile.json.corrupt-20261230T031509Z"), "{first");
+}
+
+TEST_F(ProfileStoreTest, AFolderInPlaceOfTheFileIsUnreadable)
+{
+    ProfileStore store(Folder.Path(), Options());
+    fs::create_directories(store.ProfilePath());
+    const ProfileStore::LoadResult loaded = store.Load();
+    EXPECT_EQ(loaded.Source, ProfileStore::Sources::NewAfterFault);
+    EXPECT_NE(loaded.Problem.find("not a regular file"), std::string::npos) << loaded.Problem;
+    EXPECT_TRUE(fs::is_directory(loaded.MovedAside));
+    EXPECT_TRUE(store.Save(WithXp(5)));
+    EXPECT_EQ(store.Load().Profile.Xp, 5);
+}
+
+TEST_F(ProfileStoreTest, EmptyOrNullDocumentStartsNewAndIsNotKept)
+{
+    for (const char* content : {"", "  \n", "null", "\xEF\xBB\xBF"}) {
+        ProfileStore store(Folder.Path(), Options());
+        WriteText(store.ProfilePath(), content);
+        const ProfileStore::LoadResult loaded = store.Load();
+        EXPECT_EQ(loaded.Source, ProfileStore::Sources::NewEmptyFile) << content;
+        EXPECT_EQ(loaded.Profile.Xp, 10000);
+        EXPECT_TRUE(FolderContent().empty()) << content;
+    }
+}
+
+TEST_F(ProfileStoreTest, MissingFileWithBackupUsesTheBackup)
+{
+    ProfileStore store(Folder.Path(), Options());
+    ASSERT_TRUE(store.Save(WithXp(1)));
+    ASSERT_TRUE(store.Save(WithXp(2)));
+    fs::remove(store.ProfilePath());
+    const ProfileStore::LoadResult loaded = store.Load();
+    EXPECT_EQ(loaded.Source, ProfileStore::Sources::Backup);
+    EXPECT_EQ(loaded.Profile.Xp, 1);
+}
+
+TEST_F(ProfileStoreTest, StoredProfileIsUsedAsStored)
+{
+    ProfileStore store(Folder.Path(), Options());
+    WriteText(store.ProfilePath(), R"({"Skills":{"AccelerationBooster":3},"AssetsOwned":[]})");
+    const ProfileStore::LoadResult loaded = store.Load();
+    EXPECT_EQ(loaded.Source, ProfileStore::Sources::File);
+    EXPECT_EQ(loaded.Profile.Skills.AccelerationBooster(), 3);
+    EXPECT_EQ(loaded.Profile.Skills.Balance(), 0);
+    EXPECT_TRUE(loaded.Profile.AssetsOwned.empty());
+    EXPECT_FALSE(loaded.Profile.Name.has_value());
+}
+
+} // namespace
+} // namespace Game::Data
