@@ -2,6 +2,11 @@
 
 namespace Engine::Platform {
 
+BackKey& BackKey::Main() {
+    static BackKey key;
+    return key;
+}
+
 void BackKey::Attach(EventPump& pump) {
     pump.AddFrameStart([this] { BeginFrame(); });
     pump.AddHandler([this](const SDL_Event& event) { Handle(event); });

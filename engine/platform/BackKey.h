@@ -11,6 +11,9 @@ namespace Engine::Platform {
 
 class BackKey {
 public:
+    /// The back key the game reads (the game executable attaches it to its pump).
+    static BackKey& Main();
+
     /// Starts listening to the pump's events; the pump must outlive this object.
     void Attach(EventPump& pump);
 

@@ -1,0 +1,259 @@
+#include "apps/glacemut/GameApp.h"
+
+#include "apps/glacemut/TypeRegistration.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneFileSource.h"
+#include "engine/core/StoredSettings.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/core/data/DataError.h"
+#include "engine/core/data/FileSystem.h"
+#include "engine/platform/AppEvents.h"
+#include "engine/platform/BackKey.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StorageFolder.h"
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Game::App {
+namespace {
+
+using Engine::Core::Log;
+namespace Platform = Engine::Platform;
+
+constexpr const char* c_logFileName = "glacemut.log";
+constexpr const char* c_storedSettingsFileName = "stored_settings.json";
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    // Also in the log file, when it is open, for whoever reads that later.
+    if (!Log::FilePath().empty()) {
+        Log::SetStderrEnabled(false);
+        Log::Error(line);
+        Log::SetStderrEnabled(true);
+    }
+    return c_exitFailure;
+}
+
+// --assets-dir wins; then an assets folder beside the executable (how the game
+// is installed and packaged); then the source tree the build came from.
+std::optional<std::string> FindAssetsDir(const GameOptions& options) {
+    if (!options.AssetsDir.empty()) {
+        if (!Engine::Core::FileSystem::IsDirectory(options.AssetsDir)) {
+            return std::nullopt;
+        }
+        return std::filesystem::absolute(options.AssetsDir).lexically_normal().string();
+    }
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path beside = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+        if (Engine::Core::FileSystem::IsDirectory(beside.string())) {
+            return beside.string();
+        }
+    }
+    return std::string(GLACEMUT_ASSETS_DIR);
+}
+
+// How many frames a run lasts; nullopt runs until a quit request.
+std::optional<std::int64_t> HeadlessFrameLimit(const GameOptions& options) {
+    std::optional<std::int64_t> limit = options.Frames;
+    if (options.Seconds) {
+        // Counted in whole frames, so a run's length never depends on float sums.
+        const auto frames = static_cast<std::int64_t>(std::ceil(*options.Seconds / options.FrameDelta - 1e-9));
+        limit = limit ? std::min(*limit, frames) : frames;
+    }
+    return limit;
+}
+
+class GameRunner {
+public:
+    explicit GameRunner(const GameOptions& options) : _options(options) {}
+
+    int Run() {
+        Log::SetLevel(Log::ParseLevel(_options.LogLevel).value_or(Engine::Core::LogLevel::Info));
+
+        if (!_options.Headless && !Platform::Platform::DisplayNamed()) {
+            return Fail(Platform::Platform::NoDisplayMessage());
+        }
+        try {
+            _platform = std::make_unique<Platform::Platform>(!_options.Headless);
+        } catch (const std::exception& error) {
+            return Fail(_options.Headless ? "glacemut: cannot start SDL: " + std::string(error.what())
+                                          : Platform::Platform::NoDisplayMessage(error.what()));
+        }
+        if (const int failed = OpenStorage(); failed != c_exitOk) {
+            return failed;
+        }
+        const std::optional<std::string> assets = FindAssetsDir(_options);
+        if (!assets) {
+            return Fail("glacemut: assets folder \"" + _options.AssetsDir + "\" not found");
+        }
+        Engine::Core::Resources::SetAssetsDir(*assets);
+        Log::Debug("(glacemut) assets folder " + *assets);
+
+        RegisterAllTypes(Engine::Core::TypeRegistry::Main());
+        _world = std::make_unique<Engine::Core::World>();
+        _world->MakeCurrent();
+        _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
+        AttachEvents();
+
+        if (!_options.Headless) {
+            try {
+                _window = std::make_unique<Platform::Window>();
+            } catch (const std::exception& error) {
+                return Fail("glacemut: " + std::string(error.what()));
+            }
+        }
+        if (const int failed = LoadFirstScene(); failed != c_exitOk) {
+            return failed;
+        }
+        const int result = Loop();
+        Shutdown();
+        return result;
+    }
+
+private:
+    int OpenStorage() {
+        try {
+            Platform::StorageFolder::SetMain(Platform::StorageFolder::Open(_options.DataDir));
+        } catch (const std::exception& error) {
+            return Fail("glacemut: " + std::string(error.what()));
+        }
+        const Platform::StorageFolder& storage = Platform::StorageFolder::Main();
+        if (!Log::OpenFile(storage.PathOf(c_logFileName))) {
+            Log::Warning("(glacemut) cannot write the log file in " + storage.Root());
+        }
+        Log::Debug("(glacemut) storage folder " + storage.Root());
+        Engine::Core::StoredSettings::SetMain(
+            std::make_shared<Engine::Core::StoredSettings>(storage.PathOf(c_storedSettingsFileName)));
+        return c_exitOk;
+    }
+
+    void AttachEvents() {
+        _appEvents.Attach(_pump);
+        Platform::BackKey::Main().Attach(_pump);
+        Engine::Core::World* world = _world.get();
+        _appEvents.SetListener({
+            .FocusChanged = [world](bool hasFocus) { world->SendApplicationFocus(hasFocus); },
+            .PauseChanged =
+                [world](bool paused) {
+                    world->SendApplicationPause(paused);
+                    // A paused phone app may be killed without another word.
+                    if (paused) {
+                        Engine::Core::StoredSettings::Main().Save();
+                    }
+                },
+        });
+    }
+
+    int LoadFirstScene() {
+        if (_options.Scene.empty()) {
+            return c_exitOk;
+        }
+        Engine::Core::SceneManager& scenes = _world->Scenes();
+        if (!scenes.HasScene(_options.Scene)) {
+            const std::string file = Engine::Core::SceneFileSource().FileOf(_options.Scene);
+            return Fail("glacemut: no scene \"" + _options.Scene + "\"" +
+                        (file.empty() ? "" : " (" + Engine::Core::Resources::DisplayName(file) + " not found)"));
+        }
+        try {
+            scenes.LoadScene(_options.Scene);
+        } catch (const std::exception& error) {
+            return Fail("glacemut: cannot load scene \"" + _options.Scene + "\": " + error.what());
+        }
+        Log::Info("(glacemut) scene " + _options.Scene + " loaded");
+        return c_exitOk;
+    }
+
+    int Loop() {
+        const std::optional<std::int64_t> frameLimit =
+            _options.Headless ? HeadlessFrameLimit(_options) : _options.Frames;
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 start = SDL_GetPerformanceCounter();
+        Uint64 last = start;
+        std::int64_t frames = 0;
+        try {
+            while (!_appEvents.QuitRequested() && (!frameLimit || frames < *frameLimit)) {
+                _pump.Pump();
+                if (_appEvents.QuitRequested()) {
+                    break;
+                }
+                double delta = _options.FrameDelta;
+                if (!_options.Headless) {
+                    const Uint64 now = SDL_GetPerformanceCounter();
+                    delta = static_cast<double>(now - last) / static_cast<double>(frequency);
+                    last = now;
+                    if (_options.Seconds && static_cast<double>(now - start) / frequency >= *_options.Seconds) {
+                        break;
+                    }
+                }
+                _world->Frame(delta);
+                if (_window) {
+                    PresentFrame();
+                }
+                ++frames;
+            }
+        } catch (const std::exception& error) {
+            Fail("glacemut: " + std::string(error.what()));
+            Shutdown();
+            return c_exitFailure;
+        }
+        return c_exitOk;
+    }
+
+    // Until the renderer takes over the window, a frame is its clear colour.
+    void PresentFrame() {
+        const Platform::PixelSize size = _window->DrawableSize();
+        glViewport(0, 0, size.Width, size.Height);
+        glClearColor(0.55f, 0.75f, 0.92f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _window->SwapBuffers();
+        // Without vsync (offscreen, some drivers) don't spin a core at thousands of frames.
+        if (SDL_GL_GetSwapInterval() == 0) {
+            SDL_Delay(1);
+        }
+    }
+
+    void Shutdown() {
+        if (_shutDown) {
+            return;
+        }
+        _shutDown = true;
+        _world->SendApplicationQuit();
+        std::string error;
+        if (!Engine::Core::StoredSettings::Main().Save(&error)) {
+            Log::Error("(glacemut) stored settings not saved: " + error);
+        }
+        Log::Info("(glacemut) quit");
+        Engine::Core::Resources::UnloadAll();
+        _world.reset();
+        _window.reset();
+        Log::CloseFile();
+    }
+
+    const GameOptions& _options;
+    std::unique_ptr<Platform::Platform> _platform;
+    std::unique_ptr<Engine::Core::World> _world;
+    std::unique_ptr<Platform::Window> _window;
+    Platform::EventPump _pump;
+    Platform::AppEvents _appEvents;
+    bool _shutDown = false;
+};
+
+} // namespace
+
+int RunGame(const GameOptions& options) {
+    GameRunner game(options);
+    return game.Run();
+}
+
+} // namespace Game::App

@@ -1,0 +1,156 @@
+#include "apps/glacemut/Options.h"
+
+#include "engine/core/Log.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace Game::App {
+namespace {
+
+// An option's value handler returns "" when the value is fine, else what was expected.
+using Apply = std::function<std::string(GameOptions& options, const std::string& value)>;
+
+struct OptionSpec {
+    std::string_view Name;
+    std::string_view Argument; ///< "" for a flag
+    std::string_view Help;
+    Apply Set;
+};
+
+std::optional<std::int64_t> ParseInteger(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+const std::vector<OptionSpec>& OptionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--headless", "", "run without window or GL, with a fixed frame delta (deterministic)",
+         [](GameOptions& o, const std::string&) { o.Headless = true; return std::string(); }},
+        {"--dt", "SECONDS", "frame delta of a headless run (default 1/60)",
+         [](GameOptions& o, const std::string& v) {
+             const auto dt = ParseNumber(v);
+             if (!dt || *dt <= 0 || *dt > 1) return std::string("a number of seconds in (0, 1]");
+             o.FrameDelta = *dt;
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames",
+         [](GameOptions& o, const std::string& v) {
+             const auto n = ParseInteger(v);
+             if (!n || *n <= 0) return std::string("a whole number above 0");
+             o.Frames = *n;
+             return std::string();
+         }},
+        {"--seconds", "S", "stop after S seconds (of frame deltas when headless)",
+         [](GameOptions& o, const std::string& v) {
+             const auto s = ParseNumber(v);
+             if (!s || *s <= 0) return std::string("a number of seconds above 0");
+             o.Seconds = *s;
+             return std::string();
+         }},
+        {"--scene", "NAME", "open the scene assets/scenes/NAME.json",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a scene name");
+             o.Scene = v;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "storage folder for profile, settings and log (default: the per-user folder)",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a folder");
+             o.DataDir = v;
+             return std::string();
+         }},
+        {"--assets-dir", "DIR", "read game data from DIR instead of the installed assets folder",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a folder");
+             o.AssetsDir = v;
+             return std::string();
+         }},
+        {"--log-level", "LEVEL", "debug, info, warning, error or off (default info)",
+         [](GameOptions& o, const std::string& v) {
+             if (!Engine::Core::Log::ParseLevel(v)) return std::string("debug, info, warning, error or off");
+             o.LogLevel = v;
+             return std::string();
+         }},
+        {"--help", "", "print this help and exit",
+         [](GameOptions& o, const std::string&) { o.Help = true; return std::string(); }},
+    };
+    return table;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : OptionTable()) {
+        if (spec.Name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const OptionSpec* spec = FindOption(name);
+        if (spec == nullptr) {
+            result.Error = "glacemut: unknown option " + (argument.starts_with("--") ? name : argument) +
+                           " (see --help)";
+            return result;
+        }
+        std::string value;
+        if (spec->Argument.empty()) {
+            if (equals != std::string::npos) {
+                result.Error = "glacemut: " + name + " takes no value";
+                return result;
+            }
+        } else if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            result.Error = "glacemut: " + name + " needs " + std::string(spec->Argument);
+            return result;
+        }
+        const std::string expected = spec->Set(result.Options, value);
+        if (!expected.empty()) {
+            result.Error = "glacemut: " + name + " expects " + expected + ", got \"" + value + "\"";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string HelpText() {
+    std::string text = "usage: glacemut [options]\n\nThe Glacemut snowboarding game.\n\noptions:\n";
+    for (const OptionSpec& spec : OptionTable()) {
+        std::string left = "  " + std::string(spec.Name);
+        if (!spec.Argument.empty()) {
+            left += " " + std::string(spec.Argument);
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
+        text += left + std::string(spec.Help) + "\n";
+    }
+    text += "\nWithout a display, run with --headless, or offscreen with SDL_VIDEODRIVER=offscreen.\n";
+    return text;
+}
+
+} // namespace Game::App

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of the game executable: one table of options (Options.cpp)
+// with their help text, parsed into GameOptions.
+//
+// To add an option: add a field to GameOptions and one row to the table in
+// Options.cpp (name, argument name, help line, and how to apply the value).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game::App {
+
+struct GameOptions {
+    bool Headless = false;
+    double FrameDelta = 1.0 / 60.0;      ///< --dt, headless only
+    std::optional<std::int64_t> Frames;  ///< --frames
+    std::optional<double> Seconds;       ///< --seconds
+    std::string Scene;                   ///< --scene
+    std::string DataDir;                 ///< --data-dir ("" = the platform's per-user folder)
+    std::string AssetsDir;               ///< --assets-dir ("" = found next to the executable or the build's)
+    std::string LogLevel = "info";       ///< --log-level
+    bool Help = false;                   ///< --help
+};
+
+/// What parsing gave: the options, or one line saying what is wrong.
+struct ParseResult {
+    GameOptions Options;
+    std::string Error;
+    bool Ok() const { return Error.empty(); }
+};
+
+/// Parses argv (argv[0] is skipped). Accepts "--name value" and "--name=value".
+ParseResult ParseOptions(const std::vector<std::string>& arguments);
+
+/// The --help text: usage line and one line per option.
+std::string HelpText();
+
+} // namespace Game::App

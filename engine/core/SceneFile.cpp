@@ -1,0 +1,264 @@
+#include "engine/core/SceneFile.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/core/data/PropertyTraits.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine::Core {
+namespace {
+
+constexpr std::string_view c_objectMembers[] = {"id",       "name",     "parent", "tag",        "layer",
+                                                "active",   "position", "rotation", "scale",  "components",
+                                                "template"};
+
+const Json* Member(const Json& object, std::string_view name) {
+    const auto it = object.find(name);
+    return it != object.end() ? &*it : nullptr;
+}
+
+template <class T>
+bool ReadMember(const Json& object, std::string_view name, T& value, ReadContext& context) {
+    const Json* json = Member(object, name);
+    if (json == nullptr) {
+        return false;
+    }
+    PathScope scope(context, name);
+    PropertyTraits<T>::Read(*json, value, context);
+    return true;
+}
+
+// Knows the document's objects by id; everything else comes from Resources.
+class DocumentResolver final : public ResourceResolver {
+public:
+    GameObject* FindObject(const std::string& id) override {
+        const auto it = _ids.find(id);
+        return it != _ids.end() ? it->second : nullptr;
+    }
+    bool Add(const std::string& id, GameObject& object) { return _ids.emplace(id, &object).second; }
+
+private:
+    std::unordered_map<std::string, GameObject*> _ids;
+};
+
+struct PendingComponent {
+    Component* Instance;
+    const TypeInfo* Type;
+    const Json* Data;
+    std::size_t ObjectIndex;
+    std::size_t ComponentIndex;
+};
+
+class Builder {
+public:
+    Builder(const std::string& file, World& world, bool isTemplate)
+        : _context(file, &_resolver), _world(world), _isTemplate(isTemplate) {}
+
+    GameObject* Build(const Json& document) {
+        if (!document.is_object()) {
+            _context.Expected("an object with an \"objects\" array", document);
+        }
+        for (const auto& [key, value] : document.items()) {
+            if (key != "objects") {
+                PathScope scope(_context, key);
+                _context.Fail("unknown member; a scene file holds only \"objects\"");
+            }
+        }
+        const Json* objects = Member(document, "objects");
+        if (objects == nullptr || !objects->is_array()) {
+            PathScope scope(_context, "objects");
+            _context.Expected("an array of objects", objects != nullptr ? *objects : Json());
+        }
+        if (_isTemplate && objects->empty()) {
+            PathScope scope(_context, "objects");
+            _context.Fail("a template needs its root object");
+        }
+        {
+            PathScope scope(_context, "objects");
+            for (std::size_t i = 0; i < objects->size(); ++i) {
+                PathScope item(_context, i);
+                CreateObject((*objects)[i], i);
+            }
+        }
+        ReadProperties();
+        return _root;
+    }
+
+    GameObject* Root() const { return _root; }
+
+private:
+    void CreateObject(const Json& entry, std::size_t index) {
+        if (!entry.is_object()) {
+            _context.Expected("an object", entry);
+        }
+        for (const auto& [key, value] : entry.items()) {
+            if (std::find(std::begin(c_objectMembers), std::end(c_objectMembers), key) == std::end(c_objectMembers)) {
+                PathScope scope(_context, key);
+                _context.Fail("unknown member of an object");
+            }
+        }
+        std::string id;
+        const bool hasId = ReadMember(entry, "id", id, _context);
+        std::string name = hasId ? id : "GameObject";
+        const bool hasName = ReadMember(entry, "name", name, _context);
+        Transform* parent = ReadParent(entry, index);
+
+        GameObject& object = MakeObject(entry, name, hasName, parent);
+        if (hasId && !_resolver.Add(id, object)) {
+            PathScope scope(_context, "id");
+            _context.Fail("id \"" + id + "\" is used twice");
+        }
+        ApplyObjectMembers(entry, object);
+        AddComponents(entry, object, index);
+    }
+
+    Transform* ReadParent(const Json& entry, std::size_t index) {
+        std::string parentId;
+        if (!ReadMember(entry, "parent", parentId, _context)) {
+            if (_isTemplate && index > 0) {
+                _context.Fail("a template has one root (its first object); give this object a \"parent\"");
+            }
+            return nullptr;
+        }
+        PathScope scope(_context, "parent");
+        if (_isTemplate && index == 0) {
+            _context.Fail("the root of a template has no parent");
+        }
+        GameObject* parent = _resolver.FindObject(parentId);
+        if (parent == nullptr) {
+            _context.Fail("no earlier object with id \"" + parentId + "\" (parents come before their children)");
+        }
+        return &parent->GetTransform();
+    }
+
+    GameObject& MakeObject(const Json& entry, const std::string& name, bool hasName, Transform* parent) {
+        std::string templatePath;
+        if (ReadMember(entry, "template", templatePath, _context)) {
+            PathScope scope(_context, "template");
+            if (_isTemplate && parent == nullptr) {
+                _context.Fail("the root of a template cannot itself be a template copy");
+            }
+            GameObject& source = _resolver.LoadTemplate(templatePath, _context);
+            GameObject& copy = _world.Instantiate(source, parent);
+            // A placed copy keeps the template's name, as an editor would show it.
+            copy.SetName(hasName ? name : source.Name());
+            return copy;
+        }
+        if (_isTemplate && parent == nullptr) {
+            _root = &_world.CreateTemplate(name);
+            return *_root;
+        }
+        return _world.CreateGameObject(name, parent);
+    }
+
+    void ApplyObjectMembers(const Json& entry, GameObject& object) {
+        std::string tag;
+        if (ReadMember(entry, "tag", tag, _context)) {
+            object.SetTag(tag);
+        }
+        int layer = 0;
+        if (ReadMember(entry, "layer", layer, _context)) {
+            if (layer < 0 || layer > 31) {
+                PathScope scope(_context, "layer");
+                _context.Fail("expected a layer 0..31, got " + std::to_string(layer));
+            }
+            object.SetLayer(layer);
+        }
+        Transform& transform = object.GetTransform();
+        Math::Vec3 position;
+        if (ReadMember(entry, "position", position, _context)) {
+            transform.SetLocalPosition(position);
+        }
+        Math::Quat rotation;
+        if (ReadMember(entry, "rotation", rotation, _context)) {
+            transform.SetLocalRotation(rotation);
+        }
+        Math::Vec3 scale;
+        if (ReadMember(entry, "scale", scale, _context)) {
+            transform.SetLocalScale(scale);
+        }
+        bool active = true;
+        if (ReadMember(entry, "active", active, _context)) {
+            object.SetActive(active);
+        }
+    }
+
+    void AddComponents(const Json& entry, GameObject& object, std::size_t objectIndex) {
+        const Json* components = Member(entry, "components");
+        if (components == nullptr) {
+            return;
+        }
+        PathScope scope(_context, "components");
+        if (!components->is_array()) {
+            _context.Expected("an array of components", *components);
+        }
+        const TypeRegistry& types = TypeRegistry::Main();
+        for (std::size_t i = 0; i < components->size(); ++i) {
+            PathScope item(_context, i);
+            const Json& data = (*components)[i];
+            if (!data.is_object()) {
+                _context.Expected("an object with a \"type\"", data);
+            }
+            std::string typeName;
+            if (!ReadMember(data, "type", typeName, _context)) {
+                _context.Fail("missing \"type\"");
+            }
+            const TypeInfo* type = types.Find(typeName);
+            if (type == nullptr || type->Kind() != TypeKind::Component) {
+                PathScope at(_context, "type");
+                _context.Fail(type == nullptr ? "unknown component type \"" + typeName + "\""
+                                              : "\"" + typeName + "\" is not a component type");
+            }
+            bool enabled = true;
+            const bool hasEnabled = ReadMember(data, "enabled", enabled, _context);
+            Component& component = type->AddTo(object);
+            if (hasEnabled) {
+                component.SetEnabled(enabled);
+            }
+            _pending.push_back({&component, type, &data, objectIndex, i});
+        }
+    }
+
+    void ReadProperties() {
+        for (const PendingComponent& pending : _pending) {
+            PathScope objects(_context, "objects");
+            PathScope object(_context, pending.ObjectIndex);
+            PathScope components(_context, "components");
+            PathScope component(_context, pending.ComponentIndex);
+            pending.Type->ReadObject(*pending.Data, pending.Type->InstanceOf(*pending.Instance), _context,
+                                     {"type", "enabled"});
+        }
+    }
+
+    DocumentResolver _resolver;
+    ReadContext _context;
+    World& _world;
+    bool _isTemplate;
+    GameObject* _root = nullptr;
+    std::vector<PendingComponent> _pending;
+};
+
+} // namespace
+
+void SceneFile::BuildScene(const std::string& file, const Json& document, World& world) {
+    Builder builder(file, world, false);
+    builder.Build(document);
+}
+
+GameObject& SceneFile::BuildTemplate(const std::string& file, const Json& document, World& world) {
+    Builder builder(file, world, true);
+    try {
+        return *builder.Build(document);
+    } catch (...) {
+        if (builder.Root() != nullptr) {
+            world.Destroy(*builder.Root());
+        }
+        throw;
+    }
+}
+
+} // namespace Engine::Core

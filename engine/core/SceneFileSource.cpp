@@ -1,0 +1,39 @@
+#include "engine/core/SceneFileSource.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/data/FileSystem.h"
+
+#include <filesystem>
+
+namespace Engine::Core {
+
+SceneFileSource::SceneFileSource(std::string scenesDir) : _scenesDir(std::move(scenesDir)) {}
+
+std::string SceneFileSource::FileOf(std::string_view name) const {
+    // A scene name comes from the command line or from data: it may name a
+    // file in the scenes folder and nothing else.
+    if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos || name == "." || name == "..") {
+        return {};
+    }
+    const std::string dir =
+        _scenesDir.empty() ? (std::filesystem::path(Resources::AssetsDir()) / "scenes").string() : _scenesDir;
+    return (std::filesystem::path(dir) / (std::string(name) + ".json")).string();
+}
+
+bool SceneFileSource::HasScene(std::string_view name) const {
+    const std::string file = FileOf(name);
+    return !file.empty() && FileSystem::Exists(file) && !FileSystem::IsDirectory(file);
+}
+
+void SceneFileSource::BuildScene(std::string_view name, World& world) {
+    const std::string file = FileOf(name);
+    const std::string shown = Resources::DisplayName(file);
+    const std::optional<std::string> text = FileSystem::ReadText(file);
+    if (!text) {
+        throw DataError(shown, "", "cannot be read");
+    }
+    SceneFile::BuildScene(shown, ParseJson(shown, *text), world);
+}
+
+} // namespace Engine::Core

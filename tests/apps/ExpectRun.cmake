@@ -1,0 +1,16 @@
+# Runs the game once and checks its exit code and, when given, a line of its output.
+# -DEXE=... -DARGS=a;b;c -DCODE=N [-DOUTPUT=text] [-DENV=VAR=value;--unset=VAR]
+set(command ${EXE} ${ARGS})
+if(ENV)
+  set(command ${CMAKE_COMMAND} -E env ${ENV} ${command})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code STREQUAL CODE)
+  message(FATAL_ERROR "exit code ${code}, expected ${CODE}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(OUTPUT)
+  string(FIND "${out}${err}" "${OUTPUT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "output lacks: ${OUTPUT}\nstdout:\n${out}\nstderr:\n${err}")
+  endif()
+endif()
