@@ -13,7 +13,7 @@ Buffer::Buffer(GLenum target, GLenum usage)
 
 Buffer::~Buffer()
 {
-    if (_id != 0)
+    if (_id != 0 && HasContext())
         glDeleteBuffers(1, &_id);
 }
 
@@ -42,7 +42,7 @@ VertexArray::VertexArray()
 
 VertexArray::~VertexArray()
 {
-    if (_id != 0)
+    if (_id != 0 && HasContext())
         glDeleteVertexArrays(1, &_id);
 }
 

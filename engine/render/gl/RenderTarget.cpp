@@ -36,6 +36,8 @@ RenderTarget::RenderTarget(int width, int height)
 
 RenderTarget::~RenderTarget()
 {
+    if (!HasContext())
+        return;
     if (_framebuffer != 0)
         glDeleteFramebuffers(1, &_framebuffer);
     if (_depth != 0)

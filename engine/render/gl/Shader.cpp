@@ -53,7 +53,7 @@ GLuint CompileStage(GLenum stage, std::string_view name, std::string_view source
 
 ShaderProgram::~ShaderProgram()
 {
-    if (_program != 0)
+    if (_program != 0 && HasContext())
         glDeleteProgram(_program);
 }
 

@@ -37,7 +37,9 @@ Texture::Texture(int width, int height, const std::uint8_t* pixels, const Textur
 
 Texture::~Texture()
 {
-    if (_id != 0)
+    // A texture can outlive the window (held by a material at shutdown); GL
+    // calls without a context would crash, and the context took the texture with it.
+    if (_id != 0 && HasContext())
         glDeleteTextures(1, &_id);
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// Engine::Render::RenderSystem — the renderer's place in the frame loop.
+//
+// It keeps the lists of enabled mesh renderers, trails, particle systems,
+// billboards, lights and atmospheres from the World's notifications, turns
+// billboards to the main camera after the updates, and draws in the render
+// phase. Made with graphics (a GL context is current: the window's, or a
+// test's) or without: headless runs have no renderer and OnRender does
+// nothing, while trails and particles still simulate in their own LateUpdate.
+//
+// The app makes one per World, after the window; it registers itself and
+// unregisters when destroyed. Main thread.
+#include "engine/core/System.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/StaticBatcher.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine::Core {
+class World;
+}
+
+namespace Engine::Render {
+
+class Billboard;
+
+class RenderSystem final : public Core::ISystem {
+public:
+    /// Registers with the world and picks up every component already enabled.
+    /// With graphics it builds the Renderer (throws std::runtime_error if GL refuses).
+    RenderSystem(Core::World& world, bool withGraphics);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    /// The window's drawable size in pixels.
+    void SetWindowSize(int width, int height);
+    int WindowWidth() const { return _windowWidth; }
+    int WindowHeight() const { return _windowHeight; }
+
+    /// The GL renderer; nullptr headless.
+    Renderer* GetRenderer() { return _renderer.get(); }
+    /// What the last frame cost (zeros headless).
+    FrameStats LastFrame() const { return _renderer ? _renderer->LastFrame() : FrameStats{}; }
+
+    /// Draws now, outside the frame loop (tests, screenshots of a still scene).
+    void RenderNow();
+
+    void OnAfterUpdates() override;
+    void OnRender() override;
+    void OnComponentEnabled(Core::Component& component) override;
+    void OnComponentDisabled(Core::Component& component) override;
+    void OnComponentDestroyed(Core::Component& component) override;
+
+private:
+    void Forget(Core::Component& component);
+    void CollectScene();
+
+    Core::World& _world;
+    std::unique_ptr<Renderer> _renderer;
+    StaticBatcher _static;
+    int _windowWidth = 1280;
+    int _windowHeight = 720;
+
+    std::vector<MeshRenderer*> _meshRenderers;
+    std::vector<Billboard*> _billboards;
+    std::vector<DirectionalLight*> _lights;
+    std::vector<Atmosphere*> _atmospheres;
+    SceneLists _scene;
+};
+
+} // namespace Engine::Render

@@ -1,0 +1,528 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <tuple>
+
+namespace Engine::Render {
+
+namespace {
+
+const Atmosphere& DefaultAtmosphere()
+{
+    // A component type used only as a bag of defaults; never attached.
+    static const Atmosphere air;
+    return air;
+}
+
+Math::Vec2 FogRange(const Atmosphere& air)
+{
+    if (!air.Fog || air.FogEnd <= air.FogStart)
+        return { 1e9f, 0.0f };
+    return { air.FogStart, 1.0f / (air.FogEnd - air.FogStart) };
+}
+
+bool OnLayer(const Camera& camera, const Core::GameObject& object)
+{
+    return (camera.CullingMask & (1u << static_cast<unsigned>(object.Layer()))) != 0;
+}
+
+Gl::Texture* MakeSoftDot()
+{
+    constexpr int c_size = 32;
+    Image image = Image::Filled(c_size, c_size, glm::vec4(1.0f));
+    for (int y = 0; y < c_size; ++y)
+        for (int x = 0; x < c_size; ++x) {
+            const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / static_cast<float>(c_size) * 2.0f - 1.0f;
+            const float a = std::clamp(1.0f - glm::length(d), 0.0f, 1.0f);
+            image.Set(x, y, glm::vec4(1.0f, 1.0f, 1.0f, a * a * (3.0f - 2.0f * a)));
+        }
+    Gl::TextureParams params;
+    params.WrapMode = Gl::TextureParams::Wrap::Clamp;
+    return new Gl::Texture(image.Width, image.Height, image.Pixels.data(), params);
+}
+
+} // namespace
+
+struct Renderer::StreamRange {
+    TextureSource* Texture; ///< Kept alive by the effect's material during the frame.
+    bool SoftDot;
+    BlendMode Blend;
+    std::size_t FirstIndex;
+    std::size_t IndexCount;
+};
+
+struct Renderer::Effect {
+    TextureSource* Texture;
+    bool SoftDot;
+    BlendMode Blend;
+    const TrailRenderer* Trail;
+    const ParticleSystem* Particles;
+};
+
+Renderer::Renderer()
+    : _white(Gl::Texture::Solid(glm::vec4(1.0f)))
+    , _softDot(MakeSoftDot())
+{
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, c_shadowMapSize, c_shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    // Linear filtering with depth comparison gives 2x2 percentage-closer
+    // filtering for free, softening the shadow's stair steps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("renderer: the shadow map framebuffer is incomplete (status "
+                                 + std::to_string(status) + ")");
+
+    _streamVao.Bind();
+    _streamVertices.Bind();
+    Gl::VertexArray::FloatAttribute(0, 3, sizeof(StreamVertex), offsetof(StreamVertex, Position));
+    Gl::VertexArray::FloatAttribute(1, 2, sizeof(StreamVertex), offsetof(StreamVertex, Uv));
+    Gl::VertexArray::FloatAttribute(2, 4, sizeof(StreamVertex), offsetof(StreamVertex, Colour), GL_UNSIGNED_BYTE,
+                                    true);
+    _streamIndices.Bind();
+    glBindVertexArray(0);
+
+    _lit.Program.Use();
+    glUniform1i(_lit.MainTexture, 0);
+    glUniform1i(_lit.ShadowMap, 1);
+    _stream.Program.Use();
+    glUniform1i(_stream.MainTexture, 0);
+    Gl::CheckError("Renderer()");
+}
+
+Renderer::~Renderer()
+{
+    if (!Gl::HasContext())
+        return;
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowTexture);
+}
+
+const Gl::GpuMesh& Renderer::GpuFor(const std::shared_ptr<Mesh>& mesh)
+{
+    CachedMesh& entry = _meshes[mesh->Id()];
+    if (!entry.Gpu || entry.Version != mesh->Version()) {
+        entry.Gpu = std::make_unique<Gl::GpuMesh>(mesh->Data());
+        entry.Version = mesh->Version();
+        entry.Owner = mesh;
+    }
+    return *entry.Gpu;
+}
+
+void Renderer::PurgeMeshes()
+{
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        if (it->second.Owner.expired())
+            it = _meshes.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Renderer::CountDraw(std::size_t indices)
+{
+    ++_stats.DrawCalls;
+    _stats.Triangles += indices / 3;
+}
+
+void Renderer::BindTexture(const std::shared_ptr<TextureSource>& texture, const Gl::Texture& fallback)
+{
+    const Gl::Texture* gl = texture ? texture->GlTexture() : nullptr;
+    (gl != nullptr ? *gl : fallback).Bind(0);
+}
+
+void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight)
+{
+    _stats = {};
+    if (++_frame % 120 == 0)
+        PurgeMeshes();
+    if (scene.Static != nullptr)
+        scene.Static->Update();
+
+    _cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
+    // Render-texture cameras first, so the window's cameras (and the UI drawn
+    // after them) see this frame's previews; then by Depth, stable for ties.
+    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
+        const bool aTarget = a->TargetTexture != nullptr;
+        const bool bTarget = b->TargetTexture != nullptr;
+        if (aTarget != bTarget)
+            return aTarget;
+        return a->Depth < b->Depth;
+    });
+
+    Math::Mat4 shadowMatrix(1.0f);
+    bool shadows = false;
+    Camera* main = Camera::Main();
+    if (main != nullptr && scene.Sun != nullptr && scene.Sun->CastShadows) {
+        if (!main->TargetTexture)
+            main->SetPixelSize(windowWidth, windowHeight);
+        shadows = RenderShadowMap(scene, *main, shadowMatrix);
+    }
+
+    for (Camera* camera : _cameras) {
+        int width = windowWidth;
+        int height = windowHeight;
+        if (camera->TargetTexture) {
+            Gl::RenderTarget& target = camera->TargetTexture->Target();
+            target.Bind();
+            width = target.Width();
+            height = target.Height();
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, windowWidth, windowHeight);
+            camera->SetPixelSize(windowWidth, windowHeight);
+        }
+        // Previews stand in their own little studio, far from the sun's map.
+        RenderCamera(scene, *camera, width, height, shadows && camera == main, shadowMatrix);
+        ++_stats.Cameras;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+}
+
+bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math::Mat4& shadowMatrix)
+{
+    const DirectionalLight& sun = *scene.Sun;
+    const Core::Transform& eye = main.GetTransform();
+    const Math::Vec3 toward = glm::normalize(sun.GetTransform().Forward());
+    const float radius = std::max(sun.ShadowDistance, 1.0f) * 0.5f;
+    const Math::Vec3 centre = eye.Position() + eye.Forward() * radius;
+    const float depth = radius + 200.0f; // casters well above the view still cast
+    const Math::Vec3 up = std::abs(toward.y) > 0.99f ? Math::Vec3(0.0f, 0.0f, 1.0f) : Math::Vec3(0.0f, 1.0f, 0.0f);
+    Math::Mat4 view = glm::lookAtLH(centre - toward * depth, centre, up);
+    // Move the map in whole texels so shadow edges do not crawl as the camera moves.
+    const float texel = 2.0f * radius / static_cast<float>(c_shadowMapSize);
+    const Math::Vec4 origin = view * Math::Vec4(centre, 1.0f);
+    const Math::Vec2 snapped = glm::floor(Math::Vec2(origin) / texel) * texel;
+    view = glm::translate(Math::Mat4(1.0f), Math::Vec3(snapped - Math::Vec2(origin), 0.0f)) * view;
+    const Math::Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, depth * 2.0f);
+    const Math::Mat4 lightViewProjection = projection * view;
+    const Frustum frustum(lightViewProjection);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, c_shadowMapSize, c_shadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    // Thin casters (boards, fins) have no back faces to rely on: draw both sides.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    _depth.Program.Use();
+    glUniformMatrix4fv(_depth.LightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    const Math::Mat4 identity(1.0f);
+    if (scene.Static != nullptr) {
+        glUniformMatrix4fv(_depth.Model, 1, GL_FALSE, glm::value_ptr(identity));
+        for (const auto& batch : scene.Static->Batches()) {
+            if (!batch.CastShadows || !frustum.Intersects(batch.WorldBounds))
+                continue;
+            batch.Mesh->Bind();
+            glDrawElements(GL_TRIANGLES, batch.Mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
+            CountDraw(static_cast<std::size_t>(batch.Mesh->IndexCount()));
+        }
+    }
+    for (const MeshRenderer* r : scene.Dynamic) {
+        if (!r->CastShadows)
+            continue;
+        const Material* material = r->DrawnMaterial();
+        if (material != nullptr && material->IsBlended())
+            continue;
+        const Math::Mat4& model = r->GetTransform().LocalToWorld();
+        if (!frustum.Intersects(Bounds{ r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax() }.Transformed(model)))
+            continue;
+        const Gl::GpuMesh& gpu = GpuFor(r->GetMesh());
+        glUniformMatrix4fv(_depth.Model, 1, GL_FALSE, glm::value_ptr(model));
+        gpu.Bind();
+        glDrawElements(GL_TRIANGLES, gpu.IndexCount(), GL_UNSIGNED_INT, nullptr);
+        CountDraw(static_cast<std::size_t>(gpu.IndexCount()));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    // Clip space -1..1 to texture space 0..1.
+    const Math::Mat4 bias = glm::translate(Math::Mat4(1.0f), Math::Vec3(0.5f)) * glm::scale(Math::Mat4(1.0f), Math::Vec3(0.5f));
+    shadowMatrix = bias * lightViewProjection;
+    return true;
+}
+
+void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, int height, bool shadows,
+                            const Math::Mat4& shadowMatrix)
+{
+    (void)width;
+    (void)height;
+    const Atmosphere& air = scene.Air != nullptr ? *scene.Air : DefaultAtmosphere();
+    const Math::Mat4 viewProjection = camera.ViewProjectionMatrix();
+    const Frustum frustum(viewProjection);
+    const Math::Vec3 eye = camera.GetTransform().Position();
+
+    glDepthMask(GL_TRUE);
+    glClearColor(camera.BackgroundColour.r, camera.BackgroundColour.g, camera.BackgroundColour.b,
+                 camera.BackgroundColour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera.ClearWithSky)
+        DrawSky(camera, air);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    // Our triangles are clockwise seen from the front (MeshData.h).
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    _lit.Program.Use();
+    glUniformMatrix4fv(_lit.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(_lit.ShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    const Math::Vec3 toSun = scene.Sun != nullptr ? -glm::normalize(scene.Sun->GetTransform().Forward())
+                                                  : glm::normalize(Math::Vec3(0.3f, 1.0f, -0.4f));
+    const Math::Vec3 sunColour = scene.Sun != nullptr ? scene.Sun->Colour * scene.Sun->Intensity : Math::Vec3(0.0f);
+    const float shadowStrength = shadows && scene.Sun != nullptr ? scene.Sun->ShadowStrength : 0.0f;
+    glUniform3fv(_lit.LightDirection, 1, glm::value_ptr(toSun));
+    glUniform3fv(_lit.LightColour, 1, glm::value_ptr(sunColour));
+    glUniform3fv(_lit.AmbientSky, 1, glm::value_ptr(air.AmbientSky));
+    glUniform3fv(_lit.AmbientGround, 1, glm::value_ptr(air.AmbientGround));
+    glUniform3fv(_lit.CameraPosition, 1, glm::value_ptr(eye));
+    glUniform3fv(_lit.FogColour, 1, glm::value_ptr(air.SkyHorizon));
+    const Math::Vec2 fog = FogRange(air);
+    glUniform2f(_lit.FogRange, fog.x, fog.y);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+
+    // Merged static geometry: colours and tiling are baked in.
+    if (scene.Static != nullptr) {
+        const Math::Mat4 identity(1.0f);
+        const Math::Mat3 identity3(1.0f);
+        glUniformMatrix4fv(_lit.Model, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix3fv(_lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+        glUniform4f(_lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);
+        glUniform4f(_lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+        for (const auto& batch : scene.Static->Batches()) {
+            if ((camera.CullingMask & (1u << static_cast<unsigned>(batch.Layer))) == 0
+                || !frustum.Intersects(batch.WorldBounds))
+                continue;
+            BindTexture(batch.Texture, *_white);
+            glUniform4f(_lit.Flags, batch.Flat ? 1.0f : 0.0f, batch.Unlit ? 1.0f : 0.0f,
+                        batch.ReceiveShadows ? 1.0f : 0.0f, shadowStrength);
+            batch.Mesh->Bind();
+            glDrawElements(GL_TRIANGLES, batch.Mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
+            CountDraw(static_cast<std::size_t>(batch.Mesh->IndexCount()));
+        }
+    }
+
+    // Dynamic opaque meshes; blended ones are collected for a sorted pass.
+    _blended.clear();
+    for (const MeshRenderer* r : scene.Dynamic) {
+        if (!OnLayer(camera, r->GetGameObject()))
+            continue;
+        const Math::Mat4& model = r->GetTransform().LocalToWorld();
+        if (!frustum.Intersects(Bounds{ r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax() }.Transformed(model)))
+            continue;
+        const Material* material = r->DrawnMaterial();
+        if (material != nullptr && material->IsBlended()) {
+            _blended.emplace_back(glm::length(Math::Vec3(model[3]) - eye), r);
+            continue;
+        }
+        glUniform4f(_lit.Flags, material && material->GetShading() == Shading::Flat ? 1.0f : 0.0f,
+                    material && material->Unlit() ? 1.0f : 0.0f, r->ReceiveShadows ? 1.0f : 0.0f, shadowStrength);
+        DrawMesh(*r, material);
+    }
+
+    if (!_blended.empty()) {
+        std::sort(_blended.begin(), _blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        for (const auto& [distance, r] : _blended) {
+            const Material* material = r->DrawnMaterial();
+            if (material->Blend() == BlendMode::Additive)
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glUniform4f(_lit.Flags, material->GetShading() == Shading::Flat ? 1.0f : 0.0f,
+                        material->Unlit() ? 1.0f : 0.0f, r->ReceiveShadows ? 1.0f : 0.0f, shadowStrength);
+            DrawMesh(*r, material);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    DrawStreams(scene, camera, air);
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
+{
+    const Math::Mat4& model = r.GetTransform().LocalToWorld();
+    const Math::Mat3 normalMatrix = glm::transpose(glm::inverse(Math::Mat3(model)));
+    glUniformMatrix4fv(_lit.Model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(_lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    const Math::Vec4 colour = material ? material->Colour() : Math::Vec4(1.0f);
+    glUniform4fv(_lit.Colour, 1, glm::value_ptr(colour));
+    if (material != nullptr) {
+        glUniform4f(_lit.UvTransform, material->TextureScale().x, material->TextureScale().y,
+                    material->TextureOffset().x, material->TextureOffset().y);
+        BindTexture(material->MainTexture(), *_white);
+    } else {
+        glUniform4f(_lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+        _white->Bind(0);
+    }
+    // A mirroring scale turns the winding around.
+    const bool mirrored = glm::determinant(Math::Mat3(model)) < 0.0f;
+    if (mirrored)
+        glFrontFace(GL_CCW);
+    const Gl::GpuMesh& gpu = GpuFor(r.GetMesh());
+    gpu.Bind();
+    glDrawElements(GL_TRIANGLES, gpu.IndexCount(), GL_UNSIGNED_INT, nullptr);
+    CountDraw(static_cast<std::size_t>(gpu.IndexCount()));
+    if (mirrored)
+        glFrontFace(GL_CW);
+}
+
+void Renderer::DrawSky(const Camera& camera, const Atmosphere& air)
+{
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    _sky.Program.Use();
+    const Math::Mat4 inverse = glm::inverse(camera.ViewProjectionMatrix());
+    glUniformMatrix4fv(_sky.InverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(_sky.Zenith, 1, glm::value_ptr(air.SkyZenith));
+    glUniform3fv(_sky.Horizon, 1, glm::value_ptr(air.SkyHorizon));
+    glUniform3fv(_sky.Ground, 1, glm::value_ptr(air.GroundColour));
+    _emptyVao.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(3);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawStreams(const SceneLists& scene, const Camera& camera, const Atmosphere& air)
+{
+    _effects.clear();
+    for (const TrailRenderer* t : scene.Trails) {
+        if (t->PointCount() < 2 || !OnLayer(camera, t->GetGameObject()))
+            continue;
+        const Material* m = t->TrailMaterial.get();
+        _effects.push_back({ m ? m->MainTexture().get() : nullptr, false, m ? m->Blend() : BlendMode::Transparent, t,
+                             nullptr });
+    }
+    for (const ParticleSystem* p : scene.Particles) {
+        if (p->ParticleCount() == 0 || !OnLayer(camera, p->GetGameObject()))
+            continue;
+        const Material* m = p->ParticleMaterial.get();
+        const bool textured = m != nullptr && m->MainTexture() != nullptr;
+        // Untextured particles are soft round dots rather than squares.
+        _effects.push_back({ textured ? m->MainTexture().get() : nullptr, !textured,
+                             m ? m->Blend() : BlendMode::Transparent, nullptr, p });
+    }
+    if (_effects.empty())
+        return;
+    // Grouping by look turns every trail and particle system into a few draws.
+    auto key = [](const Effect& e) { return std::tuple(e.SoftDot, e.Texture, e.Blend); };
+    std::sort(_effects.begin(), _effects.end(), [&](const Effect& a, const Effect& b) { return key(a) < key(b); });
+
+    const Core::Transform& eye = camera.GetTransform();
+    _streamGeometry.Clear();
+    _streamRanges.clear();
+    for (const Effect& e : _effects) {
+        const std::size_t first = _streamGeometry.Indices.size();
+        if (e.Trail != nullptr)
+            e.Trail->AppendGeometry(eye.Position(), _streamGeometry);
+        else
+            e.Particles->AppendGeometry(eye.Right(), eye.Up(), _streamGeometry);
+        const std::size_t count = _streamGeometry.Indices.size() - first;
+        if (count == 0)
+            continue;
+        if (!_streamRanges.empty() && _streamRanges.back().Texture == e.Texture
+            && _streamRanges.back().SoftDot == e.SoftDot && _streamRanges.back().Blend == e.Blend) {
+            _streamRanges.back().IndexCount += count;
+        } else {
+            _streamRanges.push_back({ e.Texture, e.SoftDot, e.Blend, first, count });
+        }
+    }
+    if (_streamRanges.empty())
+        return;
+
+    _streamVao.Bind();
+    _streamVertices.Upload(_streamGeometry.Vertices.data(), _streamGeometry.Vertices.size() * sizeof(StreamVertex));
+    _streamIndices.Upload(_streamGeometry.Indices.data(), _streamGeometry.Indices.size() * sizeof(std::uint32_t));
+    _stream.Program.Use();
+    const Math::Mat4 viewProjection = camera.ViewProjectionMatrix();
+    glUniformMatrix4fv(_stream.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const Math::Vec3 eyePosition = eye.Position();
+    glUniform3fv(_stream.CameraPosition, 1, glm::value_ptr(eyePosition));
+    glUniform3fv(_stream.FogColour, 1, glm::value_ptr(air.SkyHorizon));
+    const Math::Vec2 fog = FogRange(air);
+    glUniform2f(_stream.FogRange, fog.x, fog.y);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const StreamRange& range : _streamRanges) {
+        glBlendFunc(GL_SRC_ALPHA, range.Blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glUniform1f(_stream.Additive, range.Blend == BlendMode::Additive ? 1.0f : 0.0f);
+        const Gl::Texture* texture = range.Texture != nullptr ? range.Texture->GlTexture() : nullptr;
+        (texture != nullptr ? *texture : range.SoftDot ? *_softDot : *_white).Bind(0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(range.FirstIndex * sizeof(std::uint32_t)));
+        CountDraw(range.IndexCount);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+Image Renderer::ReadWindow(int width, int height)
+{
+    Image image;
+    image.Width = width;
+    image.Height = height;
+    image.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
+    // GL reads bottom row first; images are top row first.
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* a = image.Pixels.data() + static_cast<std::size_t>(y) * row;
+        std::uint8_t* b = image.Pixels.data() + static_cast<std::size_t>(height - 1 - y) * row;
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    // The window may have no alpha channel worth keeping.
+    for (std::size_t i = 3; i < image.Pixels.size(); i += 4)
+        image.Pixels[i] = 255;
+    return image;
+}
+
+} // namespace Engine::Render

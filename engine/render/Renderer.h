@@ -1,0 +1,123 @@
+#pragma once
+// Engine::Render::Renderer — draws the world with OpenGL ES 3.0: every
+// enabled camera (render-texture cameras first, then the window's by Depth),
+// each as sky gradient, merged static geometry, dynamic meshes, blended
+// meshes far to near, then trails and particles. A shadow map of the sun
+// around the main camera's view darkens what lies in shadow.
+//
+// Owned by the RenderSystem, which exists with or without graphics; this class
+// only exists when a GL context does, and must be destroyed while it is
+// still current. GPU copies of meshes are cached here by Mesh::Id and
+// dropped once the Mesh is gone. The draw path keeps its arrays between
+// frames, so a steady scene allocates nothing per frame.
+//
+// Main thread.
+#include "engine/render/Frustum.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/StaticBatcher.h"
+#include "engine/render/StreamVertex.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/render/texture/Image.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine::Render {
+
+class Atmosphere;
+class Camera;
+class DirectionalLight;
+class Material;
+class Mesh;
+class MeshRenderer;
+class ParticleSystem;
+class TextureSource;
+class TrailRenderer;
+
+/// What one frame cost.
+struct FrameStats {
+    int DrawCalls = 0;
+    std::size_t Triangles = 0;
+    int Cameras = 0;
+};
+
+/// What the render system hands the renderer each frame; all enabled.
+struct SceneLists {
+    std::vector<MeshRenderer*> Dynamic;
+    StaticBatcher* Static = nullptr;
+    std::vector<TrailRenderer*> Trails;
+    std::vector<ParticleSystem*> Particles;
+    const DirectionalLight* Sun = nullptr;
+    const Atmosphere* Air = nullptr;
+};
+
+class Renderer {
+public:
+    /// Shadow map side, texels.
+    static constexpr int c_shadowMapSize = 2048;
+
+    /// Compiles the shaders and makes the shared GPU objects; throws
+    /// std::runtime_error when the driver refuses one.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws every enabled camera; window cameras fill windowWidth x windowHeight.
+    void Render(const SceneLists& scene, int windowWidth, int windowHeight);
+    /// What the last Render cost.
+    const FrameStats& LastFrame() const { return _stats; }
+
+    /// The window's back buffer as an image (top row first); call after Render,
+    /// before the buffers are swapped.
+    static Image ReadWindow(int width, int height);
+
+private:
+    struct CachedMesh {
+        std::unique_ptr<Gl::GpuMesh> Gpu;
+        std::uint64_t Version = 0;
+        std::weak_ptr<const void> Owner;
+    };
+    struct CameraState;
+    struct StreamRange;
+
+    const Gl::GpuMesh& GpuFor(const std::shared_ptr<Mesh>& mesh);
+    void PurgeMeshes();
+    bool RenderShadowMap(const SceneLists& scene, const Camera& main, Math::Mat4& shadowMatrix);
+    void RenderCamera(const SceneLists& scene, Camera& camera, int width, int height, bool shadows,
+                      const Math::Mat4& shadowMatrix);
+    void DrawSky(const Camera& camera, const Atmosphere& air);
+    void DrawMesh(const MeshRenderer& renderer, const Material* material);
+    void DrawStreams(const SceneLists& scene, const Camera& camera, const Atmosphere& air);
+    void BindTexture(const std::shared_ptr<TextureSource>& texture, const Gl::Texture& fallback);
+    void CountDraw(std::size_t indices);
+
+    LitProgram _lit;
+    DepthProgram _depth;
+    SkyProgram _sky;
+    StreamProgram _stream;
+    std::shared_ptr<Gl::Texture> _white;
+    std::shared_ptr<Gl::Texture> _softDot;
+    GLuint _shadowTexture = 0;
+    GLuint _shadowFramebuffer = 0;
+    Gl::VertexArray _emptyVao;
+    Gl::VertexArray _streamVao;
+    Gl::Buffer _streamVertices{ GL_ARRAY_BUFFER, GL_STREAM_DRAW };
+    Gl::Buffer _streamIndices{ GL_ELEMENT_ARRAY_BUFFER, GL_STREAM_DRAW };
+    std::unordered_map<std::uint64_t, CachedMesh> _meshes;
+    std::uint64_t _frame = 0;
+    FrameStats _stats;
+
+    // Reused between frames so the draw path does not allocate.
+    std::vector<Camera*> _cameras;
+    std::vector<std::pair<float, const MeshRenderer*>> _blended;
+    StreamGeometry _streamGeometry;
+    std::vector<StreamRange> _streamRanges;
+    struct Effect;
+    std::vector<Effect> _effects;
+};
+
+} // namespace Engine::Render

@@ -1,0 +1,78 @@
+#pragma once
+// Engine::Render::StaticBatcher — merges static mesh renderers into a few
+// large GPU buffers, so a level of thousands of pieces costs tens of draws.
+//
+// Why this shape: on a phone (and in software GL) the cost per draw call
+// dominates long before the triangle count does. Each static renderer is
+// baked into world space with its material's colour multiplied into the
+// vertex colours and its texture tiling applied to the uvs; what is left to
+// tell batches apart is the texture, the shading, lit or unlit and the shadow
+// flags. The world is also cut into square cells so frustum culling still
+// throws away what is behind the camera. Blended materials are not merged
+// (they must be sorted), and neither are skinned meshes.
+//
+// The batcher watches its members (transform change count, material, mesh and
+// assignment versions) and rebuilds when one changed; a level that never moves
+// is baked once. Main thread, context current.
+#include "engine/render/Frustum.h"
+#include "engine/render/gl/GpuMesh.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine::Render {
+
+class MeshRenderer;
+class Material;
+class TextureSource;
+
+class StaticBatcher {
+public:
+    /// One merged draw.
+    struct Batch {
+        std::unique_ptr<Gl::GpuMesh> Mesh;
+        Bounds WorldBounds;
+        std::shared_ptr<TextureSource> Texture; ///< nullptr: untextured.
+        bool Flat = false;
+        bool Unlit = false;
+        bool CastShadows = false;
+        bool ReceiveShadows = true;
+        int Layer = 0;
+        std::size_t Triangles = 0;
+    };
+
+    /// Cell size on the ground, metres: big enough that a level has few
+    /// cells, small enough that culling still helps.
+    static constexpr float c_cellSize = 80.0f;
+
+    /// Whether a renderer can be merged at all (static, opaque, unskinned, has a mesh).
+    static bool CanMerge(const MeshRenderer& renderer);
+
+    /// Adds or removes a member (the next Update rebuilds).
+    void Add(MeshRenderer& renderer);
+    void Remove(MeshRenderer& renderer);
+    bool Contains(const MeshRenderer& renderer) const;
+
+    /// Rebuilds the batches when a member changed or joined or left.
+    void Update();
+    const std::vector<Batch>& Batches() const { return _batches; }
+    std::size_t MemberCount() const { return _members.size(); }
+
+private:
+    struct Member {
+        MeshRenderer* Renderer;
+        std::uint64_t TransformChanges;
+        std::uint64_t MaterialVersion;
+        std::uint64_t MeshVersion;
+        std::uint64_t Assignment;
+    };
+    static Member Snapshot(MeshRenderer& renderer);
+    void Rebuild();
+
+    std::vector<Member> _members;
+    std::vector<Batch> _batches;
+    bool _dirty = false;
+};
+
+} // namespace Engine::Render

@@ -1,0 +1,164 @@
+#include "engine/render/text/FontFace.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine::Render {
+
+namespace {
+// Sizes used to ask "does the face have this glyph": any size answers the same.
+constexpr int c_probeSize = 16;
+constexpr Sint64 c_maxFontBytes = 64 * 1024 * 1024;
+
+std::vector<std::uint8_t> ReadAll(const std::string& path)
+{
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw)
+        throw std::runtime_error("(Font) cannot open font '" + path + "': " + SDL_GetError());
+    const Sint64 size = SDL_RWsize(rw);
+    std::vector<std::uint8_t> data;
+    if (size > 0 && size <= c_maxFontBytes) {
+        data.resize(static_cast<std::size_t>(size));
+        if (SDL_RWread(rw, data.data(), 1, data.size()) != data.size())
+            data.clear();
+    }
+    SDL_RWclose(rw);
+    if (data.empty())
+        throw std::runtime_error("(Font) cannot read font '" + path + "'");
+    return data;
+}
+} // namespace
+
+FontFace::FontFace(const std::string& path, long faceIndex) : _path(path), _faceIndex(faceIndex)
+{
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("(Font) SDL_ttf failed to start: ") + TTF_GetError());
+    try {
+        _data = ReadAll(path);
+        if (!Sized(c_probeSize, 0))
+            throw std::runtime_error("(Font) '" + path + "' is not a font SDL_ttf can read: " + TTF_GetError());
+    } catch (...) {
+        TTF_Quit();
+        throw;
+    }
+}
+
+FontFace::~FontFace()
+{
+    for (auto& [key, font] : _fonts)
+        if (font)
+            TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+_TTF_Font* FontFace::Sized(int pixelSize, int outline)
+{
+    const auto key = std::make_pair(pixelSize, outline);
+    if (const auto found = _fonts.find(key); found != _fonts.end())
+        return found->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(_data.data(), static_cast<int>(_data.size()));
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, _faceIndex) : nullptr;
+    if (font) {
+        // Our own layout places every glyph; hinting "light" keeps stems
+        // crisp at small sizes without distorting advances.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        TTF_SetFontOutline(font, outline);
+    }
+    _fonts.emplace(key, font);
+    return font;
+}
+
+bool FontFace::HasGlyph(char32_t code)
+{
+    TTF_Font* font = Sized(c_probeSize, 0);
+    return font && TTF_GlyphIsProvided32(font, code) != 0;
+}
+
+LineMetrics FontFace::Line(int pixelSize)
+{
+    TTF_Font* font = Sized(pixelSize, 0);
+    if (!font)
+        return {};
+    return {TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontLineSkip(font)};
+}
+
+GlyphMetrics FontFace::Metrics(char32_t code, int pixelSize)
+{
+    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | code;
+    if (const auto found = _metrics.find(key); found != _metrics.end())
+        return found->second;
+    GlyphMetrics metrics;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_Font* font = Sized(pixelSize, 0); font && TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+        metrics.Advance = advance;
+        metrics.HasInk = maxX > minX && maxY > minY;
+    }
+    _metrics.emplace(key, metrics);
+    return metrics;
+}
+
+int FontFace::Kerning(char32_t previous, char32_t code, int pixelSize)
+{
+    TTF_Font* font = Sized(pixelSize, 0);
+    return font ? TTF_GetFontKerningSizeGlyphs32(font, previous, code) : 0;
+}
+
+bool FontFace::Render(char32_t code, int pixelSize, int outline, GlyphBitmap& out)
+{
+    TTF_Font* font = Sized(pixelSize, outline);
+    TTF_Font* plain = Sized(pixelSize, 0);
+    if (!font || !plain)
+        return false;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(plain, code, &minX, &maxX, &minY, &maxY, &advance) != 0)
+        return false;
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    if (!surface)
+        return false;
+    // SDL_ttf draws the glyph with the pen at max(0, -minX) (+ the outline)
+    // and row 0 at the ascent line (an outlined face's ascent includes the
+    // outline once above the ink).
+    const int penX = std::max(0, -minX) + outline;
+    const int baselineY = TTF_FontAscent(font) - outline;
+
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+    const auto alphaAt = [surface](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return static_cast<std::uint8_t>(reinterpret_cast<const Uint32*>(row)[x] >> 24);
+    };
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (alphaAt(x, y) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    const bool inked = x1 >= x0;
+    if (inked) {
+        out.Width = x1 - x0 + 1;
+        out.Height = y1 - y0 + 1;
+        out.OffsetX = x0 - penX;
+        out.OffsetY = y0 - baselineY;
+        out.Coverage.resize(static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height));
+        for (int y = 0; y < out.Height; ++y)
+            for (int x = 0; x < out.Width; ++x)
+                out.Coverage[static_cast<std::size_t>(y * out.Width + x)] = alphaAt(x0 + x, y0 + y);
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return inked;
+}
+
+} // namespace Engine::Render
