@@ -1,0 +1,249 @@
+// Runs the built glacemut-tool on fixture files and checks exit codes and output.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(GLACEMUT_TOOL_FIXTURES) + "/" + name;
+}
+
+// No shell in between: conditions hold ">", "(" and blanks.
+Result RunTool(const std::vector<std::string>& args)
+{
+    const std::filesystem::path dir = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "tools";
+    std::filesystem::create_directories(dir);
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests are named "Case/0"
+    const std::string outFile = (dir / (name + ".out")).string();
+    const std::string errFile = (dir / (name + ".err")).string();
+
+    std::vector<std::string> words = {GLACEMUT_TOOL_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    Result result;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0];
+        return result;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    // A crash shows as a signal, never as one of the tool's exit codes.
+    result.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.Out = ReadAll(outFile);
+    result.Err = ReadAll(errFile);
+    return result;
+}
+
+const std::string c_newProfile =
+    R"({"Name":"Guest","Xp":10000,"Settings":{"VolumeMusic":0.176,"VolumeSfx":1.0},"Stats":{"Levels":[],"Score":0,)"
+    R"("TasksDone":0},"Skills":{"AccelerationBooster":10,"JumpBooster":10,"AirBooster":10,"Balance":10},)"
+    R"("AssetsOwned":[10,20,30,40,50,60],"AssetsDressed":[10,20,30,40,50,60],"DailyRewardsStart":null,)"
+    R"("DailyOpened":0,"DailyRewarded":[],"DailyRewardNotifications":[],"ComeBackNotification":0,)"
+    R"("ScoreMultiplier":1.0,"ScoreTotal":0})"
+    "\n";
+
+TEST(ToolProfileTest, NewPrintsTheBrandNewDocument)
+{
+    const Result r = RunTool({"profile", "new"});
+    EXPECT_EQ(r.Exit, 0);
+    EXPECT_EQ(r.Out, c_newProfile);
+}
+
+TEST(ToolProfileTest, CheckPrintsWhatTheGameWouldWrite)
+{
+    const Result r = RunTool({"profile", "check", Fixture("profile_rides.json")});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
+    // Missing members keep construction values; computed members are filled in.
+    EXPECT_EQ(r.Out.rfind(R"({"Name":"Tester","Xp":5,"Settings":{"VolumeMusic":0.0,"VolumeSfx":0.0},)", 0), 0u);
+    EXPECT_NE(r.Out.find(R"("BestTrickTitle":"Indy 360")"), std::string::npos);
+    EXPECT_NE(r.Out.find(R"("ScoreTotal":430})"), std::string::npos);
+
+    // An empty file is a new profile, as in the game.
+    EXPECT_EQ(RunTool({"profile", "check", Fixture("profile_empty.json")}).Out, c_newProfile);
+}
+
+TEST(ToolProfileTest, BadFilesExitTwoWithOneLineNamingTheFile)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"profile", "check", Fixture("profile_bad_element.json")},
+         "error: " + Fixture("profile_bad_element.json") + ": Stats.Levels[0].Rides[0].Tricks[0].aElements[0]: "
+                                                           "TrickElementType (4) doesn't support\n"},
+        {{"profile", "check", Fixture("missing.json")},
+         "error: " + Fixture("missing.json") + ": cannot open: No such file or directory\n"},
+        {{"profile", "check", Fixture("")}, "error: " + Fixture("") + ": is a directory\n"},
+        {{"rides", "--profile", Fixture("tasks_malformed.json"), "--level", "L"},
+         "error: " + Fixture("tasks_malformed.json") + ": "},
+    };
+    for (const auto& [args, err] : cases) {
+        const Result r = RunTool(args);
+        EXPECT_EQ(r.Exit, 2);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err.substr(0, err.size()), err);
+        EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << r.Err;
+    }
+}
+
+TEST(ToolUsageTest, BadUsageExitsTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"fly"},
+        {"profile"},
+        {"profile", "delete"},
+        {"profile", "check"},
+        {"profile", "new", "extra"},
+        {"task", "eval", "--profile", Fixture("profile_rides.json"), "--level", "Level_1"},
+        {"task", "eval", "--profile", "a", "--profile", "b", "--level", "L", "--condition", "c"},
+        {"rides", "--profile", Fixture("profile_rides.json"), "--level"},
+        {"rides", "--profile", Fixture("profile_rides.json"), "--level", "Level_1", "--speed", "3"},
+        {"tasks", "check"},
+    };
+    for (const auto& args : cases) {
+        const Result r = RunTool(args);
+        EXPECT_EQ(r.Exit, 2) << testing::PrintToString(args);
+        EXPECT_EQ(r.Err.rfind("error: ", 0), 0u) << r.Err;
+        EXPECT_NE(r.Err.find("--help"), std::string::npos) << r.Err;
+    }
+}
+
+TEST(ToolUsageTest, HelpListsEveryCommand)
+{
+    const Result r = RunTool({"--help"});
+    EXPECT_EQ(r.Exit, 0);
+    for (const char* command : {"profile new", "profile check", "task eval", "tasks check", "rides"})
+        EXPECT_NE(r.Out.find(command), std::string::npos) << command;
+}
+
+struct EvalCase {
+    std::string level;
+    std::string condition;
+    int exit;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const EvalCase& c, std::ostream* os)
+{
+    *os << c.level << ": " << c.condition;
+}
+
+class ToolTaskEvalTest : public testing::TestWithParam<EvalCase> {};
+
+TEST_P(ToolTaskEvalTest, EvaluatesOverTheLevelsRides)
+{
+    const EvalCase& c = GetParam();
+    const Result r =
+        RunTool({"task", "eval", "--profile", Fixture("profile_rides.json"), "--level", c.level, "--condition", c.condition});
+    EXPECT_EQ(r.Exit, c.exit);
+    EXPECT_EQ(r.Out, c.out);
+    EXPECT_EQ(r.Err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolTaskEvalTest, testing::Values(
+    EvalCase{"Level_1", "tricks(elements(type=Air, grabs(Indy))) --> count >= 1", 0, "true\n", ""},
+    // Both clauses on one ride: ride 1 has the coin, ride 2 the score.
+    EvalCase{"Level_1", "score --> sum >= 300 AND coins --> count >= 1", 0, "false\n", ""},
+    EvalCase{"Level_1", "score --> sum >= 300 AND timesec --> sum >= 65", 0, "true\n", ""},
+    EvalCase{"Level_9", "tricks --> count >= 0", 0, "false\n", "note: the profile has no level 'Level_9'\n"},
+    EvalCase{"Level_1", "score --> count >= 1", 3, "",
+             "error: Aggregate 'Count' not supported for Score from condition 'score' for RideStat"
+             " from condition 'score --> count >= 1' for RideStat\n"}));
+
+TEST(ToolRidesTest, PrintsOneRowPerRide)
+{
+    const Result r = RunTool({"rides", "--profile", Fixture("profile_rides.json"), "--level", "Level_1"});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_EQ(r.Out,
+              "#  Score  Success  Failed  Best  Best trick  Coins  Time\n"
+              "1  130    1        1       120   Indy 360    1      42\n"
+              "2  300    1        0       300   BS 50 50    0      65\n");
+}
+
+TEST(ToolRidesTest, MissingLevelHasNoRows)
+{
+    const Result r = RunTool({"rides", "--profile", Fixture("profile_rides.json"), "--level", "Level_2"});
+    EXPECT_EQ(r.Exit, 0);
+    EXPECT_EQ(r.Out, "#  Score  Success  Failed  Best  Best trick  Coins  Time\n");
+    EXPECT_EQ(r.Err, "note: the profile has no level 'Level_2'\n");
+}
+
+TEST(ToolTasksCheckTest, GoodFilesPass)
+{
+    const Result r = RunTool({"tasks", "check", Fixture("tasks_good.json")});
+    EXPECT_EQ(r.Exit, 0) << r.Err;
+    EXPECT_EQ(r.Out, Fixture("tasks_good.json") + ": 3 tasks OK\n");
+}
+
+TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
+{
+    const std::string bad = Fixture("tasks_bad.json");
+    const Result r = RunTool({"tasks", "check", Fixture("tasks_good.json"), bad, Fixture("tasks_wrong_type.json"),
+                          Fixture("tasks_malformed.json")});
+    EXPECT_EQ(r.Exit, 2);
+    EXPECT_EQ(r.Out, Fixture("tasks_good.json") + ": 3 tasks OK\n");
+    std::vector<std::string> lines;
+    std::istringstream err(r.Err);
+    for (std::string line; std::getline(err, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6u) << r.Err;
+    EXPECT_EQ(lines[0], "error: " + bad + ": List[0].Xp: expected XP of 0 or more");
+    EXPECT_EQ(lines[1], "error: " + bad + ": List[1].ID: duplicate task ID 'A'");
+    EXPECT_EQ(lines[2], "error: " + bad + ": List[1].Condition: task 'A': CointType not support apple"
+                        " from condition 'coins(cointype=apple)' for RideStat"
+                        " from condition 'coins(cointype=apple) --> count >= 1' for RideStat");
+    // The first clause is false on the sample ride; the second is checked on its own.
+    EXPECT_EQ(lines[3], "error: " + bad + ": List[2].Condition: task 'C': Not supported type 'jumps'"
+                        " from condition 'jumps' for RideStat from condition 'jumps --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[4], "error: " + Fixture("tasks_wrong_type.json") + ": List[0].Xp: expected an integer");
+    EXPECT_EQ(lines[5].rfind("error: " + Fixture("tasks_malformed.json") + ": ", 0), 0u);
+}
+
+TEST(ToolTasksCheckTest, ShippedTaskSetsPass)
+{
+    std::vector<std::string> args = {"tasks", "check"};
+    for (const auto& entry : std::filesystem::directory_iterator(GLACEMUT_ASSETS_DIR "/data/Tasks"))
+        args.push_back(entry.path().string());
+    const Result r = RunTool(args);
+    EXPECT_EQ(r.Exit, 0) << r.Err;
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// task eval, tasks check.
+#include "Commands.h"
+#include "Options.h"
+#include "ProfileFile.h"
+#include "SampleRide.h"
+#include "ToolError.h"
+
+#include "game/level/ConditionError.h"
+#include "game/level/Parser.h"
+#include "game/level/Processor.h"
+#include "game/level/Tasks.h"
+#include "game/model/JsonRead.h"
+
+#include <ostream>
+
+namespace GlacemutTool {
+
+using Game::Level::ConditionError;
+using Game::Level::Processor;
+
+int TaskEval(Args args, std::ostream& out, std::ostream& err)
+{
+    const Options options(args, {"--profile", "--level", "--condition"});
+    if (!options.Positional().empty())
+        throw UsageError("unexpected argument '" + options.Positional().front() + "'");
+    const std::string& condition = options.Require("--condition");
+    const std::string& scene = options.Require("--level");
+    const Game::Data::PlayerModel profile = ReadProfileFile(options.Require("--profile"));
+
+    const Game::Data::LevelStat* level = profile.Stats.FindLevel(scene);
+    if (level == nullptr) {
+        // Same as the game: a level never played has no rides.
+        err << "note: the profile has no level '" << scene << "'\n";
+        out << "false\n";
+        return c_exitOk;
+    }
+    try {
+        out << (Processor::Process(condition, level->Rides) ? "true" : "false") << '\n';
+    } catch (const ConditionError& e) {
+        throw ToolError(c_exitConditionError, e.what());
+    }
+    return c_exitOk;
+}
+
+namespace {
+
+// A condition is checked whole and then clause by clause: a clause that is
+// false on the sample ride stops the whole, so a fault in a later clause only
+// shows when that clause is evaluated on its own.
+std::vector<std::string> ConditionProblems(const std::string& condition, const Game::Data::RideStat& sample)
+{
+    try {
+        Processor::ProcessRide(condition, sample);
+    } catch (const std::exception& e) {
+        return {e.what()};
+    }
+    std::vector<std::string> problems;
+    const auto clauses = Game::Level::Parser::SplitBy(condition, "AND");
+    if (clauses.size() < 2)
+        return problems;
+    for (std::string_view clause : clauses) {
+        try {
+            Processor::ProcessRide(clause, sample);
+        } catch (const std::exception& e) {
+            problems.emplace_back(e.what());
+        }
+    }
+    return problems;
+}
+
+// Problems of one file, each a line "FILE: path: reason".
+std::vector<std::string> FileProblems(const std::string& file, const Game::Data::RideStat& sample, int& taskCount)
+{
+    std::vector<std::string> problems;
+    Game::Level::Tasks tasks;
+    try {
+        const Game::Data::JsonDocument document = Game::Data::ReadJsonFile(file);
+        tasks = Game::Level::Tasks::ReadUnchecked(Game::Data::JsonNode::Root(document));
+    } catch (const Game::Data::JsonFileError& e) {
+        return {e.what()};
+    }
+    taskCount = static_cast<int>(tasks.List.size());
+    for (const Game::Level::TaskProblem& p : tasks.FindProblems())
+        problems.push_back(file + ": " + p.Path + ": " + p.Reason);
+    for (std::size_t i = 0; i < tasks.List.size(); ++i) {
+        const Game::Level::Task& task = tasks.List[i];
+        // Tasks that game code completes are never evaluated.
+        if (task.IsCodeTask() || task.Condition.starts_with("#"))
+            continue;
+        for (const std::string& problem : ConditionProblems(task.Condition, sample))
+            problems.push_back(file + ": List[" + std::to_string(i) + "].Condition: task '" + task.ID + "': " +
+                               problem);
+    }
+    return problems;
+}
+
+} // namespace
+
+int TasksCheck(Args args, std::ostream& out, std::ostream& err)
+{
+    const Options options(args, {});
+    if (options.Positional().empty())
+        throw UsageError("tasks check needs at least one FILE");
+    const Game::Data::RideStat sample = MakeSampleRide();
+    bool anyProblem = false;
+    for (const std::string& file : options.Positional()) {
+        int taskCount = 0;
+        const std::vector<std::string> problems = FileProblems(file, sample, taskCount);
+        for (const std::string& problem : problems)
+            err << "error: " << problem << '\n';
+        if (problems.empty())
+            out << file << ": " << taskCount << " tasks OK\n";
+        anyProblem = anyProblem || !problems.empty();
+    }
+    return anyProblem ? c_exitBadInput : c_exitOk;
+}
+
+} // namespace GlacemutTool
