@@ -43,24 +43,42 @@ namespace Engine::Core {
 class Routine;
 
 // --- Wait requests ---------------------------------------------------------
+// Each has a constructor on purpose: g++ 12 destroys the members of an
+// aggregate built inside a co_yield expression twice (`co_yield
+// Aggregate{sharedPtr}` frees the pointer early). The same holds for a lambda
+// that captures a non-trivial value (a shared_ptr, a string) written inside
+// the co_yield: make it a named local first,
+//     auto loaded = [op] { return op->IsDone(); };
+//     co_yield WaitUntil(loaded);
+// Lambdas capturing only references or pointers are fine in place.
+
 /// Resume in the routine phase of the next frame.
-struct WaitFrame {};
+struct WaitFrame {
+    WaitFrame() = default;
+};
 /// Resume once this many seconds of scaled game time have passed (frozen at time scale 0).
 struct WaitSeconds {
-    double Seconds = 0;
+    explicit WaitSeconds(double seconds) : Seconds(seconds) {}
+    double Seconds;
 };
 /// Resume in the first frame (from the next one on) in which the condition holds;
 /// checked once per frame in the routine phase.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> condition) : Condition(std::move(condition)) {}
     std::function<bool()> Condition;
 };
 /// Resume after the next physics step's simulation and contact callbacks
 /// (only frames that have a step resume it).
-struct WaitPhysicsStep {};
+struct WaitPhysicsStep {
+    WaitPhysicsStep() = default;
+};
 /// Resume at the end of this frame, after rendering.
-struct WaitEndOfFrame {};
+struct WaitEndOfFrame {
+    WaitEndOfFrame() = default;
+};
 /// Resume in the first frame (from the next one on) in which the operation is done.
 struct WaitAsync {
+    explicit WaitAsync(std::shared_ptr<const AsyncOperation> operation) : Operation(std::move(operation)) {}
     std::shared_ptr<const AsyncOperation> Operation;
 };
 
@@ -127,9 +145,13 @@ struct Routine::promise_type {
             }
         }
     };
-    YieldAwaiter yield_value(Yield request)
+    // A forwarding reference, not a Yield by value: g++ 12 destroys the
+    // temporary twice when `co_yield WaitAsync{op}` has to be converted to a
+    // by-value parameter.
+    template <class Request>
+    YieldAwaiter yield_value(Request&& request)
     {
-        Current.emplace(std::move(request));
+        Current.emplace(std::forward<Request>(request));
         return YieldAwaiter{*this};
     }
 };

@@ -19,18 +19,20 @@ void Clock::SetMaxDelta(double seconds)
 
 void Clock::BeginFrame(double deltaSeconds)
 {
-    const double real = std::max(deltaSeconds, 0.0);
+    // A broken platform delta (negative, NaN, infinite) must not poison the clocks.
+    const double real = std::isfinite(deltaSeconds) ? std::max(deltaSeconds, 0.0) : 0.0;
     ++_frameCount;
     _unscaledDelta = static_cast<float>(real);
     _unscaledTime += real;
     const double scaled = std::min(real, _maxDelta) * static_cast<double>(_timeScale);
-    _delta = static_cast<float>(scaled);
-    _frameTime += scaled;
+    const auto nanos = static_cast<std::int64_t>(std::llround(scaled * 1e9));
+    _delta = static_cast<float>(static_cast<double>(nanos) * 1e-9);
+    _frameNanos += nanos;
 }
 
 bool Clock::StepDue(int stepsThisFrame) const
 {
-    return stepsThisFrame < c_maxStepsPerFrame && static_cast<double>(_fixedSteps + 1) * c_fixedStep <= _frameTime;
+    return stepsThisFrame < c_maxStepsPerFrame && (_fixedSteps + 1) * c_fixedStepNanos <= _frameNanos;
 }
 
 void Clock::BeginStep()
@@ -41,16 +43,7 @@ void Clock::BeginStep()
 
 void Clock::DropPhysicsLag()
 {
-    if (static_cast<double>(_fixedSteps + 1) * c_fixedStep <= _frameTime) {
-        _fixedSteps = static_cast<std::int64_t>(std::floor(_frameTime / c_fixedStep));
-        // floor of the quotient can land one step high or low at exact multiples.
-        while (static_cast<double>(_fixedSteps) * c_fixedStep > _frameTime) {
-            --_fixedSteps;
-        }
-        while (static_cast<double>(_fixedSteps + 1) * c_fixedStep <= _frameTime) {
-            ++_fixedSteps;
-        }
-    }
+    _fixedSteps = std::max(_fixedSteps, _frameNanos / c_fixedStepNanos);
 }
 
 Clock& Time::Current()

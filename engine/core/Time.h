@@ -16,6 +16,10 @@
 // - Time scale 0: no physics steps, frame delta 0, seconds-waits frozen;
 //   frame updates, one-frame waits and the unscaled clock go on.
 //
+// The game clock counts whole nanoseconds, so the step boundaries are exact:
+// with 1/60 s frames every third frame has exactly the step its neighbours
+// have, instead of one step slipping to the next frame on a rounding error.
+//
 // Main thread only.
 #include <cstdint>
 
@@ -24,19 +28,20 @@ namespace Engine::Core {
 class Clock {
 public:
     static constexpr double c_fixedStep = 0.02;
+    static constexpr std::int64_t c_fixedStepNanos = 20'000'000;
     static constexpr int c_maxStepsPerFrame = 6;
     static constexpr double c_defaultMaxDelta = 1.0 / 3.0;
     static constexpr int c_defaultTargetFrameRate = 60;
 
     // --- Context-dependent reads (physics clock inside the physics phase) ------
     /// Scaled seconds since start; the physics clock inside a physics step.
-    double Now() const { return _inPhysics ? FixedNow() : _frameTime; }
+    double Now() const { return _inPhysics ? FixedNow() : FrameTime(); }
     /// Scaled frame delta; the step length inside a physics step.
     float Delta() const { return _inPhysics ? FixedDelta() : _delta; }
 
     // --- Game clock ------------------------------------------------------------
     /// Scaled seconds since start, as of this frame (never the physics clock).
-    double FrameTime() const { return _frameTime; }
+    double FrameTime() const { return static_cast<double>(_frameNanos) * 1e-9; }
     /// Scaled, capped delta of this frame (never the step length).
     float FrameDelta() const { return _delta; }
     /// Real seconds since start (not scaled, not capped).
@@ -48,7 +53,7 @@ public:
 
     // --- Physics clock -----------------------------------------------------------
     /// Time of the latest physics step (steps done × step length).
-    double FixedNow() const { return static_cast<double>(_fixedSteps) * c_fixedStep; }
+    double FixedNow() const { return static_cast<double>(_fixedSteps * c_fixedStepNanos) * 1e-9; }
     /// The fixed step length, 0.02 s.
     float FixedDelta() const { return static_cast<float>(c_fixedStep); }
     /// Physics steps done so far.
@@ -83,7 +88,7 @@ public:
     void DropPhysicsLag();
 
 private:
-    double _frameTime = 0;
+    std::int64_t _frameNanos = 0;
     float _delta = 0;
     double _unscaledTime = 0;
     float _unscaledDelta = 0;

@@ -64,6 +64,12 @@ void CheckClonable(const GameObject& original)
 
 GameObject& World::CloneTree(const GameObject& original, Transform* parent, CloneMap& copies, bool isRoot)
 {
+    // Snapshot before the copy exists: cloning an object under itself must
+    // not clone the copy again.
+    std::vector<const GameObject*> children;
+    for (const Transform* child : original._transform->_children) {
+        children.push_back(&child->GetGameObject());
+    }
     GameObject& copy = NewObject(original.Name(), parent, false);
     copy._tag = original._tag;
     copy._layer = original._layer;
@@ -81,11 +87,6 @@ GameObject& World::CloneTree(const GameObject& original, Transform* parent, Clon
         std::unique_ptr<Component> component = source._type->Clone(source);
         copies.Add(source, *component);
         copy.Attach(std::move(component), *source._type);
-    }
-    // Snapshot: cloning an object under itself must not clone the copy again.
-    std::vector<const GameObject*> children;
-    for (const Transform* child : from._children) {
-        children.push_back(&child->GetGameObject());
     }
     for (const GameObject* child : children) {
         CloneTree(*child, &to, copies, false);
