@@ -25,9 +25,12 @@ void Clock::BeginFrame(double deltaSeconds)
     _unscaledDelta = static_cast<float>(real);
     _unscaledTime += real;
     const double scaled = std::min(real, _maxDelta) * static_cast<double>(_timeScale);
-    const auto nanos = static_cast<std::int64_t>(std::llround(scaled * 1e9));
-    _delta = static_cast<float>(static_cast<double>(nanos) * 1e-9);
-    _frameNanos += nanos;
+    // Round the running total, not each delta: 30 frames of 1/30 s must make
+    // exactly one second, whichever way each delta would round.
+    _scaledTotal += scaled;
+    const auto total = static_cast<std::int64_t>(std::llround(_scaledTotal * 1e9));
+    _delta = static_cast<float>(static_cast<double>(total - _frameNanos) * 1e-9);
+    _frameNanos = total;
 }
 
 bool Clock::StepDue(int stepsThisFrame) const

@@ -89,6 +89,7 @@ public:
 
 private:
     std::int64_t _frameNanos = 0;
+    double _scaledTotal = 0;
     float _delta = 0;
     double _unscaledTime = 0;
     float _unscaledDelta = 0;

@@ -1,0 +1,156 @@
+// Scene replacement, survivors, and the order of a scene switch.
+#include "CoreTestSupport.h"
+
+#include "engine/core/Log.h"
+
+using namespace CoreTest;
+using namespace Engine::Core;
+
+namespace {
+
+// Notes the active scene's name at creation, like a level reading its scene name.
+class SceneReader : public LifeRecorder {
+public:
+    std::string SceneAtAwake;
+    void Awake() override
+    {
+        LifeRecorder::Awake();
+        SceneAtAwake = GetWorld().Scenes().ActiveSceneName();
+    }
+};
+
+class SceneTest : public CoreFixture {
+protected:
+    SceneTest()
+    {
+        source = std::make_shared<CodeSceneSource>();
+        source->Add("Career", [](World& w) {
+            GameObject& root = w.CreateGameObject("Career");
+            root.AddComponent<SceneReader>();
+            w.CreateGameObject("Map", &root.GetTransform()).AddComponent<LifeRecorder>();
+        });
+        source->Add("Level_1", [](World& w) { w.CreateGameObject("Level").AddComponent<SceneReader>(); });
+        source->Add("Broken", [](World& w) {
+            w.CreateGameObject("Half").AddComponent<LifeRecorder>();
+            throw std::runtime_error("scenes/Broken.json: objects[1].components[0]: expected an object");
+        });
+        world.Scenes().AddSource(source);
+    }
+    std::shared_ptr<CodeSceneSource> source;
+};
+
+TEST_F(SceneTest, LoadUnloadsTheOldSceneThenWakesTheNewOneWithItsNameActive)
+{
+    world.Scenes().LoadScene("Career");
+    EXPECT_EQ(Take(), (Calls{"Career.Awake", "Career.OnEnable", "Map.Awake", "Map.OnEnable"}))
+        << "nothing wakes before the whole scene exists";
+    EXPECT_EQ(world.FindObjectOfType<SceneReader>()->SceneAtAwake, "Career");
+
+    world.Scenes().LoadScene("Level_1");
+    EXPECT_EQ(Take(), (Calls{"Career.OnDisable", "Map.OnDisable", "Career.OnDestroy", "Map.OnDestroy",
+                          "Level.Awake", "Level.OnEnable"}));
+    EXPECT_EQ(world.Scenes().ActiveSceneName(), "Level_1");
+    EXPECT_EQ(world.FindObjectOfType<SceneReader>()->SceneAtAwake, "Level_1");
+}
+
+TEST_F(SceneTest, SurvivorsAndEverythingUnderThemAreUntouched)
+{
+    GameObject& container = world.CreateGameObject("UIRootContainer");
+    GameObject& screen = world.CreateGameObject("PreloadingUI", &container.GetTransform());
+    screen.AddComponent<LifeRecorder>();
+    world.DontDestroyOnLoad(screen); // moves its root, with everything under it
+    GameObject& bootOnly = world.CreateGameObject("BootObject");
+    Handle<GameObject> boot = bootOnly.GetHandle();
+    Take();
+
+    world.Scenes().LoadScene("Career");
+    world.Scenes().LoadScene("Level_1");
+    EXPECT_FALSE(boot) << "objects of the boot scene go with the first load";
+    EXPECT_TRUE(screen.GetHandle());
+    EXPECT_EQ(&screen.GetTransform().Parent()->GetGameObject(), &container);
+    EXPECT_TRUE(world.Scenes().PersistentScene().IsPersistent());
+    EXPECT_EQ(container.GetScene(), &world.Scenes().PersistentScene());
+    const Calls calls = Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PreloadingUI.OnDisable"), 0);
+}
+
+// The loading routine: start the load, poll once per frame, then find the main component.
+class Loader : public Component {
+public:
+    std::string Found;
+    int Polls = 0;
+    Routine Load(std::string name)
+    {
+        auto op = GetWorld().Scenes().LoadSceneAsync(std::move(name));
+        while (!op->IsDone()) {
+            ++Polls;
+            co_yield WaitFrame{};
+        }
+        auto* reader = GetWorld().FindObjectOfType<SceneReader>();
+        Found = reader != nullptr ? reader->GetGameObject().Name() + " awake in " + reader->SceneAtAwake : "none";
+        Journal().push_back("continuation");
+    }
+};
+
+TEST_F(SceneTest, AsyncLoadCompletesAtTheEndOfTheFrameAndTheContinuationSeesTheWokenScene)
+{
+    GameObject& host = world.CreateGameObject("MonoGameHelper");
+    world.DontDestroyOnLoad(host);
+    Loader& loader = host.AddComponent<Loader>();
+    loader.StartRoutine(loader.Load("Career"));
+    EXPECT_EQ(world.Scenes().ActiveSceneName(), "") << "nothing happens before the frame ends";
+    world.Frame(0.001);
+    EXPECT_EQ(world.Scenes().ActiveSceneName(), "Career");
+    EXPECT_TRUE(loader.Found.empty());
+    Take();
+    world.Frame(0.001);
+    EXPECT_EQ(loader.Found, "Career awake in Career");
+    EXPECT_EQ(loader.Polls, 2) << "at the start and in frame 1, whose end made the switch";
+    EXPECT_EQ(Take(), (Calls{"Career.Start", "Map.Start", "continuation"}));
+}
+
+TEST_F(SceneTest, MissingSceneIsRefusedAtOnce)
+{
+    EXPECT_THROW(world.Scenes().LoadSceneAsync("Nowhere"), std::runtime_error);
+    EXPECT_THROW(world.Scenes().LoadScene("Nowhere"), std::runtime_error);
+    EXPECT_FALSE(world.Scenes().HasScene("Nowhere"));
+}
+
+TEST_F(SceneTest, BrokenSceneLeavesTheOldSceneInPlaceAndReportsTheError)
+{
+    world.Scenes().LoadScene("Career");
+    Take();
+    EXPECT_THROW(world.Scenes().LoadScene("Broken"), std::runtime_error);
+    EXPECT_TRUE(Take().empty()) << "the half-built scene never woke and the old one was not touched";
+    EXPECT_EQ(world.Scenes().ActiveSceneName(), "Career");
+    EXPECT_NE(world.FindObjectOfType<SceneReader>(), nullptr);
+
+    LogCapture log;
+    auto op = world.Scenes().LoadSceneAsync("Broken");
+    world.Frame(0.001);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(op->Failed());
+    EXPECT_NE(op->Error().find("objects[1].components[0]"), std::string::npos);
+    EXPECT_TRUE(log.Contains("scene 'Broken' failed to load"));
+    EXPECT_EQ(world.Scenes().ActiveSceneName(), "Career");
+}
+
+TEST_F(SceneTest, SynchronousLoadIsRefusedInsideTheFrameLoop)
+{
+    struct Impatient : Component {
+        bool Threw = false;
+        void Update() override
+        {
+            try {
+                GetWorld().Scenes().LoadScene("Career");
+            } catch (const std::logic_error&) {
+                Threw = true;
+            }
+        }
+    };
+    Impatient& c = world.CreateGameObject("I").AddComponent<Impatient>();
+    world.Frame(0.001);
+    EXPECT_TRUE(c.Threw);
+}
+
+} // namespace
