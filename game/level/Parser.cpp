@@ -74,6 +74,7 @@ bool Parser::StartsWithNoCase(std::string_view text, std::string_view lowerPrefi
 std::vector<std::string_view> Parser::SplitBy(std::string_view text, std::string_view separator)
 {
     std::vector<std::string_view> pieces;
+    pieces.reserve(4); // conditions rarely have more pieces per level; one allocation instead of three
     // An empty separator would match everywhere without consuming anything.
     if (separator.empty()) {
         pieces.push_back(Trim(text));

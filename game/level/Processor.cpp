@@ -207,8 +207,9 @@ bool Processor::ProcessTricks(std::string_view param, std::string_view aggregate
     const auto [fn, oper, number] = Parser::ExtractFnValue(aggregate);
     if (fn != FnType::Count)
         RaiseWithName("Function {0} not supported for Tricks", ToString(fn));
-    filtered = current;
-    return ProcessField("Tricks", static_cast<int>(current.size()), oper, number);
+    const int count = static_cast<int>(current.size());
+    filtered = std::move(current);
+    return ProcessField("Tricks", count, oper, number);
 }
 
 bool Processor::ProcessTricksSequence(const TrickList& origin, const TrickList& filtered, std::string_view aggregate)
@@ -241,6 +242,7 @@ Processor::CoinList Processor::ProcessCoinsFilter(std::string_view param, const 
     const auto [left, oper, right] = Parser::ExtractConditionValues(param);
     const std::string_view property = Parser::Trim(left);
     CoinList kept;
+    kept.reserve(coins.size());
     if (Parser::EqualsNoCase(property, "cointype")) {
         const std::optional<Data::CoinType> type = ParseEnumValue<Data::CoinType>(right);
         if (!type)

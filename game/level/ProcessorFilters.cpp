@@ -24,6 +24,7 @@ template <class Test>
 Processor::TrickList KeepWithElement(const Processor::TrickList& tricks, Test&& test)
 {
     Processor::TrickList kept;
+    kept.reserve(tricks.size());
     for (const Data::TrickStat* trick : tricks) {
         const bool any = std::any_of(trick->Elements.begin(), trick->Elements.end(),
                                      [&](const std::unique_ptr<TrickElement>& e) { return test(*e); });
@@ -82,6 +83,7 @@ Processor::TrickList Processor::ProcessTricksFilter(std::string_view param, cons
     if (Parser::EqualsNoCase(property, "elements"))
         Raise("Not defined filter for Elements array");
     TrickList kept;
+    kept.reserve(tricks.size());
     if (Parser::EqualsNoCase(property, "result")) {
         const std::optional<Tricks::TrickResults> result = ParseEnumValue<Tricks::TrickResults>(right);
         if (!result)
