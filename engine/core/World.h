@@ -84,10 +84,11 @@ public:
     };
 
     // --- Destroying ------------------------------------------------------------------------
-    /// Destroys a game object (with its subtree), a component or an asset at the
-    /// end of the frame, or delaySeconds of scaled game time later. Until then
-    /// the target lives on and keeps getting its calls; afterwards every handle
-    /// to it reads absent. A Transform cannot be destroyed alone (logged).
+    /// Destroys a game object (with its subtree) or a component at the end of
+    /// the frame, or delaySeconds of scaled game time later. Until then the
+    /// target lives on and keeps getting its calls; afterwards every handle to
+    /// it reads absent. A Transform cannot be destroyed alone (logged). An
+    /// asset is destroyed at once (Asset.h).
     void Destroy(Object& object, float delaySeconds = 0);
     /// Destroys every child of parent (at the end of the frame).
     void DestroyChildren(Transform& parent);

@@ -1,6 +1,7 @@
 // Deferred and immediate destruction.
 #include "engine/core/World.h"
 
+#include "engine/core/Asset.h"
 #include "engine/core/CallGuard.h"
 
 #include <algorithm>
@@ -32,7 +33,11 @@ void World::Destroy(Object& object, float delaySeconds)
         }
         return;
     }
-    Log::Error("(core) Destroy: '" + object.Name() + "' is neither an object nor a component");
+    if (auto* asset = dynamic_cast<Asset*>(&object)) {
+        Asset::Destroy(*asset); // at once: see Asset.h
+        return;
+    }
+    Log::Error("(core) Destroy: '" + object.Name() + "' is neither an object, a component nor an asset");
 }
 
 void World::DestroyChildren(Transform& parent)
