@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
@@ -41,9 +42,20 @@ void StampCollider(const PhysicsCollider* collider, int& partId, int& index)
     index = static_cast<int>(collider->Generation());
 }
 
-bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
-                    const btCollisionObjectWrapper* wrap1, int, int)
+bool OnTriangle(const btCollisionObjectWrapper* wrapper)
 {
+    return wrapper->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE &&
+           wrapper->getCollisionObject()->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int partId0, int index0,
+                    const btCollisionObjectWrapper* wrap1, int partId1, int index1)
+{
+    if (OnTriangle(wrap1)) {
+        btAdjustInternalEdgeContacts(point, wrap1, wrap0, partId1, index1);
+    } else if (OnTriangle(wrap0)) {
+        btAdjustInternalEdgeContacts(point, wrap0, wrap1, partId0, index0);
+    }
     const PhysicsCollider* a = ColliderOfWrapper(wrap0);
     const PhysicsCollider* b = ColliderOfWrapper(wrap1);
     StampCollider(a, point.m_partId0, point.m_index0);

@@ -7,7 +7,9 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
 namespace Engine::Physics::Detail {
 
@@ -68,7 +70,12 @@ BulletLeaves BuildLeaves(const ShapeDesc& desc, void* userPointer)
         part.m_vertexType = PHY_FLOAT;
         leaves.MeshInterface = std::make_unique<btTriangleIndexVertexArray>();
         leaves.MeshInterface->addIndexedMesh(part, PHY_INTEGER);
-        leaves.Shapes.push_back(std::make_unique<btBvhTriangleMeshShape>(leaves.MeshInterface.get(), true));
+        auto shape = std::make_unique<btBvhTriangleMeshShape>(leaves.MeshInterface.get(), true);
+        // A box sliding over a mesh otherwise catches on the edges between its
+        // triangles; the edge map lets contacts there use the face normal.
+        leaves.EdgeInfo = std::make_unique<btTriangleInfoMap>();
+        btGenerateInternalEdgeInfo(shape.get(), leaves.EdgeInfo.get());
+        leaves.Shapes.push_back(std::move(shape));
         leaves.Poses.emplace_back();
     } else if (desc.Type == ShapeType::Compound) {
         for (const ShapeDesc::Child& child : desc.Children) {

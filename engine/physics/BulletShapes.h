@@ -11,6 +11,7 @@
 
 class btCollisionShape;
 class btTriangleIndexVertexArray;
+struct btTriangleInfoMap;
 
 namespace Engine::Physics::Detail {
 
@@ -18,6 +19,7 @@ struct BulletLeaves {
     std::vector<std::unique_ptr<btCollisionShape>> Shapes;
     std::vector<Pose> Poses;
     std::unique_ptr<btTriangleIndexVertexArray> MeshInterface; ///< Triangle meshes only; the shape points into it.
+    std::unique_ptr<btTriangleInfoMap> EdgeInfo;               ///< Triangle meshes only: internal edges (see below).
 };
 
 /// Builds the leaves of a validated description; userPointer goes on every leaf.

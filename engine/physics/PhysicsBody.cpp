@@ -480,6 +480,7 @@ void PhysicsBody::PrepareStep(float step)
     }
     _rigid->setLinearVelocity(ToBt(velocity));
     _rigid->setAngularVelocity(ToBt(angular));
+    _stepStart = WorldCenterOfMass();
     if (_sleepAllowed && (change != Math::Vec3(0.0f) || impulse != Math::Vec3(0.0f))) {
         _rigid->activate(true);
     }
@@ -487,10 +488,43 @@ void PhysicsBody::PrepareStep(float step)
 
 void PhysicsBody::FinishStep()
 {
-    if (_rigidInWorld && !_kinematic && (_freezes & FreezeRotation) != 0) {
-        _rigid->setAngularVelocity(ToBt(WithoutFrozenRotation(FromBt(_rigid->getAngularVelocity()))));
+    if (_rigidInWorld && !_kinematic) {
+        if ((_freezes & FreezeRotation) != 0) {
+            _rigid->setAngularVelocity(ToBt(WithoutFrozenRotation(FromBt(_rigid->getAngularVelocity()))));
+        }
+        if (_mode == CollisionMode::Continuous) {
+            ClampContinuousMotion();
+        }
     }
     SyncTriggerObject();
+}
+
+void PhysicsBody::ClampContinuousMotion()
+{
+    // Bullet's own motion clamping only handles bodies whose shape is a single
+    // convex; ours are compounds. Same idea: sweep a sphere inside the body along
+    // the step's motion and stop it at the first solid it would have passed.
+    const float radius = _rigid->getCcdSweptSphereRadius();
+    if (radius <= 0.0f) {
+        return;
+    }
+    const Math::Vec3 end = WorldCenterOfMass();
+    const Math::Vec3 motion = end - _stepStart;
+    const float length = glm::length(motion);
+    if (length <= radius) {
+        return;
+    }
+    QueryFilter filter;
+    filter.Layers = _solidCollidesWith;
+    filter.IgnoreBody = this;
+    const std::optional<QueryHit> hit = _world->SphereCast(_stepStart, radius, motion / length, length, filter);
+    if (!hit) {
+        return;
+    }
+    btTransform transform = _rigid->getWorldTransform();
+    transform.setOrigin(ToBt(_stepStart + motion * (hit->Distance / length)));
+    _rigid->setWorldTransform(transform);
+    _rigid->setInterpolationWorldTransform(transform);
 }
 
 } // namespace Engine::Physics

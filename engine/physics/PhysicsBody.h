@@ -143,6 +143,8 @@ private:
     void PrepareStep(float step);
     /// Keeps reads consistent after a step and moves the trigger proxy with the body.
     void FinishStep();
+    /// Continuous mode: pulls the body back to the first solid its step passed through.
+    void ClampContinuousMotion();
     /// Puts the trigger proxy where the body is.
     void SyncTriggerObject();
     /// Adds or removes the Bullet objects as enabled state and colliders require.
@@ -177,6 +179,7 @@ private:
 
     Math::Vec3 _pendingVelocityChange{0.0f};
     Math::Vec3 _pendingImpulse{0.0f};
+    Math::Vec3 _stepStart{0.0f}; ///< Centre of mass before the current step (continuous mode).
 
     /// Layers of the solid and trigger colliders and what they collide with (filter data).
     LayerMask _solidLayers = 0;

@@ -8,6 +8,7 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <stdexcept>
@@ -47,6 +48,7 @@ PhysicsCollider::PhysicsCollider(PhysicsWorld& world, std::uint32_t slot, std::u
     _leaves = std::move(leaves.Shapes);
     _leafPoses = std::move(leaves.Poses);
     _meshInterface = std::move(leaves.MeshInterface);
+    _edgeInfo = std::move(leaves.EdgeInfo);
 
     // The Bullet object used while the collider is static. A single leaf at the
     // collider's origin is used directly; anything else goes through a compound.

@@ -21,6 +21,7 @@ class btCollisionObject;
 class btCollisionShape;
 class btCompoundShape;
 class btTriangleIndexVertexArray;
+struct btTriangleInfoMap;
 
 namespace Engine::Physics {
 
@@ -100,6 +101,7 @@ private:
     std::vector<std::unique_ptr<btCollisionShape>> _leaves; ///< Primitive Bullet shapes, user pointer = this.
     std::vector<Pose> _leafPoses;                           ///< Each leaf's pose in the collider's frame.
     std::unique_ptr<btTriangleIndexVertexArray> _meshInterface;
+    std::unique_ptr<btTriangleInfoMap> _edgeInfo;
     std::unique_ptr<btCompoundShape> _staticCompound;       ///< Static compounds only.
     std::unique_ptr<btCollisionObject> _staticObject;       ///< Static colliders only.
     bool _staticInWorld = false;

@@ -34,6 +34,41 @@ inline PhysicsBody& AddBox(PhysicsWorld& world, const Math::Vec3& position, cons
     return body;
 }
 
+/// A rider-like body: a board box and a body trigger on a 2 kg body with a low
+/// centre of mass, no rotation (the game sets it), driven like the game drives it.
+struct Rider {
+    PhysicsBody* Body = nullptr;
+    PhysicsCollider* Board = nullptr;
+    PhysicsCollider* Sensor = nullptr;
+
+    Rider(PhysicsWorld& world, const Math::Vec3& position, const PhysicsMaterial& board = PhysicsMaterial{0.05f, 0.0f})
+    {
+        BodySettings settings;
+        settings.StartPose.Position = position;
+        settings.Mass = 2.0f;
+        settings.CenterOfMass = Math::Vec3(0.0f, 0.1f, 0.0f);
+        settings.Freezes = FreezeRotation;
+        Body = &world.CreateBody(settings);
+        ColliderSettings boardSettings;
+        boardSettings.Shape = ShapeDesc::Box(Math::Vec3(0.2f, 0.05f, 0.6f));
+        boardSettings.LocalPose.Position = Math::Vec3(0.0f, 0.05f, 0.0f);
+        boardSettings.Material = board;
+        Board = &world.CreateCollider(boardSettings, Body);
+        ColliderSettings sensorSettings;
+        sensorSettings.Shape = ShapeDesc::Capsule(0.25f, 0.8f);
+        sensorSettings.LocalPose.Position = Math::Vec3(0.0f, 0.6f, 0.0f);
+        sensorSettings.IsTrigger = true;
+        Sensor = &world.CreateCollider(sensorSettings, Body);
+    }
+
+    /// The game's Move: horizontal velocity becomes heading x speed, vertical is left to physics.
+    void Move(const Math::Vec3& heading, float speed) const
+    {
+        const Math::Vec3 v = Body->Velocity();
+        Body->AddVelocityChange(Math::Vec3(heading.x * speed - v.x, 0.0f, heading.z * speed - v.z));
+    }
+};
+
 /// Runs steps of 0.02 s.
 inline void Run(PhysicsWorld& world, int steps)
 {
