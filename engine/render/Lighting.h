@@ -19,7 +19,7 @@ namespace Engine::Render {
 class DirectionalLight final : public Core::Component {
 public:
     Math::Vec3 Colour{ 1.0f, 0.96f, 0.9f };
-    float Intensity = 1.0f;
+    float Intensity = 0.85f;
     bool CastShadows = true;
     /// 0: no darkening in shadow, 1: only ambient light in shadow.
     float ShadowStrength = 0.65f;
@@ -32,7 +32,7 @@ public:
     Math::Vec3 SkyZenith{ 0.36f, 0.58f, 0.86f };
     Math::Vec3 SkyHorizon{ 0.80f, 0.88f, 0.96f };
     Math::Vec3 GroundColour{ 0.72f, 0.76f, 0.82f };
-    Math::Vec3 AmbientSky{ 0.45f, 0.52f, 0.62f };
+    Math::Vec3 AmbientSky{ 0.40f, 0.46f, 0.56f };
     Math::Vec3 AmbientGround{ 0.30f, 0.30f, 0.33f };
     bool Fog = true;
     /// Fog starts at FogStart metres and hides everything beyond FogEnd.

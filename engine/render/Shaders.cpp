@@ -73,6 +73,8 @@ void main() {
         vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
         colour = albedo.rgb * (ambient + u_lightColour * diffuse);
     }
+    // Fog blends displayable colours: sunlit snow above 1.0 would stay white.
+    colour = min(colour, vec3(1.0));
     float fog = clamp((distance(v_world, u_cameraPosition) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
     o_colour = vec4(mix(colour, u_fogColour, fog), albedo.a);
 }

@@ -2,10 +2,13 @@
 // A world with a real GL ES context under SDL's offscreen driver, for tests
 // that draw and look at the pixels. One window per fixture; the PNGs go to the
 // test output folder so a person can look at what the test saw.
+#include "engine/core/SceneFileSource.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/texture/Image.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +22,8 @@ namespace Engine::Render::Testing {
 
 class RenderFixture : public ::testing::Test {
 protected:
-    static constexpr int c_width = 320;
-    static constexpr int c_height = 180;
+    static constexpr int c_width = 640;
+    static constexpr int c_height = 360;
 
     void SetUp() override
     {
@@ -34,6 +37,8 @@ protected:
         _window = std::make_unique<Platform::Window>(settings);
         _world = std::make_unique<Core::World>();
         _world->MakeCurrent();
+        RegisterRenderTypes(Core::TypeRegistry::Main());
+        _world->Scenes().AddSource(std::make_shared<Core::SceneFileSource>());
         _system = std::make_unique<RenderSystem>(*_world, true);
         _system->SetWindowSize(c_width, c_height);
     }

@@ -1,0 +1,291 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/core/Resources.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTextureDisplay.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/demo/BenchFrameBuilder.h"
+#include "engine/render/demo/DemoMover.h"
+#include "engine/render/mesh/MeshSpec.h"
+#include "engine/render/texture/TextureSpec.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine::Render {
+
+namespace {
+
+// Scene-file values that build something when read, so that a bad parameter
+// fails with the file and the field rather than later in Awake.
+struct MeshSource {
+    std::shared_ptr<Mesh> Built;
+};
+
+struct MaterialSpec {
+    Math::Vec4 Colour{ 1.0f };
+    std::string Texture; ///< Resource path of a PNG, "" for none.
+    TextureSpec Generated;
+    Math::Vec2 TextureScale{ 1.0f };
+    Math::Vec2 TextureOffset{ 0.0f };
+    Shading ShadingMode = Shading::Smooth;
+    BlendMode Blend = BlendMode::Opaque;
+    bool Unlit = false;
+};
+
+struct MaterialSource {
+    std::shared_ptr<Material> Built;
+};
+
+// PNGs are decoded once per path and shared by every material that names them.
+std::shared_ptr<TextureSource> LoadTexture(const std::string& path, Core::ReadContext& context)
+{
+    static std::map<std::string, std::weak_ptr<Texture2D>> loaded;
+    if (auto found = loaded[path].lock())
+        return found;
+    if (const auto refused = Core::Resources::CheckPath(path))
+        context.Fail(*refused);
+    const std::string file = Core::Resources::FileOf(path, ".png");
+    try {
+        auto texture = Texture2D::Load(file);
+        loaded[path] = texture;
+        return texture;
+    } catch (const std::exception& error) {
+        context.Fail(error.what());
+    }
+}
+
+} // namespace
+} // namespace Engine::Render
+
+namespace Engine::Core {
+
+template <>
+struct PropertyTraits<Render::MeshSource> {
+    static std::string Expected() { return PropertyTraits<Render::MeshSpec>::Expected(); }
+    static void Read(const Json& json, Render::MeshSource& value, ReadContext& context)
+    {
+        Render::MeshSpec spec;
+        PropertyTraits<Render::MeshSpec>::Read(json, spec, context);
+        try {
+            value.Built = Render::Mesh::Make(json.value("shape", "Box"), Render::BuildMesh(spec));
+        } catch (const std::invalid_argument& error) {
+            context.Fail(error.what());
+        }
+    }
+};
+
+template <>
+struct PropertyTraits<Render::MaterialSource> {
+    static std::string Expected() { return PropertyTraits<Render::MaterialSpec>::Expected(); }
+    static void Read(const Json& json, Render::MaterialSource& value, ReadContext& context)
+    {
+        Render::MaterialSpec spec;
+        PropertyTraits<Render::MaterialSpec>::Read(json, spec, context);
+        auto material = std::make_shared<Render::Material>(spec.Texture.empty() ? "Material" : spec.Texture);
+        material->SetColour(spec.Colour);
+        material->SetTextureScale(spec.TextureScale);
+        material->SetTextureOffset(spec.TextureOffset);
+        material->SetShading(spec.ShadingMode);
+        material->SetBlend(spec.Blend);
+        material->SetUnlit(spec.Unlit);
+        if (!spec.Texture.empty()) {
+            PathScope scope(context, "texture");
+            material->SetMainTexture(Render::LoadTexture(spec.Texture, context));
+        } else if (spec.Generated.Pattern != Render::TexturePattern::None) {
+            PathScope scope(context, "generated");
+            try {
+                material->SetMainTexture(
+                    std::make_shared<Render::Texture2D>("generated", Render::BuildTexture(spec.Generated)));
+            } catch (const std::invalid_argument& error) {
+                context.Fail(error.what());
+            }
+        }
+        value.Built = std::move(material);
+    }
+};
+
+} // namespace Engine::Core
+
+namespace Engine::Render {
+
+void RegisterRenderTypes(Core::TypeRegistry& types)
+{
+    using Core::GameObject;
+    using Core::Handle;
+
+    types.Enum<MeshShape>("MeshShape", { { "Box", MeshShape::Box },
+                                         { "Sphere", MeshShape::Sphere },
+                                         { "Capsule", MeshShape::Capsule },
+                                         { "Cylinder", MeshShape::Cylinder },
+                                         { "Cone", MeshShape::Cone },
+                                         { "Torus", MeshShape::Torus },
+                                         { "Plane", MeshShape::Plane },
+                                         { "TerrainStrip", MeshShape::TerrainStrip },
+                                         { "Tube", MeshShape::Tube },
+                                         { "Kicker", MeshShape::Kicker },
+                                         { "Halfpipe", MeshShape::Halfpipe },
+                                         { "Tree", MeshShape::Tree },
+                                         { "Rock", MeshShape::Rock } });
+    types.Enum<TexturePattern>("TexturePattern", { { "None", TexturePattern::None },
+                                                   { "Stripes", TexturePattern::Stripes },
+                                                   { "Dots", TexturePattern::Dots },
+                                                   { "Gradient", TexturePattern::Gradient },
+                                                   { "Noise", TexturePattern::Noise } });
+    types.Enum<Shading>("Shading", { { "Smooth", Shading::Smooth }, { "Flat", Shading::Flat } });
+    types.Enum<BlendMode>("BlendMode", { { "Opaque", BlendMode::Opaque },
+                                         { "Transparent", BlendMode::Transparent },
+                                         { "Additive", BlendMode::Additive } });
+    types.Enum<CameraRig::OffsetSpace>("OffsetSpace", { { "World", CameraRig::OffsetSpace::World },
+                                                        { "TargetYaw", CameraRig::OffsetSpace::TargetYaw } });
+    types.Enum<TrailRenderer::Align>("TrailAlignment",
+                                     { { "View", TrailRenderer::Align::View }, { "Flat", TrailRenderer::Align::Flat } });
+    types.Enum<ParticleSystem::Space>("SimulationSpace", { { "World", ParticleSystem::Space::World },
+                                                           { "Local", ParticleSystem::Space::Local } });
+
+    types.Record<PathMeshes::StripPoint>("StripPoint")
+        .Field("position", &PathMeshes::StripPoint::Position)
+        .Field("width", &PathMeshes::StripPoint::Width)
+        .Field("bank", &PathMeshes::StripPoint::Bank);
+    types.Record<MeshSpec>("MeshSpec")
+        .Field("shape", &MeshSpec::Shape)
+        .Field("size", &MeshSpec::Size)
+        .Field("radius", &MeshSpec::Radius)
+        .Field("minorRadius", &MeshSpec::MinorRadius)
+        .Field("height", &MeshSpec::Height)
+        .Field("length", &MeshSpec::Length)
+        .Field("flatWidth", &MeshSpec::FlatWidth)
+        .Field("deckWidth", &MeshSpec::DeckWidth)
+        .Field("segments", &MeshSpec::Segments)
+        .Field("rings", &MeshSpec::Rings)
+        .Field("steps", &MeshSpec::Steps)
+        .Field("across", &MeshSpec::Across)
+        .Field("tiers", &MeshSpec::Tiers)
+        .Field("detail", &MeshSpec::Detail)
+        .Field("seed", &MeshSpec::Seed)
+        .Field("uvLength", &MeshSpec::UvLength)
+        .Field("caps", &MeshSpec::Caps)
+        .Field("path", &MeshSpec::Path);
+    types.Record<TextureSpec>("TextureSpec")
+        .Field("pattern", &TextureSpec::Pattern)
+        .Field("width", &TextureSpec::Width)
+        .Field("height", &TextureSpec::Height)
+        .Colour("first", &TextureSpec::First)
+        .Colour("second", &TextureSpec::Second)
+        .Field("period", &TextureSpec::Period)
+        .Field("radius", &TextureSpec::Radius)
+        .Field("angle", &TextureSpec::Angle)
+        .Field("vertical", &TextureSpec::Vertical)
+        .Field("staggered", &TextureSpec::Staggered)
+        .Field("variation", &TextureSpec::Variation)
+        .Field("cells", &TextureSpec::Cells)
+        .Field("seed", &TextureSpec::Seed);
+    types.Record<MaterialSpec>("MaterialSpec")
+        .Colour("colour", &MaterialSpec::Colour)
+        .Field("texture", &MaterialSpec::Texture)
+        .Field("generated", &MaterialSpec::Generated)
+        .Field("textureScale", &MaterialSpec::TextureScale)
+        .Field("textureOffset", &MaterialSpec::TextureOffset)
+        .Field("shading", &MaterialSpec::ShadingMode)
+        .Field("blend", &MaterialSpec::Blend)
+        .Field("unlit", &MaterialSpec::Unlit);
+    types.Record<RenderTextureDesc>("RenderTextureDesc")
+        .Field("width", &RenderTextureDesc::Width)
+        .Field("height", &RenderTextureDesc::Height);
+
+    types.Component<Camera>("Camera")
+        .Field("fieldOfView", &Camera::FieldOfView)
+        .Field("nearClip", &Camera::NearClip)
+        .Field("farClip", &Camera::FarClip)
+        .Field("depth", &Camera::Depth)
+        .Field("clearWithSky", &Camera::ClearWithSky)
+        .Colour("backgroundColour", &Camera::BackgroundColour)
+        .Field("cullingMask", &Camera::CullingMask)
+        .Setter<RenderTextureDesc>("targetTexture", [](Camera& camera, RenderTextureDesc desc) {
+            camera.TargetTexture = std::make_shared<RenderTexture>(desc, camera.GetGameObject().Name());
+        });
+    types.Component<CameraRig>("CameraRig")
+        .Field("offset", &CameraRig::Offset)
+        .Field("offsetIn", &CameraRig::OffsetIn)
+        .Field("positionSharpness", &CameraRig::PositionSharpness)
+        .Field("rotationSharpness", &CameraRig::RotationSharpness)
+        .Setter<Handle<GameObject>>("followTarget",
+                                    [](CameraRig& rig, Handle<GameObject> target) {
+                                        if (target)
+                                            rig.SetFollowTarget(target->GetTransform());
+                                    })
+        .Setter<Handle<GameObject>>("lookTarget",
+                                    [](CameraRig& rig, Handle<GameObject> target) {
+                                        if (target)
+                                            rig.SetLookTarget(target->GetTransform());
+                                    })
+        .Setter<Math::Vec3>("followPoint", [](CameraRig& rig, Math::Vec3 point) { rig.SetFollowPoint(point); })
+        .Setter<Math::Vec3>("lookPoint", [](CameraRig& rig, Math::Vec3 point) { rig.SetLookPoint(point); });
+    types.Component<DirectionalLight>("DirectionalLight")
+        .Field("colour", &DirectionalLight::Colour)
+        .Field("intensity", &DirectionalLight::Intensity)
+        .Field("castShadows", &DirectionalLight::CastShadows)
+        .Field("shadowStrength", &DirectionalLight::ShadowStrength)
+        .Field("shadowDistance", &DirectionalLight::ShadowDistance);
+    types.Component<Atmosphere>("Atmosphere")
+        .Field("skyZenith", &Atmosphere::SkyZenith)
+        .Field("skyHorizon", &Atmosphere::SkyHorizon)
+        .Field("groundColour", &Atmosphere::GroundColour)
+        .Field("ambientSky", &Atmosphere::AmbientSky)
+        .Field("ambientGround", &Atmosphere::AmbientGround)
+        .Field("fog", &Atmosphere::Fog)
+        .Field("fogStart", &Atmosphere::FogStart)
+        .Field("fogEnd", &Atmosphere::FogEnd);
+    types.Component<MeshRenderer>("MeshRenderer")
+        .Field("isStatic", &MeshRenderer::IsStatic)
+        .Field("castShadows", &MeshRenderer::CastShadows)
+        .Field("receiveShadows", &MeshRenderer::ReceiveShadows)
+        .Setter<MeshSource>("mesh", [](MeshRenderer& r, MeshSource mesh) { r.SetMesh(std::move(mesh.Built)); })
+        .Setter<MaterialSource>("material",
+                                [](MeshRenderer& r, MaterialSource m) { r.SetSharedMaterial(std::move(m.Built)); });
+    types.Component<TrailRenderer>("TrailRenderer")
+        .Field("emitting", &TrailRenderer::Emitting)
+        .Field("lifetime", &TrailRenderer::Lifetime)
+        .Field("width", &TrailRenderer::Width)
+        .Field("widthMultiplier", &TrailRenderer::WidthMultiplier)
+        .Field("endWidthFraction", &TrailRenderer::EndWidthFraction)
+        .Colour("startColour", &TrailRenderer::StartColour)
+        .Colour("endColour", &TrailRenderer::EndColour)
+        .Field("minVertexDistance", &TrailRenderer::MinVertexDistance)
+        .Field("autoDestruct", &TrailRenderer::AutoDestruct)
+        .Field("alignment", &TrailRenderer::Alignment)
+        .Setter<MaterialSource>("material",
+                                [](TrailRenderer& t, MaterialSource m) { t.TrailMaterial = std::move(m.Built); });
+    types.Component<ParticleSystem>("ParticleSystem")
+        .Field("playOnAwake", &ParticleSystem::PlayOnAwake)
+        .Field("emissionRate", &ParticleSystem::EmissionRate)
+        .Field("maxParticles", &ParticleSystem::MaxParticles)
+        .Field("lifetime", &ParticleSystem::Lifetime)
+        .Field("startSpeed", &ParticleSystem::StartSpeed)
+        .Field("speedVariation", &ParticleSystem::SpeedVariation)
+        .Field("coneAngle", &ParticleSystem::ConeAngle)
+        .Field("startSize", &ParticleSystem::StartSize)
+        .Field("endSize", &ParticleSystem::EndSize)
+        .Colour("startColour", &ParticleSystem::StartColour)
+        .Colour("endColour", &ParticleSystem::EndColour)
+        .Field("gravity", &ParticleSystem::Gravity)
+        .Field("simulationSpace", &ParticleSystem::SimulationSpace)
+        .Field("seed", &ParticleSystem::Seed)
+        .Setter<MaterialSource>("material",
+                                [](ParticleSystem& p, MaterialSource m) { p.ParticleMaterial = std::move(m.Built); });
+    types.Component<Billboard>("Billboard")
+        .Field("upright", &Billboard::Upright)
+        .Field("screenAligned", &Billboard::ScreenAligned);
+    RenderTextureDisplay::Register(types);
+    DemoMover::Register(types);
+    BenchFrameBuilder::Register(types);
+}
+
+} // namespace Engine::Render
