@@ -129,7 +129,7 @@ TEST_F(UiScreenTest, DrawsAPauseScreenInThreeDrawCalls)
                             Vec4(1.0f));
         batch.SetCanvas(2); // the popup's contents above its panel
         batch.DrawText(header, atlas);
-        batch.PushClip({20, 60, 140, 80}); // a scroll list scrolled by 10 pixels
+        batch.PushClip({20, 60, 140, 85}); // a scroll list scrolled by 10 pixels
         for (std::size_t i = 0; i < items.size(); ++i) {
             batch.DrawRect({20, 50.0f + 30.0f * static_cast<float>(i), 140, 28}, i % 2 ? c_itemB : c_itemA);
             batch.DrawText(items[i], atlas);
@@ -167,8 +167,8 @@ TEST_F(UiScreenTest, DrawsAPauseScreenInThreeDrawCalls)
     EXPECT_TRUE(white && black) << "outlined title";
     // The list: the first item is cut at the clip's top, the fourth at its bottom.
     EXPECT_TRUE(Near(image.At(25, 62), c_itemA));
-    EXPECT_TRUE(Near(image.At(25, 139), c_itemB));
-    EXPECT_TRUE(Near(image.At(25, 141), Vec4(1.0f))) << "nothing of the list below its clip";
+    EXPECT_TRUE(Near(image.At(25, 143), c_itemB));
+    EXPECT_TRUE(Near(image.At(25, 146), Vec4(1.0f))) << "nothing of the list below its clip";
     EXPECT_TRUE(Near(image.At(25, 58), Vec4(1.0f))) << "nothing of the list above its clip";
     int dark = 0;
     for (int y = 80; y < 108; ++y)
