@@ -42,65 +42,75 @@ bool ReadsBack(float magnitude, int precision)
     return back == magnitude;
 }
 
-void AppendGeneral(std::string& out, const Decimal& d, int precision)
+char* Copy(char* out, const char* text, std::size_t size)
+{
+    std::memcpy(out, text, size);
+    return out + size;
+}
+
+char* WriteGeneral(char* out, const Decimal& d, int precision)
 {
     const bool fixed = d.Exponent > -5 && d.Exponent < precision;
     if (!fixed) {
-        out += d.Digits[0];
+        *out++ = d.Digits[0];
         if (d.Count > 1) {
-            out += '.';
-            out.append(d.Digits + 1, static_cast<std::size_t>(d.Count - 1));
+            *out++ = '.';
+            out = Copy(out, d.Digits + 1, static_cast<std::size_t>(d.Count - 1));
         }
-        out += 'E';
-        out += d.Exponent < 0 ? '-' : '+';
+        *out++ = 'E';
+        *out++ = d.Exponent < 0 ? '-' : '+';
         const int magnitude = d.Exponent < 0 ? -d.Exponent : d.Exponent;
         if (magnitude < 10) {
-            out += '0';
+            *out++ = '0';
         }
-        out += std::to_string(magnitude);
-        return;
+        return std::to_chars(out, out + 4, magnitude).ptr;
     }
     if (d.Exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-d.Exponent - 1), '0');
-        out.append(d.Digits, static_cast<std::size_t>(d.Count));
-        return;
+        out = Copy(out, "0.", 2);
+        for (int i = 0; i < -d.Exponent - 1; ++i) {
+            *out++ = '0';
+        }
+        return Copy(out, d.Digits, static_cast<std::size_t>(d.Count));
     }
     const int integral = d.Exponent + 1;
     if (d.Count <= integral) {
-        out.append(d.Digits, static_cast<std::size_t>(d.Count));
-        out.append(static_cast<std::size_t>(integral - d.Count), '0');
-        out += ".0";
-        return;
+        out = Copy(out, d.Digits, static_cast<std::size_t>(d.Count));
+        for (int i = d.Count; i < integral; ++i) {
+            *out++ = '0';
+        }
+        return Copy(out, ".0", 2);
     }
-    out.append(d.Digits, static_cast<std::size_t>(integral));
-    out += '.';
-    out.append(d.Digits + integral, static_cast<std::size_t>(d.Count - integral));
+    out = Copy(out, d.Digits, static_cast<std::size_t>(integral));
+    *out++ = '.';
+    return Copy(out, d.Digits + integral, static_cast<std::size_t>(d.Count - integral));
 }
 
 } // namespace
 
-void AppendFloat(std::string& out, float value)
+char* WriteFloat(char* out, float value)
 {
     if (std::isnan(value)) {
-        out += "\"NaN\"";
-        return;
+        return Copy(out, "\"NaN\"", 5);
     }
     if (std::isinf(value)) {
-        out += value < 0 ? "\"-Infinity\"" : "\"Infinity\"";
-        return;
+        return value < 0 ? Copy(out, "\"-Infinity\"", 11) : Copy(out, "\"Infinity\"", 10);
     }
     // The sign is kept for -0 too: "-0.0" reads back to the same 32 bits.
     if (std::signbit(value)) {
-        out += '-';
+        *out++ = '-';
     }
     const float magnitude = std::fabs(value);
     if (magnitude == 0.0f) {
-        out += "0.0";
-        return;
+        return Copy(out, "0.0", 3);
     }
     const int precision = ReadsBack(magnitude, 7) ? 7 : 9;
-    AppendGeneral(out, ToDecimal(magnitude, precision), precision);
+    return WriteGeneral(out, ToDecimal(magnitude, precision), precision);
+}
+
+void AppendFloat(std::string& out, float value)
+{
+    char buffer[c_maxFloatText];
+    out.append(buffer, WriteFloat(buffer, value));
 }
 
 std::string FloatText(float value)

@@ -11,6 +11,11 @@
 
 namespace Game::Data {
 
+/// Longest text WriteFloat produces ("-1.17549435E-38" and quoted names fit).
+inline constexpr int c_maxFloatText = 24;
+
+/// Writes the stored text of `value` at `out` (room for c_maxFloatText); returns its end.
+char* WriteFloat(char* out, float value);
 /// Appends the stored text of `value`. NaN and infinities are written as the
 /// JSON strings "NaN", "Infinity", "-Infinity", the only form that stays JSON.
 void AppendFloat(std::string& out, float value);

@@ -255,7 +255,12 @@ private:
         while (_json.NextMember(name)) {
             if (name == "Tricks") {
                 InMember("Tricks", [&] {
-                    Array(ride.Tricks, [&](std::vector<TrickStat>& tricks) { Trick(tricks.emplace_back()); });
+                    Array(ride.Tricks, [&](std::vector<TrickStat>& tricks) {
+                        if (tricks.empty()) {
+                            tricks.reserve(8); // skips the first regrowths of a typical ride
+                        }
+                        Trick(tricks.emplace_back());
+                    });
                 });
             } else if (name == "Coins") {
                 InMember("Coins", [&] {
@@ -298,6 +303,9 @@ private:
             } else if (name == "aElements") {
                 InMember("aElements", [&] {
                     Array(trick.Elements, [&](std::vector<std::unique_ptr<TrickElement>>& elements) {
+                        if (elements.empty()) {
+                            elements.reserve(4); // most tricks have one to four elements
+                        }
                         elements.push_back(TrickElementJsonConverter::Read(_json));
                     });
                 });

@@ -1,8 +1,10 @@
 // The writing half of ProfileSerializer. Member order and the computed
 // members are the stored format; see ProfileSerializer.h.
 #include "game/model/FloatText.h"
-#include "game/model/JsonText.h"
 #include "game/model/ProfileSerializer.h"
+#include "game/model/TextOut.h"
+
+#include <cstring>
 
 #include <vector>
 
@@ -14,104 +16,124 @@ using Tricks::TrickResults;
 
 class Writer {
 public:
-    explicit Writer(std::string& out)
+    explicit Writer(TextOut& out)
         : _out(out)
     {
     }
 
     void Profile(const PlayerModel& p)
     {
-        _out += "{\"Name\":";
+        _out.Literal("{\"Name\":");
         OptionalString(p.Name);
-        _out += ",\"Xp\":";
-        AppendInt(_out, p.Xp);
-        _out += ",\"Settings\":{\"VolumeMusic\":";
-        AppendFloat(_out, p.Settings.VolumeMusic);
-        _out += ",\"VolumeSfx\":";
-        AppendFloat(_out, p.Settings.VolumeSfx);
-        _out += "},\"Stats\":";
+        _out.Literal(",\"Xp\":");
+        _out.Int(p.Xp);
+        _out.Literal(",\"Settings\":{\"VolumeMusic\":");
+        Float(p.Settings.VolumeMusic);
+        _out.Literal(",\"VolumeSfx\":");
+        Float(p.Settings.VolumeSfx);
+        _out.Literal("},\"Stats\":");
         const int scoreTotal = Stats(p.Stats);
-        _out += ",\"Skills\":{\"AccelerationBooster\":";
-        AppendInt(_out, p.Skills.AccelerationBooster());
-        _out += ",\"JumpBooster\":";
-        AppendInt(_out, p.Skills.JumpBooster());
-        _out += ",\"AirBooster\":";
-        AppendInt(_out, p.Skills.AirBooster());
-        _out += ",\"Balance\":";
-        AppendInt(_out, p.Skills.Balance());
-        _out += "},\"AssetsOwned\":";
+        _out.Literal(",\"Skills\":{\"AccelerationBooster\":");
+        _out.Int(p.Skills.AccelerationBooster());
+        _out.Literal(",\"JumpBooster\":");
+        _out.Int(p.Skills.JumpBooster());
+        _out.Literal(",\"AirBooster\":");
+        _out.Int(p.Skills.AirBooster());
+        _out.Literal(",\"Balance\":");
+        _out.Int(p.Skills.Balance());
+        _out.Literal("},\"AssetsOwned\":");
         IntList(p.AssetsOwned);
-        _out += ",\"AssetsDressed\":";
+        _out.Literal(",\"AssetsDressed\":");
         IntList(p.AssetsDressed);
-        _out += ",\"DailyRewardsStart\":";
+        _out.Literal(",\"DailyRewardsStart\":");
         if (p.DailyRewardsStart) {
             Date(*p.DailyRewardsStart);
         } else {
-            _out += "null";
+            _out.Literal("null");
         }
-        _out += ",\"DailyOpened\":";
-        AppendInt(_out, p.DailyOpened);
-        _out += ",\"DailyRewarded\":[";
+        _out.Literal(",\"DailyOpened\":");
+        _out.Int(p.DailyOpened);
+        _out.Literal(",\"DailyRewarded\":[");
         for (std::size_t i = 0; i < p.DailyRewarded.size(); ++i) {
             Comma(i);
             Date(p.DailyRewarded[i]);
         }
-        _out += "],\"DailyRewardNotifications\":";
+        _out.Literal("],\"DailyRewardNotifications\":");
         IntList(p.DailyRewardNotifications);
-        _out += ",\"ComeBackNotification\":";
-        AppendInt(_out, p.ComeBackNotification);
-        _out += ",\"ScoreMultiplier\":";
-        AppendFloat(_out, p.ScoreMultiplier);
-        _out += ",\"ScoreTotal\":";
-        AppendInt(_out, scoreTotal);
-        _out += '}';
+        _out.Literal(",\"ComeBackNotification\":");
+        _out.Int(p.ComeBackNotification);
+        _out.Literal(",\"ScoreMultiplier\":");
+        Float(p.ScoreMultiplier);
+        _out.Literal(",\"ScoreTotal\":");
+        _out.Int(scoreTotal);
+        _out.Char('}');
     }
 
 private:
     void Comma(std::size_t index)
     {
         if (index > 0) {
-            _out += ',';
+            _out.Char(',');
         }
     }
 
     void OptionalString(const std::optional<std::string>& text)
     {
         if (text) {
-            AppendJsonString(_out, *text);
+            _out.String(*text);
         } else {
-            _out += "null";
+            _out.Literal("null");
         }
     }
 
-    void Bool(bool value) { _out += value ? "true" : "false"; }
+    // Floats repeat (every trick of a ride carries the same outfit
+    // multiplier), and their text costs three conversions: remember the last.
+    void Float(float value)
+    {
+        if (std::memcmp(&value, &_lastFloat, sizeof value) != 0 || _lastFloatLength == 0) {
+            _lastFloat = value;
+            _lastFloatLength = static_cast<std::size_t>(WriteFloat(_lastFloatText, value) - _lastFloatText);
+        }
+        _out.Raw(std::string_view(_lastFloatText, _lastFloatLength));
+    }
+
+    void Bool(bool value)
+    {
+        if (value) {
+            _out.Literal("true");
+        } else {
+            _out.Literal("false");
+        }
+    }
 
     void Date(const DateTime& value)
     {
-        _out += '"';
-        value.AppendTo(_out);
-        _out += '"';
+        _date.clear();
+        value.AppendTo(_date);
+        _out.Char('"');
+        _out.Raw(_date);
+        _out.Char('"');
     }
 
     template <class T>
     void IntList(const std::vector<T>& items)
     {
-        _out += '[';
+        _out.Char('[');
         for (std::size_t i = 0; i < items.size(); ++i) {
             Comma(i);
-            AppendInt(_out, static_cast<std::int64_t>(items[i]));
+            _out.Int(static_cast<std::int64_t>(items[i]));
         }
-        _out += ']';
+        _out.Char(']');
     }
 
     void StringList(const std::vector<std::string>& items)
     {
-        _out += '[';
+        _out.Char('[');
         for (std::size_t i = 0; i < items.size(); ++i) {
             Comma(i);
-            AppendJsonString(_out, items[i]);
+            _out.String(items[i]);
         }
-        _out += ']';
+        _out.Char(']');
     }
 
     // Returns the computed Score so the caller writes it without a second pass.
@@ -119,43 +141,43 @@ private:
     {
         int score = 0;
         int tasksDone = 0;
-        _out += "{\"Levels\":[";
+        _out.Literal("{\"Levels\":[");
         for (std::size_t i = 0; i < stats.Levels.size(); ++i) {
             Comma(i);
             score += Level(stats.Levels[i]);
             tasksDone += static_cast<int>(stats.Levels[i].TasksDone.size());
         }
-        _out += "],\"Score\":";
-        AppendInt(_out, score);
-        _out += ",\"TasksDone\":";
-        AppendInt(_out, tasksDone);
-        _out += '}';
+        _out.Literal("],\"Score\":");
+        _out.Int(score);
+        _out.Literal(",\"TasksDone\":");
+        _out.Int(tasksDone);
+        _out.Char('}');
         return score;
     }
 
     int Level(const LevelStat& level)
     {
-        _out += "{\"SceneName\":";
+        _out.Literal("{\"SceneName\":");
         OptionalString(level.SceneName);
-        _out += ",\"IsEnabled\":";
+        _out.Literal(",\"IsEnabled\":");
         Bool(level.IsEnabled);
-        _out += ",\"Rides\":[";
+        _out.Literal(",\"Rides\":[");
         int score = 0;
         for (std::size_t i = 0; i < level.Rides.size(); ++i) {
             Comma(i);
             score += Ride(level.Rides[i]);
         }
-        _out += "],\"TasksDone\":";
+        _out.Literal("],\"TasksDone\":");
         StringList(level.TasksDone);
-        _out += ",\"Letters\":";
+        _out.Literal(",\"Letters\":");
         StringList(level.Letters);
-        _out += ",\"Progress\":";
-        AppendInt(_out, level.Progress);
-        _out += ",\"IsStoryViewed\":";
+        _out.Literal(",\"Progress\":");
+        _out.Int(level.Progress);
+        _out.Literal(",\"IsStoryViewed\":");
         Bool(level.IsStoryViewed);
-        _out += ",\"Score\":";
-        AppendInt(_out, score);
-        _out += '}';
+        _out.Literal(",\"Score\":");
+        _out.Int(score);
+        _out.Char('}');
         return score;
     }
 
@@ -169,7 +191,7 @@ private:
         int bestScore = 0;
         std::size_t bestTitleStart = 0, bestTitleLength = 0;
 
-        _out += "{\"Tricks\":[";
+        _out.Literal("{\"Tricks\":[");
         for (std::size_t i = 0; i < ride.Tricks.size(); ++i) {
             Comma(i);
             const TrickStat& trick = ride.Tricks[i];
@@ -193,57 +215,57 @@ private:
             }
         }
         int coinsSum = 0;
-        _out += "],\"Coins\":[";
+        _out.Literal("],\"Coins\":[");
         for (std::size_t i = 0; i < ride.Coins.size(); ++i) {
             Comma(i);
-            _out += "{\"Type\":";
-            AppendInt(_out, static_cast<int>(ride.Coins[i].Type));
-            _out += ",\"Score\":";
-            AppendInt(_out, ride.Coins[i].Score);
-            _out += '}';
+            _out.Literal("{\"Type\":");
+            _out.Int(static_cast<int>(ride.Coins[i].Type));
+            _out.Literal(",\"Score\":");
+            _out.Int(ride.Coins[i].Score);
+            _out.Char('}');
             coinsSum += ride.Coins[i].Score;
         }
-        _out += "],\"TimeSec\":";
-        AppendFloat(_out, ride.TimeSec);
-        _out += ",\"IsCompleted\":";
+        _out.Literal("],\"TimeSec\":");
+        Float(ride.TimeSec);
+        _out.Literal(",\"IsCompleted\":");
         Bool(ride.IsCompleted);
-        _out += ",\"TotalTricks\":";
-        AppendInt(_out, static_cast<std::int64_t>(ride.Tricks.size()));
-        _out += ",\"SuccessAirTricks\":";
-        AppendInt(_out, successAir);
-        _out += ",\"FailedAirTricks\":";
-        AppendInt(_out, failedAir);
-        _out += ",\"SuccessRailTricks\":";
-        AppendInt(_out, successRail);
-        _out += ",\"FailedRailsTricks\":";
-        AppendInt(_out, failedRail);
-        _out += ",\"BestTrick\":";
+        _out.Literal(",\"TotalTricks\":");
+        _out.Int(static_cast<std::int64_t>(ride.Tricks.size()));
+        _out.Literal(",\"SuccessAirTricks\":");
+        _out.Int(successAir);
+        _out.Literal(",\"FailedAirTricks\":");
+        _out.Int(failedAir);
+        _out.Literal(",\"SuccessRailTricks\":");
+        _out.Int(successRail);
+        _out.Literal(",\"FailedRailsTricks\":");
+        _out.Int(failedRail);
+        _out.Literal(",\"BestTrick\":");
         std::string bestTitle;
         if (best != nullptr) {
             // The title is already escaped in the output; copy it out before
             // writing the repeat, which may grow the buffer.
-            bestTitle.assign(_out, bestTitleStart, bestTitleLength);
+            bestTitle.assign(_out.Slice(bestTitleStart, bestTitleLength));
             std::size_t ignoredStart = 0, ignoredLength = 0;
             Trick(*best, ignoredStart, ignoredLength);
         } else {
-            _out += "null";
+            _out.Literal("null");
         }
-        _out += ",\"BestTrickScore\":";
-        AppendInt(_out, bestScore);
-        _out += ",\"BestTrickTitle\":";
+        _out.Literal(",\"BestTrickScore\":");
+        _out.Int(bestScore);
+        _out.Literal(",\"BestTrickTitle\":");
         if (best != nullptr) {
-            _out += bestTitle;
+            _out.Raw(bestTitle);
         } else {
-            _out += "\"\"";
+            _out.Literal("\"\"");
         }
-        _out += ",\"CoinsCount\":";
-        AppendInt(_out, static_cast<std::int64_t>(ride.Coins.size()));
-        _out += ",\"CoinsSum\":";
-        AppendInt(_out, coinsSum);
-        _out += ",\"Score\":";
+        _out.Literal(",\"CoinsCount\":");
+        _out.Int(static_cast<std::int64_t>(ride.Coins.size()));
+        _out.Literal(",\"CoinsSum\":");
+        _out.Int(coinsSum);
+        _out.Literal(",\"Score\":");
         const int score = trickScoreSum + coinsSum;
-        AppendInt(_out, score);
-        _out += '}';
+        _out.Int(score);
+        _out.Char('}');
         return score;
     }
 
@@ -251,11 +273,11 @@ private:
     // included) sits in the output.
     int Trick(const TrickStat& trick, std::size_t& titleStart, std::size_t& titleLength)
     {
-        _out += "{\"Result\":";
-        AppendInt(_out, static_cast<int>(trick.Result));
-        _out += ",\"ScoreMultiplyForStyle\":";
-        AppendFloat(_out, trick.ScoreMultiplyForStyle);
-        _out += ",\"aElements\":[";
+        _out.Literal("{\"Result\":");
+        _out.Int(static_cast<int>(trick.Result));
+        _out.Literal(",\"ScoreMultiplyForStyle\":");
+        Float(trick.ScoreMultiplyForStyle);
+        _out.Literal(",\"aElements\":[");
         _trickTitle.clear();
         int score = 0;
         for (std::size_t i = 0; i < trick.Elements.size(); ++i) {
@@ -267,51 +289,55 @@ private:
             Element(element);
             score += static_cast<int>(trick.ScoreMultiplyForStyle * static_cast<float>(element.Score));
         }
-        _out += "],\"Title\":";
-        titleStart = _out.size();
-        AppendJsonString(_out, _trickTitle);
-        titleLength = _out.size() - titleStart;
-        _out += ",\"Score\":";
-        AppendInt(_out, score);
-        _out += '}';
+        _out.Literal("],\"Title\":");
+        titleStart = _out.Size();
+        _out.String(_trickTitle);
+        titleLength = _out.Size() - titleStart;
+        _out.Literal(",\"Score\":");
+        _out.Int(score);
+        _out.Char('}');
         return score;
     }
 
     void Element(const TrickElement& element)
     {
         const TrickElementType type = element.Type();
-        _out += '{';
+        _out.Char('{');
         if (type == TrickElementType::Air) {
             const auto& air = static_cast<const AirElement&>(element);
-            _out += "\"Trick\":";
-            AppendInt(_out, static_cast<int>(air.Trick));
-            _out += ",\"Turns\":";
-            AppendInt(_out, air.Turns);
-            _out += ",\"Grabs\":";
+            _out.Literal("\"Trick\":");
+            _out.Int(static_cast<int>(air.Trick));
+            _out.Literal(",\"Turns\":");
+            _out.Int(air.Turns);
+            _out.Literal(",\"Grabs\":");
             IntList(air.Grabs);
-            _out += ',';
+            _out.Char(',');
         } else if (type == TrickElementType::Sliding) {
             const auto& sliding = static_cast<const SlidingElement&>(element);
-            _out += "\"Sliding\":";
-            AppendInt(_out, static_cast<int>(sliding.Sliding));
-            _out += ",\"IsFromFace\":";
+            _out.Literal("\"Sliding\":");
+            _out.Int(static_cast<int>(sliding.Sliding));
+            _out.Literal(",\"IsFromFace\":");
             Bool(sliding.IsFromFace);
-            _out += ',';
+            _out.Char(',');
         }
-        _out += "\"Score\":";
-        AppendInt(_out, element.Score);
-        _out += ",\"Place\":";
+        _out.Literal("\"Score\":");
+        _out.Int(element.Score);
+        _out.Literal(",\"Place\":");
         OptionalString(element.Place);
-        _out += ",\"Type\":";
-        AppendInt(_out, static_cast<int>(type));
-        _out += ",\"Title\":";
+        _out.Literal(",\"Type\":");
+        _out.Int(static_cast<int>(type));
+        _out.Literal(",\"Title\":");
         const std::size_t titleStart = _trickTitle.size();
         element.AppendTitle(_trickTitle);
-        AppendJsonString(_out, std::string_view(_trickTitle).substr(titleStart));
-        _out += '}';
+        _out.String(std::string_view(_trickTitle).substr(titleStart));
+        _out.Char('}');
     }
 
-    std::string& _out;
+    TextOut& _out;
+    float _lastFloat = 0.0f;
+    char _lastFloatText[c_maxFloatText];
+    std::size_t _lastFloatLength = 0;
+    std::string _date;
     std::string _trickTitle; // reused: the element titles joined as they are written
 };
 
@@ -337,7 +363,9 @@ std::size_t EstimateSize(const PlayerModel& profile)
 void ProfileSerializer::WriteTo(const PlayerModel& profile, std::string& out)
 {
     out.reserve(out.size() + EstimateSize(profile));
-    Writer(out).Profile(profile);
+    TextOut text(out);
+    Writer(text).Profile(profile);
+    text.Finish();
 }
 
 std::string ProfileSerializer::Write(const PlayerModel& profile)

@@ -1,78 +1,93 @@
 // Trick elements are stored without a type tag other than their own "Type"
-// member, which the writer puts last. The converter therefore notes where
-// each member's value starts, finds "Type", builds that kind and only then
-// reads the members it has.
+// member, which the writer puts last. Rather than reading each element twice
+// (find "Type", then read), the converter reads every member any kind has
+// into one pending record as it passes, and builds the kind at the end. A
+// value of the wrong type is only an error when the kind has that member:
+// other kinds' members are ignored, whatever they hold.
 #include "game/model/JsonPull.h"
 #include "game/model/ProfileSerializer.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace Game::Data {
 
 namespace {
 
-struct MemberAt {
-    std::string Name;
-    std::size_t Position;
+enum Member : std::size_t { Trick, Turns, Grabs, Sliding, IsFromFace, Score, Place, MemberCount };
+
+constexpr std::array<std::string_view, MemberCount> c_names{"Trick",      "Turns", "Grabs", "Sliding",
+                                                            "IsFromFace", "Score", "Place"};
+
+struct Pending {
+    int Trick = 0;
+    int Turns = 0;
+    std::vector<Tricks::GrabTypes> Grabs;
+    int Sliding = 0;
+    bool IsFromFace = false;
+    int Score = 0;
+    std::optional<std::string> Place;
+    std::array<bool, MemberCount> Present{};
+    /// The fault of the last occurrence of a member, if reading it failed.
+    std::array<std::optional<ProfileReadError>, MemberCount> Faults{};
 };
 
-void ReadBase(JsonPull& json, TrickElement& element, std::string_view name)
+void ReadGrabs(JsonPull& json, std::vector<Tricks::GrabTypes>& grabs)
 {
-    if (name == "Score") {
-        element.Score = json.ReadInt();
-    } else if (name == "Place") {
-        if (json.TryNull()) {
-            element.Place.reset();
-        } else {
-            std::string place;
-            json.ReadString(place);
-            element.Place = std::move(place);
+    grabs.clear();
+    if (json.TryNull()) {
+        return;
+    }
+    json.BeginArray();
+    std::size_t index = 0;
+    while (json.NextItem()) {
+        try {
+            grabs.push_back(static_cast<Tricks::GrabTypes>(json.ReadInt()));
+        } catch (ProfileReadError& error) {
+            error.PrependPath("[" + std::to_string(index) + "]");
+            throw;
         }
+        ++index;
     }
 }
 
-void ReadMember(JsonPull& json, int type, TrickElement& element, std::string_view name)
+void ReadValue(JsonPull& json, Pending& pending, Member member)
 {
-    if (type == 1) {
-        auto* air = static_cast<AirElement*>(&element);
-        if (name == "Trick") {
-            air->Trick = static_cast<Tricks::TrickTypes>(json.ReadInt());
-            return;
+    switch (member) {
+    case Trick: pending.Trick = json.ReadInt(); break;
+    case Turns: pending.Turns = json.ReadInt(); break;
+    case Grabs: ReadGrabs(json, pending.Grabs); break;
+    case Sliding: pending.Sliding = json.ReadInt(); break;
+    case IsFromFace: pending.IsFromFace = json.ReadBool(); break;
+    case Score: pending.Score = json.ReadInt(); break;
+    case Place:
+        if (json.TryNull()) {
+            pending.Place.reset();
+        } else {
+            std::string place;
+            json.ReadString(place);
+            pending.Place = std::move(place);
         }
-        if (name == "Turns") {
-            air->Turns = json.ReadInt();
-            return;
-        }
-        if (name == "Grabs") {
-            air->Grabs.clear();
-            if (json.TryNull()) {
-                return;
-            }
-            json.BeginArray();
-            std::size_t index = 0;
-            while (json.NextItem()) {
-                try {
-                    air->Grabs.push_back(static_cast<Tricks::GrabTypes>(json.ReadInt()));
-                } catch (ProfileReadError& error) {
-                    error.PrependPath("[" + std::to_string(index) + "]");
-                    throw;
-                }
-                ++index;
-            }
-            return;
-        }
-    } else if (type == 2) {
-        auto* sliding = static_cast<SlidingElement*>(&element);
-        if (name == "Sliding") {
-            sliding->Sliding = static_cast<Tricks::RailSlidingTypes>(json.ReadInt());
-            return;
-        }
-        if (name == "IsFromFace") {
-            sliding->IsFromFace = json.ReadBool();
-            return;
-        }
+        break;
+    case MemberCount: break;
     }
-    ReadBase(json, element, name);
+}
+
+// Whether the member was read cleanly; rethrows its fault when it was not.
+bool Take(Pending& pending, Member member)
+{
+    if (pending.Faults[member]) {
+        ProfileReadError error = *pending.Faults[member];
+        throw error;
+    }
+    return pending.Present[member];
+}
+
+void Fill(Pending& pending, TrickElement& element)
+{
+    if (Take(pending, Score)) element.Score = pending.Score;
+    if (Take(pending, Place)) element.Place = std::move(pending.Place);
 }
 
 } // namespace
@@ -80,59 +95,73 @@ void ReadMember(JsonPull& json, int type, TrickElement& element, std::string_vie
 std::unique_ptr<TrickElement> TrickElementJsonConverter::Read(JsonPull& json)
 {
     json.BeginObject("expected a trick element object");
-    // Small and reused: an element has seven members or so.
-    // Reused, so reading an element allocates nothing but the element; the
-    // names are short enough to live inside the strings.
-    thread_local std::vector<MemberAt> members;
-    std::size_t count = 0;
-    std::optional<std::size_t> typeAt;
+    Pending pending;
+    std::optional<int> type;
     std::string_view name;
     while (json.NextMember(name)) {
         if (name == "Type") {
-            typeAt = json.Position(); // the last one wins, as for any member
+            try {
+                type = json.ReadInt(); // the last one wins, as for any member
+            } catch (ProfileReadError& error) {
+                error.PrependPath("Type");
+                throw;
+            }
+            continue;
         }
-        if (count == members.size()) {
-            members.emplace_back();
+        Member member = MemberCount;
+        for (std::size_t i = 0; i < MemberCount; ++i) {
+            if (c_names[i] == name) {
+                member = static_cast<Member>(i);
+                break;
+            }
         }
-        members[count].Name.assign(name);
-        members[count].Position = json.Position();
-        ++count;
-        json.Skip();
+        if (member == MemberCount) {
+            json.Skip();
+            continue;
+        }
+        const std::size_t start = json.Position();
+        try {
+            ReadValue(json, pending, member);
+            pending.Present[member] = true;
+            pending.Faults[member].reset();
+        } catch (ProfileReadError& error) {
+            if (error.Kind() == ProfileReadError::Kinds::Malformed) {
+                throw; // not JSON at all: nothing after it can be read
+            }
+            error.PrependPath(std::string(c_names[member]));
+            pending.Faults[member] = error;
+            json.Seek(start);
+            json.Skip();
+        }
     }
-    const std::size_t end = json.Position();
-    if (!typeAt) {
-        throw ProfileReadError(ProfileReadError::Kinds::MissingElementType,
-                               "a trick element has no \"Type\" member");
+    if (!type) {
+        throw ProfileReadError(ProfileReadError::Kinds::MissingElementType, "a trick element has no \"Type\" member");
     }
-    json.Seek(*typeAt);
-    int type = 0;
-    try {
-        type = json.ReadInt();
-    } catch (ProfileReadError& error) {
-        error.PrependPath("Type");
-        throw;
+    switch (*type) {
+    case 1: {
+        auto air = std::make_unique<AirElement>();
+        if (Take(pending, Trick)) air->Trick = static_cast<Tricks::TrickTypes>(pending.Trick);
+        if (Take(pending, Turns)) air->Turns = pending.Turns;
+        if (Take(pending, Grabs)) air->Grabs = std::move(pending.Grabs);
+        Fill(pending, *air);
+        return air;
     }
-    std::unique_ptr<TrickElement> element;
-    switch (type) {
-    case 1: element = std::make_unique<AirElement>(); break;
-    case 2: element = std::make_unique<SlidingElement>(); break;
-    case 3: element = std::make_unique<SwitchElement>(); break;
+    case 2: {
+        auto sliding = std::make_unique<SlidingElement>();
+        if (Take(pending, Sliding)) sliding->Sliding = static_cast<Tricks::RailSlidingTypes>(pending.Sliding);
+        if (Take(pending, IsFromFace)) sliding->IsFromFace = pending.IsFromFace;
+        Fill(pending, *sliding);
+        return sliding;
+    }
+    case 3: {
+        auto sw = std::make_unique<SwitchElement>();
+        Fill(pending, *sw);
+        return sw;
+    }
     default:
         throw ProfileReadError(ProfileReadError::Kinds::NotSupported,
-                               "TrickElementType (" + std::to_string(type) + ") doesn't support");
+                               "TrickElementType (" + std::to_string(*type) + ") doesn't support");
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        const MemberAt& member = members[i];
-        json.Seek(member.Position);
-        try {
-            ReadMember(json, type, *element, member.Name);
-        } catch (ProfileReadError& error) {
-            error.PrependPath(member.Name);
-            throw;
-        }
-    }
-    json.SeekAfterValue(end);
-    return element;
 }
 
 } // namespace Game::Data

@@ -60,8 +60,15 @@ bool TrickStat::HasElement(TrickElementType type) const
 
 std::string TrickStat::ToString() const
 {
-    std::string text = "(" + Tricks::EnumName(Result) + ") " + Title() + " by " + std::to_string(Elements.size()) +
-                       " elements: ";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of
+    // operator+ that starts with a literal.
+    std::string text = "(";
+    text += Tricks::EnumName(Result);
+    text += ") ";
+    AppendTitle(text);
+    text += " by ";
+    text += std::to_string(Elements.size());
+    text += " elements: ";
     for (std::size_t i = 0; i < Elements.size(); ++i) {
         if (i > 0) {
             text += "; ";

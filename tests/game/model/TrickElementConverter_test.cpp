@@ -90,3 +90,26 @@ TEST(TrickElementConverter, NonObjectElementAndNonIntegerTypeAreWrongTypes)
 
 } // namespace
 } // namespace Game::Data
+
+namespace Game::Data {
+namespace {
+
+TEST(TrickElementConverter, OtherKindsMembersMayHoldAnything)
+{
+    // "Turns" is an air member: ignored on a switch element, an error on an air element.
+    const PlayerModel profile = ReadElements(R"([{"Turns":"many","Grabs":{"x":1},"Score":10,"Type":3}])");
+    EXPECT_EQ(OnlyElement(profile).Score, 10);
+    try {
+        ReadElements(R"([{"Turns":"many","Type":1}])");
+        FAIL();
+    } catch (const ProfileReadError& error) {
+        EXPECT_EQ(error.Kind(), ProfileReadError::Kinds::WrongType);
+        EXPECT_EQ(error.Path(), "Stats.Levels[0].Rides[0].Tricks[0].aElements[0].Turns");
+    }
+    // The last occurrence of a member decides.
+    const PlayerModel last = ReadElements(R"([{"Turns":"many","Turns":4,"Trick":1,"Type":1}])");
+    EXPECT_EQ(OnlyElement(last).Title(), "720");
+}
+
+} // namespace
+} // namespace Game::Data
