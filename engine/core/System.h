@@ -9,6 +9,10 @@
 // arrive while the frame loop iterates: record what changed and act in your
 // phase hook rather than destroying things from inside a notification.
 //
+// Deactivation is not a contact end: a physics system must not synthesise
+// exit events for an object that is deactivated (game code relies on the
+// old contact state surviving a hide-teleport-show).
+//
 // A system must outlive its World or be removed with RemoveSystem first.
 namespace Engine::Core {
 

@@ -243,6 +243,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         return;
     }
     GameObject& self = GetGameObject();
+    if (self._dying || (parent != nullptr && parent->GetGameObject()._dying)) {
+        Log::Error("(core) cannot re-parent '" + self.Name() + "': it or its new parent is being destroyed");
+        return;
+    }
     if (parent != nullptr && parent->IsChildOf(*this)) {
         Log::Error("(core) cannot parent '" + self.Name() + "' under its own descendant '" +
             parent->GetGameObject().Name() + "'");
