@@ -1,0 +1,172 @@
+// The profile survives a crash at any moment of a save.
+//
+//   profile_crash_test run FOLDER   kills a saving child 200 times and checks
+//                                   the profile after each kill
+//   profile_crash_test save FOLDER  the child: saves a growing profile in a
+//                                   loop, printing each save's number once it
+//                                   has returned
+//
+// After a SIGKILL the stored profile must load from profile.json itself and
+// hold either the last save the child reported or the one it was making.
+// The kill moments come from a fixed seed, so a failure repeats. This file is
+// .cc so that the glob of the module's GoogleTest sources leaves it out: it
+// has its own main and runs as its own ctest entry.
+#include "game/model/ProfileDefaults.h"
+#include "game/model/ProfileStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace Game::Data;
+
+constexpr int c_kills = 200;
+
+ProfileStore::Options QuietOptions()
+{
+    ProfileStore::Options options;
+    options.Zone = FixedZone(std::chrono::minutes(0));
+    options.Log = [](LogSeverity, std::string_view) {};
+    return options;
+}
+
+// The save number is kept in ComeBackNotification; save n holds n rides.
+int SaveNumber(const PlayerModel& profile) { return profile.ComeBackNotification; }
+
+int CountRides(const PlayerModel& profile)
+{
+    const LevelStat* level = profile.Stats.FindLevel("Crash");
+    return level == nullptr ? 0 : static_cast<int>(level->Rides.size());
+}
+
+int Save(const std::filesystem::path& folder)
+{
+    ProfileStore store(folder, QuietOptions());
+    PlayerModel profile = store.Load().Profile;
+    while (true) {
+        const int next = SaveNumber(profile) + 1;
+        profile.ComeBackNotification = next;
+        profile.Xp = next * 7;
+        RideStat& ride = profile.Stats.Level("Crash")->Rides.emplace_back();
+        ride.TimeSec = static_cast<float>(next);
+        for (int t = 0; t < 3; ++t) {
+            TrickStat& trick = ride.Tricks.emplace_back();
+            trick.Result = Game::Tricks::TrickResults::Success;
+            auto spin = std::make_unique<AirElement>();
+            spin->Trick = Game::Tricks::TrickTypes::Spin;
+            spin->Turns = 1 + t;
+            spin->Score = 10 * (1 + t);
+            trick.Elements.push_back(std::move(spin));
+        }
+        const FileStatus status = store.Save(profile);
+        if (!status) {
+            std::fprintf(stderr, "save %d failed: %s\n", next, status.Error.c_str());
+            return 1;
+        }
+        const std::string line = std::to_string(next) + "\n";
+        if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) {
+            return 1;
+        }
+    }
+}
+
+// Reads whatever the child printed so far; returns the last complete number.
+int LastReported(int pipe, std::string& pending, int last)
+{
+    char buffer[4096];
+    while (true) {
+        const ssize_t got = ::read(pipe, buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        pending.append(buffer, static_cast<std::size_t>(got));
+    }
+    std::size_t end;
+    while ((end = pending.find('\n')) != std::string::npos) {
+        last = std::stoi(pending.substr(0, end));
+        pending.erase(0, end + 1);
+    }
+    return last;
+}
+
+int Run(const char* self, const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::mt19937 random(20261230);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+    int reported = 0;
+    for (int kill = 1; kill <= c_kills; ++kill) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            std::perror("pipe");
+            return 1;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            ::execl(self, self, "save", folder.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        std::string pending;
+        reported = LastReported(fds[0], pending, reported);
+        ::close(fds[0]);
+        if (!WIFSIGNALED(status)) {
+            std::fprintf(stderr, "kill %d: the saver ended by itself (status %d)\n", kill, status);
+            return 1;
+        }
+
+        ProfileStore store(folder, QuietOptions());
+        const ProfileStore::LoadResult loaded = store.Load();
+        const int number = SaveNumber(loaded.Profile);
+        const bool expectedSource = loaded.Source == ProfileStore::Sources::File ||
+                                    (reported == 0 && loaded.Source == ProfileStore::Sources::NewNoFile);
+        if (!expectedSource || (number != reported && number != reported + 1) ||
+            CountRides(loaded.Profile) != number || loaded.Profile.Xp != (number == 0 ? 10000 : number * 7)) {
+            std::fprintf(stderr, "kill %d: reported save %d, loaded save %d with %d rides (source %d, %s)\n", kill,
+                         reported, number, CountRides(loaded.Profile), static_cast<int>(loaded.Source),
+                         loaded.Problem.c_str());
+            return 1;
+        }
+        reported = number;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(ProfileStore::c_corruptPrefix, 0) == 0) {
+            std::fprintf(stderr, "a file was moved aside: %s\n", entry.path().c_str());
+            return 1;
+        }
+    }
+    std::printf("%d kills, %d saves survived\n", c_kills, reported);
+    std::filesystem::remove_all(folder);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "save") == 0) {
+        return Save(argv[2]);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "run") == 0) {
+        return Run(argv[0], argv[2]);
+    }
+    std::fprintf(stderr, "usage: %s run|save FOLDER\n", argv[0]);
+    return 2;
+}
