@@ -1,10 +1,5 @@
 #include "engine/core/MainThreadQueue.h"
 
-#include "engine/core/Log.h"
-
-#include <exception>
-#include <string>
-
 namespace Engine::Core {
 
 void MainThreadQueue::Post(std::function<void()> action)
@@ -22,17 +17,17 @@ std::size_t MainThreadQueue::Drain()
         std::function<void()> action = std::move(_actions.front());
         _actions.pop_front();
         ++ran;
-        try {
-            if (action) {
-                action();
-            }
-        } catch (const std::exception& e) {
-            Log::Error(std::string("(core) main-thread action threw: ") + e.what());
-        } catch (...) {
-            Log::Error("(core) main-thread action threw a non-standard exception");
+        if (action) {
+            action();
         }
     }
     return ran;
+}
+
+void MainThreadQueue::Clear()
+{
+    std::lock_guard lock(_lock);
+    _actions.clear();
 }
 
 std::size_t MainThreadQueue::Pending() const

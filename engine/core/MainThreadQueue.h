@@ -5,7 +5,9 @@
 // One re-entrant lock guards the queue and is held for the whole drain, so
 // an action that posts again (same thread, re-entering the lock) extends the
 // same drain, and a post from another thread during a drain waits for it and
-// runs in the next one. An action that throws is logged and the drain goes on.
+// runs in the next one. An action that throws ends the drain: the exception
+// reaches the caller (the frame loop reports it) and the actions behind it
+// stay queued for the next drain, so nothing posted is lost.
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -18,8 +20,11 @@ public:
     /// Queues an action; any thread.
     void Post(std::function<void()> action);
     /// Runs queued actions in order until none is left, including those they
-    /// post themselves; main thread. Returns how many ran.
+    /// post themselves; main thread. Returns how many ran. Rethrows what an
+    /// action throws, leaving the rest queued.
     std::size_t Drain();
+    /// Drops every queued action without running it (the host is going away).
+    void Clear();
     /// Number of actions waiting; any thread.
     std::size_t Pending() const;
 

@@ -77,7 +77,11 @@ void World::Frame(double deltaSeconds)
 
     _phase = FramePhase::Input;
     ForEachSystem([](ISystem& s) { s.OnInput(); });
-    _mainThread.Drain();
+    try {
+        _mainThread.Drain();
+    } catch (...) {
+        Log::Error("(core) main-thread action threw: " + Detail::DescribeException(std::current_exception()));
+    }
 
     _phase = FramePhase::Update;
     FlushStarts();

@@ -61,16 +61,20 @@ TEST(MainThreadQueueTest, PostingFromInsideTheDrainExtendsTheSameDrain)
     EXPECT_EQ(queue.Pending(), 0u);
 }
 
-TEST(MainThreadQueueTest, AThrowingActionIsLoggedAndTheOthersStillRun)
+TEST(MainThreadQueueTest, AThrowingActionEndsTheDrainAndTheRestRunsInTheNextOne)
 {
-    LogCapture log;
     MainThreadQueue queue;
     int ran = 0;
     queue.Post([] { throw std::runtime_error("ad callback failed"); });
     queue.Post([&] { ++ran; });
-    queue.Drain();
+    EXPECT_THROW(queue.Drain(), std::runtime_error);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(queue.Pending(), 1u);
+    EXPECT_EQ(queue.Drain(), 1u);
     EXPECT_EQ(ran, 1);
-    EXPECT_TRUE(log.Contains("ad callback failed"));
+    queue.Post([&] { ++ran; });
+    queue.Clear();
+    EXPECT_EQ(queue.Drain(), 0u);
 }
 
 class WorldQueueTest : public CoreFixture {};
@@ -85,6 +89,18 @@ TEST_F(WorldQueueTest, TheWorldDrainsItsQueueBeforeTheFrameUpdates)
     worker.join();
     world.Frame(0.001);
     EXPECT_EQ(Take(), (Calls{"posted", "Update"}));
+}
+
+TEST_F(WorldQueueTest, AThrowingPostIsReportedAndTheFrameGoesOn)
+{
+    LogCapture log;
+    world.MainThread().Post([] { throw std::runtime_error("late callback"); });
+    world.MainThread().Post([] { Journal().push_back("next frame"); });
+    world.Frame(0.001);
+    EXPECT_TRUE(log.Contains("main-thread action threw: late callback"));
+    EXPECT_TRUE(Take().empty());
+    world.Frame(0.001);
+    EXPECT_EQ(Take(), (Calls{"next frame"}));
 }
 
 } // namespace
