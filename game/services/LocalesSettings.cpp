@@ -21,6 +21,14 @@ LocalesSettings LocalesSettings::FromJson(std::string_view text, std::string_vie
     if (!json.is_object()) {
         Fail(assetName, "expected an object");
     }
+    for (const auto& [name, value] : json.items()) {
+        if (name != "type" && name != "Language" && name != "LocalesPath") {
+            Fail(assetName, name + ": unknown field (expected type, Language or LocalesPath)");
+        }
+    }
+    if (const auto type = json.find("type"); type != json.end() && *type != "LocalesSettings") {
+        Fail(assetName, "type: expected \"LocalesSettings\"");
+    }
     LocalesSettings settings;
     if (const auto language = json.find("Language"); language != json.end()) {
         const auto parsed = language->is_string() ? ParseLanguage(language->get<std::string>()) : std::nullopt;

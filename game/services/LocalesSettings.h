@@ -3,9 +3,10 @@
 // (CoreSettings/LocaleSettings): the current language and the resource folder
 // of the language tables.
 //
-// Asset format (JSON):  { "Language": "EN", "LocalesPath": "locales" }
-// "Language" is optional (it is overwritten from the device at start-up);
-// "LocalesPath" is required.
+// Asset format (JSON):  { "type": "LocalesSettings", "Language": "EN", "LocalesPath": "locales" }
+// "type" and "Language" are optional ("Language" is overwritten from the
+// device at start-up); "LocalesPath" is required; any other member is an
+// error, so a misspelt field never passes silently.
 #include "game/services/Language.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 #include "game/services/LocalizationManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/data/FileSystem.h"
 
 #include <exception>
 
@@ -22,10 +21,6 @@ LocalizationManager& LocalizationManager::Instance() {
     // Never destroyed: labels torn down during exit may still unsubscribe.
     static LocalizationManager* instance = new LocalizationManager();
     return *instance;
-}
-
-std::optional<std::string> LocalizationManager::LoadAssetText(const std::string& path) {
-    return Engine::Core::FileSystem::ReadText(Engine::Core::FileSystem::Join(GLACEMUT_ASSETS_DIR, path));
 }
 
 LocalizationManager::LocalizationManager(ResourceLoader loader, LocaleSource locales)

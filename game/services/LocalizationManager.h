@@ -14,9 +14,10 @@
 // "Localization error: " with the reason and gives the key back, so labels
 // show their keys.
 //
-// Resources are read through a loader given at construction (the assets
-// folder by default), so tests and tools can hand in their own tables.
+// Resources are read through a loader given at construction (the engine's
+// resource store by default), so tests and tools can hand in their own tables.
 // The single instance is created on first access. Main thread only.
+#include "engine/core/Resources.h"
 #include "engine/platform/Locale.h"
 #include "game/core/HandlerList.h"
 #include "game/services/Language.h"
@@ -34,20 +35,18 @@ namespace Game::Services {
 
 class LocalizationManager {
 public:
-    /// Reads a resource by its path below the assets folder; nullopt when absent.
+    /// Reads a text resource by its resource path; nullopt when absent.
     using ResourceLoader = std::function<std::optional<std::string>(const std::string& path)>;
     /// Gives the device's preferred locales, most wanted first.
     using LocaleSource = std::function<std::vector<Engine::Platform::Locale>()>;
 
     /// Resource path of the settings asset.
-    static constexpr const char* c_settingsPath = "CoreSettings/LocaleSettings.json";
+    static constexpr const char* c_settingsPath = "CoreSettings/LocaleSettings";
 
-    /// The application's manager (assets folder, device locales), created on first use.
+    /// The application's manager (resource store, device locales), created on first use.
     static LocalizationManager& Instance();
-    /// Reads resources from the game's assets folder.
-    static std::optional<std::string> LoadAssetText(const std::string& path);
 
-    explicit LocalizationManager(ResourceLoader loader = &LoadAssetText,
+    explicit LocalizationManager(ResourceLoader loader = &Engine::Core::Resources::LoadText,
                                  LocaleSource locales = &Engine::Platform::PreferredLocales);
     LocalizationManager(const LocalizationManager&) = delete;
     LocalizationManager& operator=(const LocalizationManager&) = delete;

@@ -98,7 +98,7 @@ TEST_F(LocalizationManagerTest, BadSettingsAssetIsLoggedWithItsFieldAndLeavesItU
     LocalizationManager& m = Make({});
     m.Initialize();
     EXPECT_FALSE(m.IsInitialized());
-    EXPECT_TRUE(_log.Contains("CoreSettings/LocaleSettings.json: LocalesPath: expected a non-empty folder name"));
+    EXPECT_TRUE(_log.Contains("CoreSettings/LocaleSettings: LocalesPath: expected a non-empty folder name"));
 }
 
 TEST(ShippedLocaleTables, LoadWithTheSameKeysAndNoDuplicates) {
@@ -106,12 +106,12 @@ TEST(ShippedLocaleTables, LoadWithTheSameKeysAndNoDuplicates) {
     std::set<std::string> keys[2];
     const Language languages[2] = {Language::EN, Language::RU};
     for (int i = 0; i < 2; ++i) {
-        LocalizationManager m(&LocalizationManager::LoadAssetText,
+        LocalizationManager m(&Engine::Core::Resources::LoadText,
                               [&] { return std::vector<Locale>{{i == 0 ? "en" : "ru", ""}}; });
         m.Initialize();
         ASSERT_TRUE(m.IsInitialized());
         EXPECT_EQ(m.CurrentLanguage(), languages[i]);
-        const auto text = LocalizationManager::LoadAssetText("locales/" + std::string(LanguageName(languages[i])));
+        const auto text = Engine::Core::Resources::LoadText("locales/" + std::string(LanguageName(languages[i])));
         ASSERT_TRUE(text.has_value());
         EXPECT_EQ(text->find('\r'), std::string::npos) << "tables are saved with LF line ends";
         const LocaleTable table = LocaleTable::Parse(*text);
