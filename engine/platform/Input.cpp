@@ -13,6 +13,12 @@ constexpr std::size_t c_queueReserve = 256;
 float AxisValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / 32767.0f); }
 } // namespace
 
+Input& Input::Main()
+{
+    static Input input;
+    return input;
+}
+
 Input::Input(InputBindings bindings) : _actions(std::move(bindings)) { _queue.reserve(c_queueReserve); }
 
 Input::~Input()

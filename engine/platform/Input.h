@@ -26,6 +26,9 @@ namespace Engine::Platform {
 
 class Input {
 public:
+    /// The input the game reads (the game executable attaches it to its pump and loads its bindings).
+    static Input& Main();
+
     /// Starts with the given key and gamepad bindings.
     explicit Input(InputBindings bindings = {});
     ~Input();

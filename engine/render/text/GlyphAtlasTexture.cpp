@@ -4,9 +4,9 @@
 
 namespace Engine::Render {
 
-UiTexture GlyphAtlasTexture::Sync(GlyphAtlas& atlas)
+UiTexture GlyphAtlasTexture::Sync(GlyphAtlas& atlas, bool mayRemake)
 {
-    if (!_texture || _generation != atlas.SizeGeneration()) {
+    if (!_texture || (mayRemake && _generation != atlas.SizeGeneration())) {
         Gl::TextureParams params;
         params.PixelFormat = Gl::TextureParams::Format::R8;
         params.WrapMode = Gl::TextureParams::Wrap::Clamp;
@@ -18,7 +18,7 @@ UiTexture GlyphAtlasTexture::Sync(GlyphAtlas& atlas)
         _texture = std::make_unique<Gl::Texture>(atlas.Width(), atlas.Height(), atlas.Pixels().data(), params);
         _generation = atlas.SizeGeneration();
         atlas.ClearDirty();
-    } else if (atlas.DirtyBottom() > atlas.DirtyTop()) {
+    } else if (_generation == atlas.SizeGeneration() && atlas.DirtyBottom() > atlas.DirtyTop()) {
         // Whole rows are contiguous in the atlas, so the band uploads without a copy.
         const int top = atlas.DirtyTop();
         _texture->Update(0, top, atlas.Width(), atlas.DirtyBottom() - top,

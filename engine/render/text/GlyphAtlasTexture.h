@@ -17,7 +17,9 @@ namespace Engine::Render {
 class GlyphAtlasTexture {
 public:
     /// Brings the texture up to date with the atlas; returns the handle to draw text with.
-    UiTexture Sync(GlyphAtlas& atlas);
+    /// With mayRemake false a grown atlas waits for the next call, so that draws
+    /// already batched with the current texture stay valid.
+    UiTexture Sync(GlyphAtlas& atlas, bool mayRemake = true);
     /// The UV rectangle of the atlas's solid block, for UiBatcher::SetSolidSource.
     static UiRect SolidUv(const GlyphAtlas& atlas);
 

@@ -2,10 +2,9 @@
 // GL step and the text atlas together, checked on pixels and draw calls.
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
-#include "engine/render/text/GlyphAtlasTexture.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/render/texture/Image.h"
-#include "engine/render/ui2d/UiRenderer.h"
+#include "engine/render/ui2d/UiLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +95,8 @@ TEST_F(UiScreenTest, DrawsAPauseScreenInThreeDrawCalls)
     const auto panelTexture = Upload(panel);
     const auto discTexture = Upload(disc);
 
-    Font font(Font::c_systemMainFont, {Font::c_systemCjkFont});
+    UiLayer layer;
+    Font& font = layer.TextFont();
     TextStyle title;
     title.Size = 28;
     title.Align = TextAlign::Center;
@@ -113,17 +113,13 @@ TEST_F(UiScreenTest, DrawsAPauseScreenInThreeDrawCalls)
     TextLayout cjk;
     LayOutText(font, "设置 한국어", {180, 60, 120, 20}, small, cjk);
 
-    UiRenderer renderer;
-    GlyphAtlasTexture atlasTexture;
-    UiBatcher batch;
     int drawCalls = 0;
     for (int frame = 0; frame < 2; ++frame) { // the second frame reuses everything
-        const UiTexture atlas = atlasTexture.Sync(font.Atlas());
-        const UiRect solidUv = GlyphAtlasTexture::SolidUv(font.Atlas());
         glClearColor(c_sky.r, c_sky.g, c_sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        batch.Begin();
-        batch.SetSolidSource(atlas, solidUv);
+        UiBatcher& batch = layer.BeginFrame();
+        const UiTexture& atlas = layer.TextTexture();
+        const UiRect solidUv = GlyphAtlasTexture::SolidUv(font.Atlas());
         batch.SetCanvas(1);
         batch.DrawNineSlice({10, 10, 300, 160}, UiRenderer::Handle(*panelTexture), {0, 0, 1, 1}, {8, 8, 8, 8},
                             Vec4(1.0f));
@@ -141,13 +137,12 @@ TEST_F(UiScreenTest, DrawsAPauseScreenInThreeDrawCalls)
                          c_barFill);
         batch.DrawFilled({220, 122, 40, 40}, UiRenderer::Handle(*discTexture), {0, 0, 1, 1},
                          {UiFillMethod::Radial360, UiFillOrigin::Top, 0.75f, true}, Vec4(1.0f));
-        batch.Finish();
-        drawCalls = renderer.Draw(batch, c_width, c_height);
+        drawCalls = layer.EndFrame(c_width, c_height);
     }
     glFinish();
     ASSERT_TRUE(Gl::CheckError("UiScreenTest"));
     EXPECT_EQ(drawCalls, 3); // panel, everything from the atlas, the timer icon
-    EXPECT_EQ(batch.DrawCalls().size(), 3u);
+    EXPECT_EQ(layer.Batch().DrawCalls().size(), 3u);
 
     const Image image = ReadBack();
     const std::filesystem::path folder = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "render";
