@@ -15,6 +15,8 @@ namespace Game::Level {
 using Detail::Raise;
 using Detail::RaiseWithName;
 using Tricks::TrickResults;
+using TrickList = Processor::TrickList;
+using CoinList = Processor::CoinList;
 
 namespace {
 
@@ -27,18 +29,18 @@ namespace {
     throw ConditionError(message);
 }
 
-Processor::TrickList TricksOf(const Data::RideStat& ride)
+TrickList TricksOf(const Data::RideStat& ride)
 {
-    Processor::TrickList list;
+    TrickList list;
     list.reserve(ride.Tricks.size());
     for (const Data::TrickStat& trick : ride.Tricks)
         list.push_back(&trick);
     return list;
 }
 
-Processor::TrickList TricksWithResult(const Processor::TrickList& tricks, TrickResults result)
+TrickList TricksWithResult(const TrickList& tricks, TrickResults result)
 {
-    Processor::TrickList list;
+    TrickList list;
     list.reserve(tricks.size());
     for (const Data::TrickStat* trick : tricks) {
         if (trick->Result == result)
@@ -80,7 +82,15 @@ bool ProcessTimeSec(std::string_view params, std::string_view aggregate, const D
     return Processor::ProcessField("TimeSec", TruncatedSeconds(ride.TimeSec), oper, number);
 }
 
-bool ProcessSequence(std::string_view params, std::string_view aggregate, const Data::RideStat& ride)
+bool EvaluateClause(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride, int sequence,
+                    int depth);
+
+// $sequence nests by recursion. Shipped conditions nest once at most; a file
+// that nests thousands deep would otherwise exhaust the stack, and every
+// level repeats the text in its error message, so the cost grows squared.
+constexpr int c_maxSequenceDepth = 8;
+
+bool ProcessSequence(std::string_view params, std::string_view aggregate, const Data::RideStat& ride, int depth)
 {
     const std::vector<std::string_view> pieces = Parser::SplitByComma(params);
     const std::optional<int> length = Parser::TryToInt(pieces[0]);
@@ -88,7 +98,55 @@ bool ProcessSequence(std::string_view params, std::string_view aggregate, const 
         Raise("Not defined sequence count at '", pieces[0], "'");
     if (pieces.size() != 2 || pieces[1].empty())
         Raise("Not defined sequence filter");
-    return Processor::ProcessCondition(pieces[1], aggregate, ride, *length);
+    if (depth >= c_maxSequenceDepth)
+        Raise("Not supported $sequence nested deeper than " + std::to_string(c_maxSequenceDepth));
+    return EvaluateClause(pieces[1], aggregate, ride, *length, depth + 1);
+}
+
+bool EvaluateClause(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride, int sequence,
+                    int depth)
+{
+    try {
+        const std::vector<std::string_view> parts = Parser::SplitByComma(selector);
+        const TrickList all = TricksOf(ride);
+        TrickList joined; // the filtered tricks of every tricks part, for a comma sequence
+        bool result = false;
+        for (std::string_view part : parts) {
+            const auto [name, params] = Parser::ExtractParam(part);
+            TrickList filtered;
+            if (Parser::EqualsNoCase(name, "tricks")) {
+                result = Processor::ProcessTricks(params, aggregate, all, filtered, all, sequence);
+            } else if (Parser::EqualsNoCase(name, "trickssuccess")) {
+                result = Processor::ProcessTricks(params, aggregate, TricksWithResult(all, TrickResults::Success),
+                                                  filtered, all, sequence);
+            } else if (Parser::EqualsNoCase(name, "tricksfailed")) {
+                result = Processor::ProcessTricks(params, aggregate, TricksWithResult(all, TrickResults::Failed),
+                                                  filtered, all, sequence);
+            } else if (Parser::EqualsNoCase(name, "coins")) {
+                CoinList coins;
+                coins.reserve(ride.Coins.size());
+                for (const Data::CoinStat& coin : ride.Coins)
+                    coins.push_back(&coin);
+                result = Processor::ProcessCoins(params, aggregate, coins);
+            } else if (Parser::EqualsNoCase(name, "score")) {
+                result = ProcessScore(params, aggregate, ride);
+            } else if (Parser::EqualsNoCase(name, "timesec")) {
+                result = ProcessTimeSec(params, aggregate, ride);
+            } else if (Parser::EqualsNoCase(name, "$sequence")) {
+                result = ProcessSequence(params, aggregate, ride, depth);
+            } else {
+                Raise("Not supported type '", name, "'");
+            }
+            joined.insert(joined.end(), filtered.begin(), filtered.end());
+        }
+        // Every part above was still evaluated (and could raise); with several
+        // parts only the run over all of them decides.
+        if (parts.size() >= 2)
+            result = Processor::ProcessTricksSequence(all, joined, aggregate);
+        return result;
+    } catch (const std::exception& e) {
+        RethrowWithContext(e, selector, ride);
+    }
 }
 
 } // namespace
@@ -129,47 +187,7 @@ bool Processor::ProcessRide(std::string_view condition, const Data::RideStat& ri
 bool Processor::ProcessCondition(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride,
                                  int sequence)
 {
-    try {
-        const std::vector<std::string_view> parts = Parser::SplitByComma(selector);
-        const TrickList all = TricksOf(ride);
-        TrickList joined; // the filtered tricks of every tricks part, for a comma sequence
-        bool result = false;
-        for (std::string_view part : parts) {
-            const auto [name, params] = Parser::ExtractParam(part);
-            TrickList filtered;
-            if (Parser::EqualsNoCase(name, "tricks")) {
-                result = ProcessTricks(params, aggregate, all, filtered, all, sequence);
-            } else if (Parser::EqualsNoCase(name, "trickssuccess")) {
-                result = ProcessTricks(params, aggregate, TricksWithResult(all, TrickResults::Success), filtered, all,
-                                       sequence);
-            } else if (Parser::EqualsNoCase(name, "tricksfailed")) {
-                result = ProcessTricks(params, aggregate, TricksWithResult(all, TrickResults::Failed), filtered, all,
-                                       sequence);
-            } else if (Parser::EqualsNoCase(name, "coins")) {
-                CoinList coins;
-                coins.reserve(ride.Coins.size());
-                for (const Data::CoinStat& coin : ride.Coins)
-                    coins.push_back(&coin);
-                result = ProcessCoins(params, aggregate, coins);
-            } else if (Parser::EqualsNoCase(name, "score")) {
-                result = ProcessScore(params, aggregate, ride);
-            } else if (Parser::EqualsNoCase(name, "timesec")) {
-                result = ProcessTimeSec(params, aggregate, ride);
-            } else if (Parser::EqualsNoCase(name, "$sequence")) {
-                result = ProcessSequence(params, aggregate, ride);
-            } else {
-                Raise("Not supported type '", name, "'");
-            }
-            joined.insert(joined.end(), filtered.begin(), filtered.end());
-        }
-        // Every part above was still evaluated (and could raise); with several
-        // parts only the run over all of them decides.
-        if (parts.size() >= 2)
-            result = ProcessTricksSequence(all, joined, aggregate);
-        return result;
-    } catch (const std::exception& e) {
-        RethrowWithContext(e, selector, ride);
-    }
+    return EvaluateClause(selector, aggregate, ride, sequence, 0);
 }
 
 bool Processor::ProcessField(std::string_view fieldName, int fieldValue, OperType oper, int value)

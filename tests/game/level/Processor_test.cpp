@@ -289,3 +289,28 @@ TEST(FindRunTest, ReturnsTheFirstRunOfTheWantedLength)
 }
 
 } // namespace
+
+namespace {
+
+std::string NestedSequence(int depth)
+{
+    std::string condition;
+    for (int i = 0; i < depth; ++i)
+        condition += "$sequence(1, ";
+    condition += "tricks";
+    condition.append(static_cast<std::size_t>(depth), ')');
+    return condition + " --> count >= 1";
+}
+
+TEST(SequenceDepthTest, EightNestedRunsWorkDeeperOnesRaise)
+{
+    const RideStat ride = RichRide();
+    EXPECT_TRUE(Processor::ProcessRide(NestedSequence(8), ride));
+    const std::string message = Evaluate(NestedSequence(9), ride);
+    EXPECT_EQ(message.rfind("Not supported $sequence nested deeper than 8 from condition '$sequence(1, tricks)' for RideStat", 0), 0u)
+        << message;
+    // Thousands deep: an error, not a stack overflow.
+    EXPECT_THROW(Processor::ProcessRide(NestedSequence(20000), ride), ConditionError);
+}
+
+} // namespace
