@@ -176,6 +176,7 @@ private:
     // Destruction (WorldDestroy.cpp)
     void RunDeferredDestroys();
     void DestroyObjectNow(GameObject& object);
+    void DestroyObjectsNow(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component& component);
     void DestroySceneObjects(Scene& scene);
     void FreeObject(GameObject& object);

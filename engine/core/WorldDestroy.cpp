@@ -5,6 +5,7 @@
 #include "engine/core/CallGuard.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Engine::Core {
 
@@ -74,35 +75,40 @@ void World::RunDeferredDestroys()
     _destroyQueue.clear();
 }
 
-namespace {
-void CollectPreOrder(GameObject& go, std::vector<GameObject*>& out)
-{
-    out.push_back(&go);
-    for (std::size_t i = 0; i < go.GetTransform().ChildCount(); ++i) {
-        CollectPreOrder(go.GetTransform().GetChild(i).GetGameObject(), out);
-    }
-}
-} // namespace
-
 void World::DestroyObjectNow(GameObject& root)
 {
-    if (root._dying) {
-        return;
+    DestroyObjectsNow({&root});
+}
+
+void World::DestroyObjectsNow(const std::vector<GameObject*>& roots)
+{
+    // Every member is marked dying first: nothing can be created under,
+    // re-parented into or re-activated in these subtrees while their
+    // callbacks run. All callbacks of the batch run before anything is freed,
+    // so a teardown callback never meets freed memory through a pointer it
+    // kept to another member of the batch (a scene's objects die as one batch).
+    std::vector<GameObject*> batch;
+    // Pre-order; a subtree another batch member already took is skipped.
+    const std::function<void(GameObject&)> collect = [&](GameObject& go) {
+        if (go._dying) {
+            return;
+        }
+        go._dying = true;
+        batch.push_back(&go);
+        for (Transform* child : go._transform->_children) {
+            collect(child->GetGameObject());
+        }
+    };
+    for (GameObject* root : roots) {
+        collect(*root);
     }
-    // Marked dying first: nothing can be created under, re-parented into or
-    // re-activated in this subtree while its callbacks run.
-    std::vector<GameObject*> subtree;
-    CollectPreOrder(root, subtree);
-    for (GameObject* go : subtree) {
-        go->_dying = true;
-    }
-    for (GameObject* go : subtree) {
+    for (GameObject* go : batch) {
         if (go->_routineCount > 0) {
             _routines.StopAllOn(*go);
         }
         RefreshActivity(*go);
     }
-    for (GameObject* go : subtree) {
+    for (GameObject* go : batch) {
         for (std::size_t i = 1; i < go->_components.size(); ++i) {
             Component& c = *go->_components[i];
             c._dying = true;
@@ -113,14 +119,18 @@ void World::DestroyObjectNow(GameObject& root)
         }
         ForEachSystem([&](ISystem& s) { s.OnObjectDestroyed(*go); });
     }
-    if (Transform* parent = root._transform->_parent) {
-        auto& siblings = parent->_children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), root._transform));
-    } else {
-        RemoveRoot(root);
+    // Detach the top of each dying subtree from what lives on.
+    for (GameObject* go : batch) {
+        Transform* parent = go->_transform->_parent;
+        if (parent == nullptr) {
+            RemoveRoot(*go);
+        } else if (!parent->GetGameObject()._dying) {
+            auto& siblings = parent->_children;
+            siblings.erase(std::find(siblings.begin(), siblings.end(), go->_transform));
+        }
     }
-    // Children first, so that no freed transform is ever reachable from a live one.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    // Children before parents, so that no freed transform is ever reachable from a live one.
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it) {
         FreeObject(**it);
     }
 }
@@ -153,7 +163,8 @@ void World::DestroySceneObjects(Scene& scene)
 {
     // A callback may create new roots in the dying scene: those go too.
     while (!scene._roots.empty()) {
-        DestroyObjectNow(*scene._roots.front());
+        const std::vector<GameObject*> roots = scene._roots;
+        DestroyObjectsNow(roots);
     }
 }
 

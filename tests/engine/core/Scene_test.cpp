@@ -109,6 +109,42 @@ TEST_F(SceneTest, AsyncLoadCompletesAtTheEndOfTheFrameAndTheContinuationSeesTheW
     EXPECT_EQ(Take(), (Calls{"Career.Start", "Map.Start", "continuation"}));
 }
 
+// Like the HUD closing its header when it is destroyed with its scene.
+struct Header : Component {
+    int Closed = 0;
+    void Close() { ++Closed; }
+};
+struct MainUi : Component {
+    Header* RawHeader = nullptr;
+    Handle<Header> HeaderHandle;
+    void OnDestroy() override
+    {
+        RawHeader->Close();
+        Journal().push_back(HeaderHandle ? "header still there" : "header gone");
+    }
+};
+
+TEST_F(SceneTest, UnloadRunsEveryTeardownCallbackBeforeFreeingAnything)
+{
+    // Both orders of the two roots: the header may be first or last to go.
+    for (bool headerFirst : {true, false}) {
+        source->Add("Hud", [headerFirst](World& w) {
+            GameObject& first = w.CreateGameObject(headerFirst ? "Header" : "MainUi");
+            GameObject& second = w.CreateGameObject(headerFirst ? "MainUi" : "Header");
+            GameObject& headerObject = headerFirst ? first : second;
+            GameObject& uiObject = headerFirst ? second : first;
+            Header& header = headerObject.AddComponent<Header>();
+            MainUi& ui = uiObject.AddComponent<MainUi>();
+            ui.RawHeader = &header;
+            ui.HeaderHandle = Handle<Header>(header);
+        });
+        world.Scenes().LoadScene("Hud");
+        Take();
+        world.Scenes().LoadScene("Level_1");
+        EXPECT_EQ(Take().front(), "header still there");
+    }
+}
+
 TEST_F(SceneTest, MissingSceneIsRefusedAtOnce)
 {
     EXPECT_THROW(world.Scenes().LoadSceneAsync("Nowhere"), std::runtime_error);
