@@ -55,9 +55,9 @@ int TruncatedSeconds(float seconds)
 {
     if (std::isnan(seconds))
         return 0;
-    if (seconds >= 2147483520.0f)
+    if (seconds >= 2147483648.0f)
         return std::numeric_limits<int>::max();
-    if (seconds <= -2147483648.0f)
+    if (seconds < -2147483648.0f)
         return std::numeric_limits<int>::min();
     return static_cast<int>(seconds);
 }

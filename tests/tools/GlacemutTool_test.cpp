@@ -98,7 +98,10 @@ TEST(ToolProfileTest, CheckPrintsWhatTheGameWouldWrite)
     EXPECT_NE(r.Out.find(R"("ScoreTotal":430})"), std::string::npos);
 
     // An empty file is a new profile, as in the game.
-    EXPECT_EQ(RunTool({"profile", "check", Fixture("profile_empty.json")}).Out, c_newProfile);
+    const Result empty = RunTool({"profile", "check", Fixture("profile_empty.json")});
+    EXPECT_EQ(empty.Exit, 0);
+    EXPECT_EQ(empty.Out, c_newProfile);
+    EXPECT_EQ(empty.Err, "note: " + Fixture("profile_empty.json") + " holds no profile; the game starts a new one\n");
 }
 
 TEST(ToolProfileTest, BadFilesExitTwoWithOneLineNamingTheFile)

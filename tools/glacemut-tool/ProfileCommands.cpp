@@ -22,13 +22,13 @@ int ProfileNew(Args args, std::ostream& out, std::ostream&)
     return c_exitOk;
 }
 
-int ProfileCheck(Args args, std::ostream& out, std::ostream&)
+int ProfileCheck(Args args, std::ostream& out, std::ostream& err)
 {
     const Options options(args, {});
     if (options.Positional().size() != 1)
         throw UsageError("profile check takes one FILE");
     const std::string& file = options.Positional().front();
-    const Game::Data::PlayerModel profile = ReadProfileFile(file);
+    const Game::Data::PlayerModel profile = ReadProfileFile(file, err);
     try {
         out << Game::Data::ProfileSerializer::Write(profile) << '\n';
     } catch (const std::out_of_range& e) {

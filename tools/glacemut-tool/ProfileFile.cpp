@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 namespace GlacemutTool {
@@ -32,14 +33,16 @@ std::string ReadBytes(const std::string& file)
 
 } // namespace
 
-Game::Data::PlayerModel ReadProfileFile(const std::string& file)
+Game::Data::PlayerModel ReadProfileFile(const std::string& file, std::ostream& err)
 {
     const std::string bytes = ReadBytes(file);
     try {
         std::optional<Game::Data::PlayerModel> profile =
             Game::Data::ProfileSerializer::Read(bytes, Game::Data::MachineZone());
-        if (!profile)
+        if (!profile) {
+            err << "note: " << file << " holds no profile; the game starts a new one\n";
             return Game::Data::NewProfile();
+        }
         return std::move(*profile);
     } catch (const Game::Data::ProfileReadError& e) {
         throw InputError(file, e.what());

@@ -64,7 +64,7 @@ int Rides(Args args, std::ostream& out, std::ostream& err)
         throw UsageError("unexpected argument '" + options.Positional().front() + "'");
     const std::string& file = options.Require("--profile");
     const std::string& scene = options.Require("--level");
-    const Game::Data::PlayerModel profile = ReadProfileFile(file);
+    const Game::Data::PlayerModel profile = ReadProfileFile(file, err);
 
     std::vector<Row> rows = {{"#", "Score", "Success", "Failed", "Best", "Best trick", "Coins", "Time"}};
     const Game::Data::LevelStat* level = profile.Stats.FindLevel(scene);

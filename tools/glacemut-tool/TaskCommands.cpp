@@ -25,7 +25,7 @@ int TaskEval(Args args, std::ostream& out, std::ostream& err)
         throw UsageError("unexpected argument '" + options.Positional().front() + "'");
     const std::string& condition = options.Require("--condition");
     const std::string& scene = options.Require("--level");
-    const Game::Data::PlayerModel profile = ReadProfileFile(options.Require("--profile"));
+    const Game::Data::PlayerModel profile = ReadProfileFile(options.Require("--profile"), err);
 
     const Game::Data::LevelStat* level = profile.Stats.FindLevel(scene);
     if (level == nullptr) {

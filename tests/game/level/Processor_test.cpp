@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using namespace TestRides;
@@ -311,6 +312,27 @@ TEST(SequenceDepthTest, EightNestedRunsWorkDeeperOnesRaise)
         << message;
     // Thousands deep: an error, not a stack overflow.
     EXPECT_THROW(Processor::ProcessRide(NestedSequence(20000), ride), ConditionError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TimeSecTest, TruncatesTowardZeroAndSaturatesOutOfRange)
+{
+    // TimeSec comes from an editable file: out-of-range values saturate, NaN counts as 0.
+    const std::pair<float, std::string> cases[] = {
+        {59.9f, "timesec --> sum = 59"},
+        {-0.5f, "timesec --> sum = 0"},
+        {1e30f, "timesec --> sum = 2147483647"},
+        {-1e30f, "timesec --> sum = -2147483648"},
+        {std::numeric_limits<float>::quiet_NaN(), "timesec --> sum = 0"},
+    };
+    for (const auto& [seconds, condition] : cases) {
+        RideStat ride;
+        ride.TimeSec = seconds;
+        EXPECT_TRUE(Processor::ProcessRide(condition, ride)) << seconds;
+    }
 }
 
 } // namespace
