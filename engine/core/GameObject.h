@@ -168,36 +168,46 @@ std::vector<T*> GameObject::GetComponents() const
     return result;
 }
 
+namespace Detail {
+/// The first T met by a walk over objects (walk(visitor) calls visitor(GameObject&)).
+template <class T, class Walk>
+T* FirstComponentOf(Walk&& walk)
+{
+    T* result = nullptr;
+    walk([&](GameObject& go) {
+        if (result == nullptr) {
+            result = go.GetComponent<T>();
+        }
+        return result == nullptr;
+    });
+    return result;
+}
+
+/// Every T met by a walk over objects, in walk order.
+template <class T, class Walk>
+std::vector<T*> AllComponentsOf(Walk&& walk)
+{
+    std::vector<T*> result;
+    walk([&](GameObject& go) {
+        for (T* found : go.GetComponents<T>()) {
+            result.push_back(found);
+        }
+        return true;
+    });
+    return result;
+}
+} // namespace Detail
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
-    T* result = nullptr;
-    VisitHierarchy(
-        [&](GameObject& go) {
-            if (result == nullptr) {
-                result = go.GetComponent<T>();
-            }
-            return result == nullptr;
-        },
-        includeInactive);
-    return result;
+    return Detail::FirstComponentOf<T>([&](auto&& visit) { VisitHierarchy(visit, includeInactive); });
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
-    std::vector<T*> result;
-    VisitHierarchy(
-        [&](GameObject& go) {
-            for (const auto& c : go._components) {
-                if (auto* found = dynamic_cast<T*>(c.get())) {
-                    result.push_back(found);
-                }
-            }
-            return true;
-        },
-        includeInactive);
-    return result;
+    return Detail::AllComponentsOf<T>([&](auto&& visit) { VisitHierarchy(visit, includeInactive); });
 }
 
 template <class T>

@@ -244,31 +244,13 @@ void World::VisitObjects(F&& visit, bool includeInactive) const
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const
 {
-    T* result = nullptr;
-    VisitObjects(
-        [&](GameObject& go) {
-            if (result == nullptr) {
-                result = go.GetComponent<T>();
-            }
-            return result == nullptr;
-        },
-        includeInactive);
-    return result;
+    return Detail::FirstComponentOf<T>([&](auto&& visit) { VisitObjects(visit, includeInactive); });
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const
 {
-    std::vector<T*> result;
-    VisitObjects(
-        [&](GameObject& go) {
-            for (T* found : go.GetComponents<T>()) {
-                result.push_back(found);
-            }
-            return true;
-        },
-        includeInactive);
-    return result;
+    return Detail::AllComponentsOf<T>([&](auto&& visit) { VisitObjects(visit, includeInactive); });
 }
 
 template <class T>
