@@ -5,8 +5,6 @@
 #include "engine/core/World.h"
 #include "game/core/MonoInstance.h"
 
-#include <atomic>
-#include <cstdint>
 #include <stdexcept>
 
 namespace Game::Core {
@@ -22,10 +20,9 @@ struct HelperState {
     Engine::Core::Handle<MonoInstance> host;
     bool isInitialized = false;
     // The engine's queue: one re-entrant lock, held for the whole drain.
+    // Kept here rather than in the host so that a thread may post before the
+    // host exists or while it is being torn down.
     Engine::Core::MainThreadQueue queue;
-    // Bumped when the host discards the queue: work posted before that is
-    // dropped unrun (the queue has no way to empty itself without running).
-    std::atomic<std::uint64_t> epoch{0};
 };
 
 HelperState& State() {
@@ -114,11 +111,7 @@ bool MonoHelper::IsHost(const MonoInstance& instance) { return State().host.Id()
 
 void MonoHelper::DrainMainThreadQueue() { State().queue.Drain(); }
 
-void MonoHelper::DiscardMainThreadQueue() {
-    HelperState& s = State();
-    s.epoch.fetch_add(1);
-    s.queue.Drain();
-}
+void MonoHelper::DiscardMainThreadQueue() { State().queue.Clear(); }
 
 // --- Routines -------------------------------------------------------------------
 
@@ -151,15 +144,9 @@ void MonoHelper::StopAllCoroutines() {
 }
 
 void MonoHelper::StartCoroutineOnMainThread(Routine routine) {
-    HelperState& s = State();
-    const std::uint64_t epoch = s.epoch.load();
     // Shared: the queue's actions must be copyable, a routine is not.
     auto pending = std::make_shared<Routine>(std::move(routine));
-    s.queue.Post([epoch, pending] {
-        if (State().epoch.load() == epoch) {
-            StartCoroutine(std::move(*pending));
-        }
-    });
+    State().queue.Post([pending] { StartCoroutine(std::move(*pending)); });
 }
 
 RoutineHandle MonoHelper::StartSafeCoroutine(Routine routine, ErrorCallback onDone) {

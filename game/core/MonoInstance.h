@@ -11,9 +11,9 @@
 //   3. the work posted from any thread (MonoHelper::StartCoroutineOnMainThread),
 //      run in posting order under the queue's re-entrant lock until the queue
 //      is empty, so work posted by that work runs in the same drain.
-// An exception from a listener or a timer callback ends that frame's update
-// (the engine logs it; the next frame starts again at step 1). One from a
-// posted action is logged by the queue, which goes on with the next action.
+// An exception from a listener, a timer callback or a posted action ends that
+// frame's update (the engine logs it; the next frame starts again at step 1);
+// posted work behind a failed action stays queued for the next drain.
 //
 // Application pause and quit are logged and handed to the pause listeners.
 // When the host is destroyed it drops its timers and listeners and discards
