@@ -1,6 +1,6 @@
 #include "game/model/PlayerAssets.h"
 
-#include "game/model/JsonRead.h"
+#include "game/model/JsonEnum.h"
 
 #include <map>
 
@@ -43,21 +43,16 @@ AssetTypes SlotOf(AssetSubTypes subtype)
 
 namespace {
 
-// Enumerations are written by member name, readable for designers; the
-// number is accepted too, as the profile stores it.
+// Every item and slot is a real one: _Unknown marks "none" elsewhere.
 template <class E>
 E ReadDeclared(const JsonNode& node, const char* what)
 {
-    std::optional<E> value;
-    if (node.Value().is_string()) {
-        value = Tricks::EnumFromName<E>(node.AsString());
-    } else if (node.Value().is_number_integer() && Tricks::IsDeclared(static_cast<E>(node.AsInt()))) {
-        value = static_cast<E>(node.AsInt());
+    const std::string expected = std::string(what) + " other than _Unknown";
+    const E value = ReadEnumMember<E>(node, expected);
+    if (value == E::_Unknown) {
+        node.Fail("expected " + expected + " (a member name or its number)");
     }
-    if (!value || *value == E::_Unknown) {
-        node.Fail(std::string("expected ") + what + " other than _Unknown (a member name or its number)");
-    }
-    return *value;
+    return value;
 }
 
 std::string NonEmptyText(const JsonNode& entry, const char* name)

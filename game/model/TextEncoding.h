@@ -4,11 +4,15 @@
 // The game writes UTF-8 without a byte-order mark, but a file that went
 // through another editor may carry one, and the mark then says how the text
 // is encoded.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Game::Data {
+
+/// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, std::uint32_t code);
 
 /// The UTF-8 text of a file's bytes: without a mark they are taken as UTF-8
 /// (returned in place); a UTF-8 mark is dropped; UTF-16 and UTF-32 (either
