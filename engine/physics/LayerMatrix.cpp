@@ -3,6 +3,8 @@
 #include "engine/core/data/DataError.h"
 #include "engine/core/data/FileSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 namespace Engine::Physics {
@@ -16,7 +18,7 @@ void CheckLayer(int layer)
     }
 }
 
-int LayerOfPairEntry(const LayerMatrix& matrix, const Core::Json& entry, const std::string& file,
+int LayerOfPairEntry(const LayerMatrix& matrix, const nlohmann::json& entry, const std::string& file,
                      const std::string& path)
 {
     if (!entry.is_string()) {
@@ -49,10 +51,10 @@ LayerMatrix LayerMatrix::Load(const std::string& path)
 
 LayerMatrix LayerMatrix::Parse(std::string_view text, const std::string& fileName)
 {
-    Core::Json doc;
+    nlohmann::json doc;
     try {
-        doc = Core::Json::parse(text);
-    } catch (const Core::Json::parse_error& e) {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
         throw Core::DataError(fileName, "", std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) {
@@ -90,7 +92,7 @@ LayerMatrix LayerMatrix::Parse(std::string_view text, const std::string& fileNam
         throw Core::DataError(fileName, "ignoredPairs", "expected an array of [layer, layer] pairs");
     }
     for (std::size_t i = 0; i < pairs->size(); ++i) {
-        const Core::Json& pair = (*pairs)[i];
+        const nlohmann::json& pair = (*pairs)[i];
         const std::string path = "ignoredPairs[" + std::to_string(i) + "]";
         if (!pair.is_array() || pair.size() != 2) {
             throw Core::DataError(fileName, path, "expected two layer names");
