@@ -42,19 +42,19 @@ ResourceState& State() {
 // A resource document is either a data asset ({"type": ...}) or a template ({"objects": [...]}).
 bool IsTemplateDocument(const Json& document) { return document.is_object() && document.contains("objects"); }
 
-std::optional<Json> ReadDocument(const std::string& path, std::string& file) {
+std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& file) {
     file = Resources::FileOf(path, ".json");
     if (file.empty() || !FileSystem::Exists(file) || FileSystem::IsDirectory(file)) {
         return std::nullopt;
     }
     const std::string shown = Resources::DisplayName(file);
     std::string error;
-    const std::optional<std::string> text = FileSystem::ReadText(file, &error);
+    std::optional<std::string> text = FileSystem::ReadText(file, &error);
     if (!text) {
         throw DataError(shown, "", "cannot be read");
     }
     file = shown;
-    return ParseJson(shown, *text);
+    return ParseJson(shown, std::move(*text));
 }
 
 Object* Cached(ResourceState& state, const std::string& path) {
@@ -83,10 +83,11 @@ Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& 
         return Found::Yes;
     }
     std::string file;
-    const std::optional<Json> document = ReadDocument(path, file);
-    if (!document) {
+    const std::optional<JsonDocument> parsed = ReadDocument(path, file);
+    if (!parsed) {
         return Found::Missing;
     }
+    const Json* document = &parsed->Root();
     if (IsTemplateDocument(*document)) {
         return Found::OtherKind;
     }
@@ -95,8 +96,8 @@ Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& 
         context.Expected("an object of fields", *document);
     }
     const TypeInfo* type = nullptr;
-    const auto typeMember = document->find("type");
-    if (typeMember != document->end()) {
+    const Json* typeMember = document->find("type");
+    if (typeMember != nullptr) {
         PathScope typeScope(context, "type");
         if (!typeMember->is_string()) {
             context.Expected("a data-asset type name", *typeMember);
@@ -155,10 +156,11 @@ Found FindTemplate(const std::string& path, GameObject*& result) {
     }
     result = nullptr;
     std::string file;
-    const std::optional<Json> document = ReadDocument(path, file);
-    if (!document) {
+    const std::optional<JsonDocument> parsed = ReadDocument(path, file);
+    if (!parsed) {
         return Found::Missing;
     }
+    const Json* document = &parsed->Root();
     if (!IsTemplateDocument(*document)) {
         return Found::OtherKind;
     }

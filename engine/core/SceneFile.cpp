@@ -16,10 +16,7 @@ constexpr std::string_view c_objectMembers[] = {"id",       "name",     "parent"
                                                 "active",   "position", "rotation", "scale",  "components",
                                                 "template"};
 
-const Json* Member(const Json& object, std::string_view name) {
-    const auto it = object.find(name);
-    return it != object.end() ? &*it : nullptr;
-}
+const Json* Member(const Json& object, std::string_view name) { return object.find(name); }
 
 template <class T>
 bool ReadMember(const Json& object, std::string_view name, T& value, ReadContext& context) {

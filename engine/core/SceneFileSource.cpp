@@ -29,11 +29,12 @@ bool SceneFileSource::HasScene(std::string_view name) const {
 void SceneFileSource::BuildScene(std::string_view name, World& world) {
     const std::string file = FileOf(name);
     const std::string shown = Resources::DisplayName(file);
-    const std::optional<std::string> text = FileSystem::ReadText(file);
+    std::optional<std::string> text = FileSystem::ReadText(file);
     if (!text) {
         throw DataError(shown, "", "cannot be read");
     }
-    SceneFile::BuildScene(shown, ParseJson(shown, *text), world);
+    const JsonDocument document = ParseJson(shown, std::move(*text));
+    SceneFile::BuildScene(shown, document.Root(), world);
 }
 
 } // namespace Engine::Core

@@ -9,6 +9,15 @@ TypeInfo::TypeInfo(std::string name, TypeKind kind, std::type_index type)
     : _name(std::move(name)), _kind(kind), _type(type) {}
 
 const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
+    // Types have a handful of properties: a scan beats hashing a string per member.
+    if (_properties.size() <= 16) {
+        for (const PropertyInfo& property : _properties) {
+            if (property.Name == name) {
+                return &property;
+            }
+        }
+        return nullptr;
+    }
     const auto it = _byName.find(std::string(name));
     return it != _byName.end() ? &_properties[it->second] : nullptr;
 }

@@ -22,11 +22,9 @@ DataError::DataError(std::string file, std::string path, std::string message)
 ReadContext::ReadContext(std::string file, ReferenceResolver* resolver)
     : _file(std::move(file)), _resolver(resolver) {}
 
-void ReadContext::Push(std::string_view member) {
-    _segments.push_back(_segments.empty() ? std::string(member) : "." + std::string(member));
-}
+void ReadContext::Push(std::string_view member) { _segments.push_back({member, 0, false}); }
 
-void ReadContext::Push(std::size_t index) { _segments.push_back("[" + std::to_string(index) + "]"); }
+void ReadContext::Push(std::size_t index) { _segments.push_back({{}, index, true}); }
 
 void ReadContext::Pop() {
     if (!_segments.empty()) {
@@ -36,8 +34,12 @@ void ReadContext::Pop() {
 
 std::string ReadContext::Path() const {
     std::string path;
-    for (const std::string& segment : _segments) {
-        path += segment;
+    for (const Segment& segment : _segments) {
+        if (segment.IsIndex) {
+            path += "[" + std::to_string(segment.Index) + "]";
+        } else {
+            path += (path.empty() ? "" : ".") + std::string(segment.Member);
+        }
     }
     return path;
 }
@@ -57,36 +59,31 @@ ReferenceResolver& ReadContext::Resolver() const {
 
 std::string DescribeJson(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case Json::value_t::string: {
-        std::string text = value.get<std::string>();
+    case Json::Type::Null: return "null";
+    case Json::Type::Boolean: return value.get<bool>() ? "true" : "false";
+    case Json::Type::String: {
+        std::string text(value.Text());
         if (text.size() > 40) {
             text = text.substr(0, 37) + "...";
         }
         return "the string \"" + text + "\"";
     }
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "the number " + value.dump();
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array of " + std::to_string(value.size());
-    default: return "an unsupported value";
+    case Json::Type::Integer:
+    case Json::Type::Unsigned:
+    case Json::Type::Float: return "the number " + std::string(value.Text());
+    case Json::Type::Object: return "an object";
+    case Json::Type::Array: return "an array of " + std::to_string(value.size());
     }
+    return "an unsupported value";
 }
 
-Json ParseJson(const std::string& file, const std::string& text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // nlohmann's text starts with "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
-        std::string message = error.what();
-        const std::size_t start = message.find("] ");
-        if (start != std::string::npos) {
-            message = message.substr(start + 2);
-        }
-        throw DataError(file, "", "malformed JSON: " + message);
+JsonDocument ParseJson(const std::string& file, std::string text) {
+    std::string error;
+    std::optional<JsonDocument> document = JsonDocument::Parse(std::move(text), error);
+    if (!document) {
+        throw DataError(file, "", "malformed JSON at " + error);
     }
+    return std::move(*document);
 }
 
 } // namespace Engine::Core

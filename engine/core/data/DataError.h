@@ -9,7 +9,7 @@
 // the same file and to assets and templates by path.
 //
 // Main thread only (a load runs on the thread that asked for it).
-#include <nlohmann/json.hpp>
+#include "engine/core/data/JsonValue.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -23,8 +23,8 @@ namespace Engine::Core {
 class GameObject;
 class Object;
 
-/// The JSON document type of every data file (member order is not kept: nothing depends on it).
-using Json = nlohmann::json;
+/// The tree every data loader reads.
+using Json = JsonValue;
 
 class DataError : public std::runtime_error {
 public:
@@ -87,9 +87,16 @@ public:
     ReferenceResolver& Resolver() const;
 
 private:
+    // Member names point into the document or are literals, both of which
+    // outlive the load; the path is only turned into text for an error.
+    struct Segment {
+        std::string_view Member;
+        std::size_t Index;
+        bool IsIndex;
+    };
     std::string _file;
     ReferenceResolver* _resolver;
-    std::vector<std::string> _segments;
+    std::vector<Segment> _segments;
 };
 
 /// Enters a path segment for the life of the scope.
@@ -109,6 +116,6 @@ private:
 std::string DescribeJson(const Json& value);
 
 /// Parses a whole document; malformed text throws DataError naming the line and column.
-Json ParseJson(const std::string& file, const std::string& text);
+JsonDocument ParseJson(const std::string& file, std::string text);
 
 } // namespace Engine::Core

@@ -59,8 +59,8 @@ void ReadFloats(const Json& json, float* out, int count, std::string_view expect
     }
     if (json.is_object() && json.size() == static_cast<std::size_t>(count)) {
         for (int i = 0; i < count; ++i) {
-            const auto it = json.find(c_axisNames[i]);
-            if (it == json.end()) {
+            const Json* it = json.find(c_axisNames[i]);
+            if (it == nullptr) {
                 context.Expected(expected, json);
             }
             if (!it->is_number()) {
@@ -89,14 +89,14 @@ std::string EnumExpected(const std::type_info& type) {
 void ReadEnumValue(const Json& json, void* value, std::size_t size, const std::type_info& type, ReadContext& context) {
     const EnumInfo* info = EnumOf(type);
     if (json.is_string() && info != nullptr) {
-        const std::string name = json.get<std::string>();
+        const std::string_view name = json.get<std::string_view>();
         for (const auto& [member, number] : info->Members) {
             if (member == name) {
                 StoreEnum(value, size, number);
                 return;
             }
         }
-        context.Fail("unknown " + info->Name + " \"" + name + "\"; expected " + EnumExpected(type));
+        context.Fail("unknown " + info->Name + " \"" + std::string(name) + "\"; expected " + EnumExpected(type));
     }
     // Integers are accepted as they stand: flag sets combine members.
     if (json.is_number_integer() || json.is_number_unsigned()) {
@@ -133,7 +133,9 @@ std::string ReadRefMember(const Json& json, bool allowTemplate, bool& isTemplate
     if (!json.is_object() || json.size() != 1) {
         context.Expected(expected, json);
     }
-    const auto& [key, target] = *json.items().begin();
+    const JsonMember& member = json.items().front();
+    const std::string_view key = member.key;
+    const Json& target = member.value;
     isTemplate = key == "template";
     if (key != "ref" && !(allowTemplate && isTemplate)) {
         context.Expected(expected, json);
@@ -180,7 +182,7 @@ void PropertyTraits<Math::Quat>::Read(const Json& json, Math::Quat& value, ReadC
 
 void ColourTraits::Read(const Json& json, Math::Vec4& value, ReadContext& context) {
     if (json.is_string()) {
-        const std::string text = json.get<std::string>();
+        const std::string_view text = json.get<std::string_view>();
         if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
             float channels[4] = {0, 0, 0, 1};
             bool valid = true;

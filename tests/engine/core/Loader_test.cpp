@@ -36,7 +36,7 @@ TEST_F(LoaderFixture, SceneRejectsBadDataWithFileFieldAndExpectation) {
     };
     const Case cases[] = {
         // The document as a whole.
-        {R"({"objects": [)", "assets/scenes/T.json: malformed JSON: parse error at line 1, column 14"},
+        {R"({"objects": [)", "assets/scenes/T.json: malformed JSON at line 1, column 14: unexpected end of file"},
         {"[]", "assets/scenes/T.json: expected an object with an \"objects\" array, got an array of 0"},
         {R"({"objects": {}})", "assets/scenes/T.json: objects: expected an array of objects, got an object"},
         {R"({"objects": [], "lights": []})",
