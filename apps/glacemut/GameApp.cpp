@@ -1,5 +1,6 @@
 #include "apps/glacemut/GameApp.h"
 
+#include "apps/glacemut/FrameBench.h"
 #include "apps/glacemut/TypeRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -15,8 +16,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/StorageFolder.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
+
+#include <chrono>
 
 #include <cmath>
 #include <cstdio>
@@ -81,6 +85,10 @@ public:
     int Run() {
         Log::SetLevel(Log::ParseLevel(_options.LogLevel).value_or(Engine::Core::LogLevel::Info));
 
+        if (_options.Headless && (!_options.Screenshot.empty() || _options.BenchFrames)) {
+            return Fail("glacemut: --screenshot and --bench-frames draw frames: run with a window, or with "
+                        "SDL_VIDEODRIVER=offscreen instead of --headless");
+        }
         if (!_options.Headless && !Platform::Platform::DisplayNamed()) {
             return Fail(Platform::Platform::NoDisplayMessage());
         }
@@ -108,15 +116,25 @@ public:
 
         if (!_options.Headless) {
             try {
-                _window = std::make_unique<Platform::Window>();
+                Platform::WindowSettings settings;
+                settings.Width = _options.Width;
+                settings.Height = _options.Height;
+                // A benchmark measures the frame, not the display's refresh.
+                settings.VSync = !_options.BenchFrames;
+                _window = std::make_unique<Platform::Window>(settings);
             } catch (const std::exception& error) {
                 return Fail("glacemut: " + std::string(error.what()));
             }
         }
+        try {
+            _render = std::make_unique<Engine::Render::RenderSystem>(*_world, _window != nullptr);
+        } catch (const std::exception& error) {
+            return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
+        }
         if (const int failed = LoadFirstScene(); failed != c_exitOk) {
             return failed;
         }
-        const int result = Loop();
+        const int result = _options.BenchFrames ? Bench(*_options.BenchFrames) : Loop();
         Shutdown();
         return result;
     }
@@ -196,8 +214,18 @@ private:
                         break;
                     }
                 }
+                if (_window) {
+                    const Platform::PixelSize size = _window->DrawableSize();
+                    _render->SetWindowSize(size.Width, size.Height);
+                }
                 _world->Frame(delta);
                 if (_window) {
+                    // Without a frame limit any frame may be the last one.
+                    const bool last = frameLimit && frames + 1 == *frameLimit;
+                    if (!_options.Screenshot.empty() && (last || !frameLimit)) {
+                        const Platform::PixelSize size = _window->DrawableSize();
+                        _lastFrame = Engine::Render::Renderer::ReadWindow(size.Width, size.Height);
+                    }
                     PresentFrame();
                 }
                 ++frames;
@@ -207,15 +235,66 @@ private:
             Shutdown();
             return c_exitFailure;
         }
+        return WriteScreenshot();
+    }
+
+    int WriteScreenshot() {
+        if (_options.Screenshot.empty()) {
+            return c_exitOk;
+        }
+        if (_lastFrame.Empty()) {
+            return Fail("glacemut: no frame was drawn, so no screenshot was written");
+        }
+        try {
+            _lastFrame.SavePng(_options.Screenshot);
+        } catch (const std::exception& error) {
+            return Fail("glacemut: " + std::string(error.what()));
+        }
+        Log::Info("(glacemut) screenshot " + _options.Screenshot);
         return c_exitOk;
     }
 
-    // Until the renderer takes over the window, a frame is its clear colour.
-    void PresentFrame() {
+    // Fixed 1/60 s steps, so every run draws the same frames; a short warm-up
+    // first lets shaders compile and the static geometry be merged.
+    int Bench(std::int64_t count) {
+        constexpr int c_warmUp = 30;
+        using Clock = std::chrono::steady_clock;
+        std::vector<FrameSample> samples;
+        samples.reserve(static_cast<std::size_t>(count));
         const Platform::PixelSize size = _window->DrawableSize();
-        glViewport(0, 0, size.Width, size.Height);
-        glClearColor(0.55f, 0.75f, 0.92f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _render->SetWindowSize(size.Width, size.Height);
+        try {
+            for (std::int64_t i = 0; i < count + c_warmUp && !_appEvents.QuitRequested(); ++i) {
+                _pump.Pump();
+                const Clock::time_point start = Clock::now();
+                _world->Frame(1.0 / 60.0);
+                const Clock::time_point submitted = Clock::now();
+                if (!_options.Screenshot.empty() && i + 1 == count + c_warmUp) {
+                    _lastFrame = Engine::Render::Renderer::ReadWindow(size.Width, size.Height);
+                }
+                _window->SwapBuffers();
+                glFinish();
+                const Clock::time_point done = Clock::now();
+                if (i >= c_warmUp) {
+                    const Engine::Render::FrameStats stats = _render->LastFrame();
+                    samples.push_back({std::chrono::duration<double, std::milli>(done - start).count(),
+                                       std::chrono::duration<double, std::milli>(submitted - start).count(),
+                                       stats.DrawCalls, stats.Triangles, stats.SceneMeshes,
+                                       stats.SceneTriangles});
+                }
+            }
+        } catch (const std::exception& error) {
+            Fail("glacemut: " + std::string(error.what()));
+            Shutdown();
+            return c_exitFailure;
+        }
+        std::fputs(FrameBenchReport(samples, size.Width, size.Height).c_str(), stdout);
+        std::fflush(stdout);
+        return WriteScreenshot();
+    }
+
+    // The render system has drawn the frame inside World::Frame.
+    void PresentFrame() {
         _window->SwapBuffers();
         // Without vsync (offscreen, some drivers) don't spin a core at thousands of frames.
         if (SDL_GL_GetSwapInterval() == 0) {
@@ -235,6 +314,8 @@ private:
         }
         Log::Info("(glacemut) quit");
         Engine::Core::Resources::UnloadAll();
+        // The renderer frees GL objects: before the world it watches and the window's context.
+        _render.reset();
         _world.reset();
         _window.reset();
         Log::CloseFile();
@@ -244,6 +325,8 @@ private:
     std::unique_ptr<Platform::Platform> _platform;
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Platform::Window> _window;
+    std::unique_ptr<Engine::Render::RenderSystem> _render;
+    Engine::Render::Image _lastFrame;
     Platform::EventPump _pump;
     Platform::AppEvents _appEvents;
     bool _shutDown = false;

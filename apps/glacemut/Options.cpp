@@ -87,6 +87,30 @@ const std::vector<OptionSpec>& OptionTable() {
              o.LogLevel = v;
              return std::string();
          }},
+        {"--screenshot", "FILE", "write the last frame drawn as a PNG file (needs a window or the offscreen driver)",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a file name");
+             o.Screenshot = v;
+             return std::string();
+         }},
+        {"--size", "WxH", "window size in pixels (default 1280x720)",
+         [](GameOptions& o, const std::string& v) {
+             const std::size_t x = v.find('x');
+             const auto w = x == std::string::npos ? std::nullopt : ParseInteger(v.substr(0, x));
+             const auto h = x == std::string::npos ? std::nullopt : ParseInteger(v.substr(x + 1));
+             if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192)
+                 return std::string("WIDTHxHEIGHT, each 16 to 8192");
+             o.Width = static_cast<int>(*w);
+             o.Height = static_cast<int>(*h);
+             return std::string();
+         }},
+        {"--bench-frames", "N", "time N frames (after a warm-up), print frame and CPU times and draw calls, then quit",
+         [](GameOptions& o, const std::string& v) {
+             const auto n = ParseInteger(v);
+             if (!n || *n <= 0) return std::string("a whole number above 0");
+             o.BenchFrames = *n;
+             return std::string();
+         }},
         {"--help", "", "print this help and exit",
          [](GameOptions& o, const std::string&) { o.Help = true; return std::string(); }},
     };

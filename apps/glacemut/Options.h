@@ -21,6 +21,10 @@ struct GameOptions {
     std::string AssetsDir;               ///< --assets-dir ("" = found next to the executable or the build's)
     std::string LogLevel = "info";       ///< --log-level
     bool Help = false;                   ///< --help
+    std::string Screenshot;              ///< --screenshot (PNG of the last frame; "" = none)
+    int Width = 1280;                    ///< --size WxH
+    int Height = 720;
+    std::optional<std::int64_t> BenchFrames; ///< --bench-frames
 };
 
 /// What parsing gave: the options, or one line saying what is wrong.

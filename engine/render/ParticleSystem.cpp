@@ -13,19 +13,10 @@ namespace Engine::Render {
 
 void ParticleSystem::Awake()
 {
-    _random = Seed != 0 ? Seed : 1;
+    _random.Seed(Seed);
     _particles.reserve(MaxParticles);
     if (PlayOnAwake)
         _playing = true;
-}
-
-float ParticleSystem::Random01()
-{
-    // xorshift32: tiny, fast and the same on every platform.
-    _random ^= _random << 13;
-    _random ^= _random >> 17;
-    _random ^= _random << 5;
-    return static_cast<float>(_random & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
 }
 
 void ParticleSystem::Launch()
@@ -34,11 +25,11 @@ void ParticleSystem::Launch()
         return;
     // A direction in the cone around +Z, uniform over the cap's area.
     const float cosMax = std::cos(glm::radians(std::clamp(ConeAngle, 0.0f, 180.0f)));
-    const float cosTheta = 1.0f - Random01() * (1.0f - cosMax);
+    const float cosTheta = 1.0f - _random.Value() * (1.0f - cosMax);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = Random01() * 6.2831853f;
+    const float phi = _random.Value() * 6.2831853f;
     const Math::Vec3 local(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
-    const float speed = StartSpeed * (1.0f + SpeedVariation * (Random01() * 2.0f - 1.0f));
+    const float speed = StartSpeed * (1.0f + SpeedVariation * (_random.Value() * 2.0f - 1.0f));
     const Core::Transform& t = GetTransform();
     Particle p;
     if (SimulationSpace == Space::World) {
@@ -49,7 +40,7 @@ void ParticleSystem::Launch()
         p.Velocity = local * speed;
     }
     p.Age = 0.0f;
-    p.Lifetime = std::max(Lifetime * (0.8f + 0.4f * Random01()), 1e-3f);
+    p.Lifetime = std::max(Lifetime * (0.8f + 0.4f * _random.Value()), 1e-3f);
     _particles.push_back(p);
 }
 

@@ -12,6 +12,7 @@
 // Simulated in LateUpdate with scaled time (a paused game freezes sparks),
 // drawn by the renderer in one call per texture and blend mode. Main thread.
 #include "engine/core/Component.h"
+#include "engine/math/Random.h"
 #include "engine/math/Types.h"
 #include "engine/render/Material.h"
 #include "engine/render/StreamVertex.h"
@@ -26,6 +27,7 @@ class ParticleSystem final : public Core::Component {
 public:
     enum class Space : std::uint8_t { World, Local };
 
+    /// Read in Awake (scene files set it before; code that adds the component calls Stop()).
     bool PlayOnAwake = true;
     /// Particles per second while playing.
     float EmissionRate = 20.0f;
@@ -70,12 +72,11 @@ private:
         float Age;
         float Lifetime;
     };
-    float Random01();
     void Launch();
 
     std::vector<Particle> _particles;
     float _emitDebt = 0.0f;
-    std::uint32_t _random = 0;
+    Math::Random _random;
     bool _playing = false;
 };
 

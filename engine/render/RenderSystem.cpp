@@ -115,9 +115,13 @@ void RenderSystem::CollectScene()
     // Sorted into merged and dynamic each frame: a renderer may get its mesh
     // or turn static after it was enabled (scene files set fields in any order).
     _scene.Dynamic.clear();
+    _scene.MeshCount = 0;
+    _scene.TriangleCount = 0;
     for (MeshRenderer* r : _meshRenderers) {
         if (!r->GetMesh())
             continue;
+        ++_scene.MeshCount;
+        _scene.TriangleCount += r->GetMesh()->Data().TriangleCount();
         if (StaticBatcher::CanMerge(*r)) {
             _static.Add(*r);
         } else {

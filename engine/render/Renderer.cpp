@@ -164,6 +164,8 @@ void Renderer::BindTexture(const std::shared_ptr<TextureSource>& texture, const 
 void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight)
 {
     _stats = {};
+    _stats.SceneMeshes = scene.MeshCount;
+    _stats.SceneTriangles = scene.TriangleCount;
     if (++_frame % 120 == 0)
         PurgeMeshes();
     if (scene.Static != nullptr)

@@ -39,9 +39,11 @@ class TrailRenderer;
 
 /// What one frame cost.
 struct FrameStats {
-    int DrawCalls = 0;
-    std::size_t Triangles = 0;
+    int DrawCalls = 0;         ///< Shadow pass, sky and effects included.
+    std::size_t Triangles = 0; ///< Triangles submitted, all passes.
     int Cameras = 0;
+    std::size_t SceneMeshes = 0;    ///< Enabled mesh renderers with a mesh.
+    std::size_t SceneTriangles = 0; ///< Their triangles, each counted once.
 };
 
 /// What the render system hands the renderer each frame; all enabled.
@@ -52,6 +54,8 @@ struct SceneLists {
     std::vector<ParticleSystem*> Particles;
     const DirectionalLight* Sun = nullptr;
     const Atmosphere* Air = nullptr;
+    std::size_t MeshCount = 0;
+    std::size_t TriangleCount = 0;
 };
 
 class Renderer {

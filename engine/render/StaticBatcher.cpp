@@ -28,7 +28,7 @@ StaticBatcher::Member StaticBatcher::Snapshot(MeshRenderer& renderer)
 
 void StaticBatcher::Add(MeshRenderer& renderer)
 {
-    if (Contains(renderer))
+    if (!_memberSet.insert(&renderer).second)
         return;
     _members.push_back(Snapshot(renderer));
     _dirty = true;
@@ -36,6 +36,8 @@ void StaticBatcher::Add(MeshRenderer& renderer)
 
 void StaticBatcher::Remove(MeshRenderer& renderer)
 {
+    if (_memberSet.erase(&renderer) == 0)
+        return;
     const auto found = std::find_if(_members.begin(), _members.end(),
                                     [&](const Member& m) { return m.Renderer == &renderer; });
     if (found == _members.end())
@@ -46,7 +48,7 @@ void StaticBatcher::Remove(MeshRenderer& renderer)
 
 bool StaticBatcher::Contains(const MeshRenderer& renderer) const
 {
-    return std::any_of(_members.begin(), _members.end(), [&](const Member& m) { return m.Renderer == &renderer; });
+    return _memberSet.count(&renderer) != 0;
 }
 
 void StaticBatcher::Update()

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine::Render {
@@ -71,6 +72,7 @@ private:
     void Rebuild();
 
     std::vector<Member> _members;
+    std::unordered_set<const MeshRenderer*> _memberSet; // Add runs for every static renderer every frame
     std::vector<Batch> _batches;
     bool _dirty = false;
 };

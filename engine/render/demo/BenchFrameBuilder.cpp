@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Lighting.h"
@@ -34,22 +35,6 @@ constexpr float c_slopeLength = 1200.0f;
 constexpr float c_slopeWidth = 70.0f;
 constexpr float c_drop = 0.25f; // metres down per metre along
 
-class Random {
-public:
-    explicit Random(std::uint32_t seed) : _state(seed != 0 ? seed : 1) {}
-    float Next01()
-    {
-        _state ^= _state << 13;
-        _state ^= _state >> 17;
-        _state ^= _state << 5;
-        return static_cast<float>(_state & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
-    }
-    float Range(float a, float b) { return a + (b - a) * Next01(); }
-
-private:
-    std::uint32_t _state;
-};
-
 // The slope's centre line: downhill along +Z with a gentle sideways wander.
 Vec3 Centre(float z)
 {
@@ -76,6 +61,7 @@ void BenchFrameBuilder::Register(Core::TypeRegistry& types)
         .Field("poles", &BenchFrameBuilder::Poles)
         .Field("halfpipes", &BenchFrameBuilder::Halfpipes)
         .Field("riders", &BenchFrameBuilder::Riders)
+        .Field("staticShadows", &BenchFrameBuilder::StaticShadows)
         .Field("seed", &BenchFrameBuilder::Seed);
 }
 
@@ -83,7 +69,7 @@ void BenchFrameBuilder::Awake()
 {
     Core::World& world = GetWorld();
     Core::Transform* root = &GetTransform();
-    Random random(Seed);
+    Math::Random random(Seed);
 
     auto place = [&](const std::string& name, const std::shared_ptr<Mesh>& mesh,
                      const std::shared_ptr<Material>& material, const Vec3& position, float yawDegrees,
@@ -94,6 +80,7 @@ void BenchFrameBuilder::Awake()
             glm::angleAxis(glm::radians(yawDegrees), Vec3(0.0f, 1.0f, 0.0f)));
         MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
         renderer.IsStatic = isStatic;
+        renderer.CastShadows = !isStatic || StaticShadows;
         renderer.SetMesh(mesh);
         renderer.SetSharedMaterial(material);
         return object;
@@ -101,7 +88,7 @@ void BenchFrameBuilder::Awake()
     // A spot on the snow beside the line, at the slope's height there.
     auto spot = [&](float sideMin, float sideMax) {
         const float z = random.Range(10.0f, c_slopeLength - 10.0f);
-        const float side = random.Range(sideMin, sideMax) * (random.Next01() < 0.5f ? -1.0f : 1.0f);
+        const float side = random.Range(sideMin, sideMax) * (random.Value() < 0.5f ? -1.0f : 1.0f);
         return Centre(z) + Vec3(side, 0.0f, 0.0f);
     };
 
@@ -126,8 +113,8 @@ void BenchFrameBuilder::Awake()
     std::vector<std::shared_ptr<Mesh>> trees;
     std::vector<std::shared_ptr<Mesh>> rocks;
     for (std::uint32_t i = 0; i < 8; ++i) {
-        trees.push_back(Mesh::Make("tree", Props::Tree(6.0f + static_cast<float>(i), 5, Seed + i)));
-        rocks.push_back(Mesh::Make("rock", Props::Rock(1.0f + 0.2f * static_cast<float>(i), Seed + i, 2)));
+        trees.push_back(Mesh::Make("tree", Props::Tree(6.0f + static_cast<float>(i), 6, Seed + i)));
+        rocks.push_back(Mesh::Make("rock", Props::Rock(1.0f + 0.2f * static_cast<float>(i), Seed + i, 1)));
     }
     const auto kicker = Mesh::Make("kicker", Props::Kicker(4.0f, 5.0f, 1.6f, 12));
     const auto pole = Mesh::Make("pole", Primitives::Cylinder(0.08f, 3.0f, 16));
@@ -217,7 +204,8 @@ void BenchFrameBuilder::Awake()
     Core::GameObject& cameraObject = world.CreateGameObject("Main Camera", root);
     cameraObject.SetTag("MainCamera");
     Camera& camera = cameraObject.AddComponent<Camera>();
-    camera.FarClip = 400.0f;
+    // Fog hides everything past its end; nothing there needs drawing.
+    camera.FarClip = Atmosphere().FogEnd + 10.0f;
     CameraRig& rig = cameraObject.AddComponent<CameraRig>();
     if (first != nullptr) {
         rig.SetFollowTarget(first->GetTransform());

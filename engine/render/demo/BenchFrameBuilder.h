@@ -21,12 +21,15 @@ namespace Engine::Render {
 class BenchFrameBuilder final : public Core::Component {
 public:
     int Trees = 1000;
-    int Rocks = 400;
+    int Rocks = 500;
     int Kickers = 60;
     int Rails = 60;
     int Poles = 200;
     int Halfpipes = 6;
     int Riders = 6;
+    /// Whether the static props also draw into the sun's shadow map (off: only
+    /// the riders cast shadows, the mobile budget; level shadows would be baked).
+    bool StaticShadows = false;
     std::uint32_t Seed = 7;
 
     static void Register(Core::TypeRegistry& types);

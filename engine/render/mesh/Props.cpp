@@ -3,6 +3,8 @@
 #include "engine/render/mesh/Primitives.h"
 #include "engine/render/mesh/Validate.h"
 
+#include "engine/render/Hash32.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -23,21 +25,10 @@ namespace {
 
 constexpr float c_pi = 3.14159265358979f;
 
-// A small integer hash (lowbias32): deterministic across platforms, unlike
-// std::hash or the standard distributions.
-std::uint32_t Hash(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 float Random01(std::uint32_t seed, std::uint32_t index)
 {
-    return static_cast<float>(Hash(seed * 0x9E3779B9U + index) & 0xFFFFFFU) / static_cast<float>(0xFFFFFF);
+    return static_cast<float>(Hash32(seed * 0x9E3779B9U + index) & 0xFFFFFFU) / static_cast<float>(0xFFFFFF);
 }
 
 // A surface swept along Z from a profile in the XY plane. Each profile point

@@ -1,5 +1,7 @@
 #include "engine/render/texture/TextureGenerator.h"
 
+#include "engine/render/Hash32.h"
+
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -18,15 +20,6 @@ void CheckSize(const char* generator, int width, int height)
                                     + std::to_string(width) + "x" + std::to_string(height));
 }
 
-std::uint32_t Hash(std::uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 } // namespace
 
@@ -91,7 +84,7 @@ Image Noise(int width, int height, const glm::vec4& base, float variation, int c
     auto lattice = [&](int cx, int cy) {
         const auto wx = static_cast<std::uint32_t>((cx % cells + cells) % cells);
         const auto wy = static_cast<std::uint32_t>((cy % cells + cells) % cells);
-        return static_cast<float>(Hash(seed ^ Hash(wx * 73856093U ^ wy * 19349663U)) & 0xFFFF) / 65535.0f * 2.0f - 1.0f;
+        return static_cast<float>(Hash32(seed ^ Hash32(wx * 73856093U ^ wy * 19349663U)) & 0xFFFF) / 65535.0f * 2.0f - 1.0f;
     };
     Image image = Image::Filled(width, height, base);
     for (int y = 0; y < height; ++y)
