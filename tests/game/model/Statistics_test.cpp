@@ -183,7 +183,9 @@ TEST(PlayerStat, LevelFindsOrCreatesAndSums)
     // Records stay where they are while others are appended.
     RideStat& ride = first->Rides.emplace_back();
     for (int i = 0; i < 100; ++i) {
-        stats.Level("L" + std::to_string(i))->Rides.emplace_back();
+        std::string name = "L";
+        name += std::to_string(i); // not "L" + ...: GCC 12 warns falsely (-Wrestrict) at -O3
+        stats.Level(name)->Rides.emplace_back();
         first->Rides.emplace_back();
     }
     EXPECT_EQ(&stats.Levels.front(), first);
