@@ -14,10 +14,13 @@
 //       e. routines waiting on WaitPhysicsStep.
 //     Then the physics clock drops time the step cap left unsimulated.
 //  2. ISystem::OnInput (input and pointer events).
-//  3. MainThread() queue drained (work posted from other threads).
+//  3. MainThread() queue drained (work posted from other threads; an action
+//     that throws is logged and the rest waits for the next frame).
 //  4. Pending Start calls, then Update of every active, enabled component.
 //  5. Routines waiting on WaitFrame, WaitSeconds, WaitUntil and WaitAsync,
-//     in the order they began to wait.
+//     in the order they began to wait. These waits never end in the frame in
+//     which they began: a one-frame wait started anywhere in frame N resumes
+//     here in frame N+1, and conditions are first checked in frame N+1.
 //  6. ISystem::OnAnimate(delta) (state-behaviour callbacks).
 //  7. Pending Start calls, then LateUpdate.
 //  8. ISystem::OnAfterUpdates, then ISystem::OnRender.
@@ -25,7 +28,8 @@
 // 10. Deferred destroys: everything Destroy()ed this frame, and delayed
 //     destroys whose time (scaled game clock) has come.
 // 11. Scene loads asked for with LoadSceneAsync (SceneManager.h), then
-//     their operations are marked done.
+//     their operations are marked done. The old scene's objects die as one
+//     batch: every OnDisable, then every OnDestroy, then the memory.
 // 12. ISystem::OnFrameEnd.
 //
 // ORDER AMONG COMPONENTS
@@ -58,3 +62,10 @@
 //   run after the whole scene has been built. Deactivating an object also stops
 //   every routine hosted on its components; disabling a component does not.
 //   Exceptions thrown by a hook are logged and the loop goes on.
+//
+// ROUTINE RESUME POINTS
+//   WaitPhysicsStep: 1e, after the next step's contacts (a wait begun in a
+//   FixedUpdate resumes after that same step's simulation). WaitEndOfFrame:
+//   9, in the same frame when begun before it. A routine that waits again
+//   while being resumed is resumed again at the next such point, never twice
+//   in one.

@@ -84,4 +84,16 @@ TEST_F(FindTest, FindCoversLoadedAndPersistentScenesButNotTemplates)
     EXPECT_EQ(world.FindObjectOfType<OtherMarker>(true), nullptr);
 }
 
+TEST_F(FindTest, TagAndLayerOfAnObject)
+{
+    GameObject& go = world.CreateGameObject("Ground");
+    go.SetTag("Ground");
+    EXPECT_TRUE(go.CompareTag("Ground"));
+    go.SetLayer(31);
+    EXPECT_EQ(go.Layer(), 31);
+    EXPECT_THROW(go.SetLayer(32), std::out_of_range);
+    EXPECT_THROW(go.SetLayer(-1), std::out_of_range);
+    EXPECT_EQ(go.Layer(), 31);
+}
+
 } // namespace
