@@ -1,12 +1,12 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/Asset.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/core/data/AssetLifecycle.h"
 #include "engine/core/data/FileSystem.h"
 
 #include <algorithm>
@@ -132,8 +132,9 @@ Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& 
     } catch (...) {
         const auto it = std::find_if(state.assets.begin(), state.assets.end(),
                                      [&](const AssetEntry& entry) { return entry.Asset.get() == &instance; });
+        // Never started, so no hooks: freed at once, and handles taken to it
+        // meanwhile (assets referring to each other) read absent.
         if (it != state.assets.end()) {
-            state.destroyed.push_back(std::move(it->Asset));
             state.assets.erase(it);
         }
         state.assetIndex.clear();
@@ -142,7 +143,8 @@ Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& 
         }
         throw;
     }
-    Detail::StartAsset(instance);
+    // Awake may destroy the asset (a second instance of a singleton asset).
+    static_cast<Asset&>(instance).RunStart();
     result = instance.IsDestroyed() ? nullptr : &instance;
     return Found::Yes;
 }
@@ -292,9 +294,7 @@ void Resources::UnloadAll() {
     state.assets.clear();
     state.assetIndex.clear();
     for (AssetEntry& entry : assets) {
-        if (!entry.Asset->IsDestroyed()) {
-            Detail::StopAsset(*entry.Asset);
-        }
+        Asset::Destroy(static_cast<Asset&>(*entry.Asset));
     }
     state.templates.clear();
     state.destroyed.clear();

@@ -9,8 +9,8 @@
 //
 // Each path is loaded once: every Load of it, and every reference to it in a
 // data file, gets the same shared, mutable instance (the rider's settings
-// asset holds live state). Assets get Awake and OnEnable once loaded and
-// OnDisable when unloaded. Missing files give nullptr; a broken file throws
+// asset holds live state). Assets get Awake and OnEnable once loaded, and
+// OnDisable and OnDestroy when unloaded (see Asset.h). Missing files give nullptr; a broken file throws
 // DataError naming the file and the field. Paths that would leave the
 // assets folder ("..", absolute paths) are refused.
 //
@@ -65,7 +65,7 @@ public:
     static T* FindFirstLoaded();
     /// Every loaded asset, in load order.
     static std::vector<Object*> LoadedAssets();
-    /// Sends OnDisable to every asset, destroys them and forgets the templates.
+    /// Destroys every asset (OnDisable, OnDestroy) and forgets the templates.
     static void UnloadAll();
 };
 

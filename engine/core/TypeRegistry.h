@@ -17,6 +17,7 @@
 // and test fixtures call each module's registration function; no static
 // self-registration, which the linker drops from static libraries). After
 // that the registry is only read.
+#include "engine/core/Asset.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/data/DataError.h"
 #include "engine/core/data/PropertyRefs.h"
@@ -38,7 +39,6 @@ namespace Engine::Core {
 
 class Component;
 class GameObject;
-class Object;
 
 /// What a registered type is used as.
 enum class TypeKind : std::uint8_t { Component, Asset, Record };
@@ -221,8 +221,7 @@ TypeBuilder<T> TypeRegistry::Component(std::string name) {
 
 template <class T>
 TypeBuilder<T> TypeRegistry::Asset(std::string name) {
-    static_assert(std::is_base_of_v<Object, T> && !std::is_base_of_v<Engine::Core::Component, T>,
-                  "Asset<T> needs an Asset type");
+    static_assert(std::is_base_of_v<Engine::Core::Asset, T>, "Asset<T> needs an Asset type");
     TypeInfo& info = Add(std::move(name), TypeKind::Asset, typeid(T));
     info._create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
     info._cast = [](Object* object) -> void* { return static_cast<T*>(object); };

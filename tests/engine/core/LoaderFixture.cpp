@@ -8,12 +8,22 @@ namespace LoaderTest {
 
 using namespace Engine::Core;
 
+void Settings::Awake() {
+    Events.push_back("Awake " + Name() + " score " + std::to_string(Score));
+    // A singleton asset: a second live instance gives way to the first.
+    Settings* first = Resources::FindFirstLoaded<Settings>();
+    if (Singleton && first != nullptr && first != this && first->Singleton) {
+        Asset::Destroy(*this);
+    }
+}
+
 void RegisterTypes() {
     TypeRegistry& types = TypeRegistry::Main();
     types.Enum<Kind>("LoaderKind", {{"Small", Kind::Small}, {"Large", Kind::Large}});
     types.Record<Weights>("LoaderWeights").Field("weight", &Weights::Weight).Field("steps", &Weights::Steps);
     types.Asset<Settings>("TestSettings")
         .Field("score", &Settings::Score)
+        .Field("singleton", &Settings::Singleton)
         .Field("prefab", &Settings::Prefab)
         .Field("other", &Settings::Other);
     types.Component<Mover>("LoaderMover")
@@ -35,6 +45,7 @@ void RegisterTypes() {
 
 void LoaderFixture::SetUp() {
     RegisterTypes();
+    Settings::Events.clear();
     _assets = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "loader" /
               ::testing::UnitTest::GetInstance()->current_test_info()->name() / "assets";
     std::filesystem::remove_all(_assets);

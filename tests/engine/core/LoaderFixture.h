@@ -2,6 +2,7 @@
 // Shared set-up of the data-loader tests: a scratch assets folder, a World,
 // and small component, asset and record types registered with every kind of
 // property the loaders read.
+#include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -25,9 +26,18 @@ struct Weights {
     std::vector<int> Steps;
 };
 
-class Settings : public Engine::Core::Object {
+class Settings : public Engine::Core::Asset {
 public:
+    void Awake() override;
+    void OnEnable() override { Events.push_back("OnEnable " + Name()); }
+    void OnDisable() override { Events.push_back("OnDisable " + Name()); }
+    void OnDestroy() override { Events.push_back("OnDestroy " + Name()); }
+
+    /// Hook calls of every Settings instance, in order.
+    static inline std::vector<std::string> Events;
+
     int Score = 0;
+    bool Singleton = false;
     Engine::Core::Handle<Engine::Core::GameObject> Prefab;
     Engine::Core::Handle<Settings> Other;
 };

@@ -271,6 +271,24 @@ TEST_F(LoaderFixture, BrokenAssetThrowsAndLeavesNothingLoaded) {
     EXPECT_TRUE(Resources::LoadedAssets().empty());
 }
 
+TEST_F(LoaderFixture, AssetHooksRunOnLoadAndUnload) {
+    Write("First.json", R"({"type": "TestSettings", "score": 1, "singleton": true})");
+    Write("Second.json", R"({"type": "TestSettings", "score": 2, "singleton": true})");
+    Settings* first = Resources::Load<Settings>("First");
+    ASSERT_NE(first, nullptr);
+    Handle<Settings> firstHandle(first);
+    EXPECT_TRUE(first->IsEnabled());
+    EXPECT_EQ(Resources::Load<Settings>("Second"), nullptr) << "the second singleton destroyed itself";
+    EXPECT_EQ(Resources::FindFirstLoaded<Settings>(), first);
+    EXPECT_EQ(Resources::LoadedAssets().size(), 1u);
+
+    Resources::UnloadAll();
+    EXPECT_FALSE(firstHandle);
+    EXPECT_EQ(Settings::Events, (std::vector<std::string>{"Awake First score 1", "OnEnable First",
+                                                          "Awake Second score 2", "OnDestroy Second",
+                                                          "OnDisable First", "OnDestroy First"}));
+}
+
 TEST(TypeRegistryTest, OneNamePerType) {
     RegisterTypes();
     TypeRegistry& types = TypeRegistry::Main();
