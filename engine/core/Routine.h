@@ -21,10 +21,13 @@
 // with MoveNext()/Current() and yield whatever it yields: the engine honours
 // that exactly as if the inner routine had yielded it.
 //
-// Member routines capture `this`; their component outlives them because the
-// routine is always stopped first. Lambdas with captures must not be
-// coroutines (the captures die with the lambda object): use member functions
-// or free functions with parameters.
+// Member routines capture `this`. Started on their own component, they are
+// always stopped before that component goes. Started on another host (the
+// persistent one, so that they survive their object's deactivation), they
+// outlive nothing safely: after each wait, check a Handle to your own object
+// before touching it. Lambdas with captures must not be coroutines (the
+// captures die with the lambda object): use member functions or free
+// functions with parameters.
 //
 // Main thread only.
 #include "engine/core/AsyncOperation.h"
