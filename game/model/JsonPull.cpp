@@ -3,6 +3,7 @@
 #include "game/model/TextEncoding.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 namespace Game::Data {
@@ -230,9 +231,9 @@ float JsonPull::ReadFloat()
     double value = 0.0;
     const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Beyond double: the stored format saturates like any float conversion.
-        return token.front() == '-' ? -std::numeric_limits<float>::infinity()
-                                    : std::numeric_limits<float>::infinity();
+        // Beyond double either way: strtod gives the infinity or the zero
+        // that any float conversion would.
+        value = std::strtod(std::string(token).c_str(), nullptr);
     }
     // Through double on purpose: the stored files were always read that way.
     return static_cast<float>(value);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace Game::Data {
 namespace {
 
@@ -180,6 +183,16 @@ TEST(ProfileDocument, UnknownMembersAreIgnored)
     const PlayerModel profile =
         ReadOrFail(R"({"Future":{"a":[1,{"b":null}],"c":"x"},"Xp":7,"Stats":{"Extra":true,"Levels":[]}})");
     EXPECT_EQ(profile.Xp, 7);
+}
+
+TEST(ProfileDocument, FloatsReadThroughDouble)
+{
+    const PlayerModel profile = ReadOrFail(R"({"Settings":{"VolumeMusic":1e-400,"VolumeSfx":-1e400},)"
+                                           R"("ScoreMultiplier":"NaN"})");
+    EXPECT_EQ(profile.Settings.VolumeMusic, 0.0f);
+    EXPECT_EQ(profile.Settings.VolumeSfx, -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(profile.ScoreMultiplier));
+    EXPECT_NE(ProfileSerializer::Write(profile).find(R"("VolumeSfx":"-Infinity"})"), std::string::npos);
 }
 
 TEST(ProfileDocument, NullObjectsAndListsKeepConstructionValues)
