@@ -209,6 +209,11 @@ void RoutineScheduler::ResumeList(std::vector<Waiter>& list, bool checkReady)
             kept.push_back(w);
             continue;
         }
+        // The condition is game code: it may have stopped this very routine.
+        e = Find(RoutineHandle{w.Index, w.Generation});
+        if (e == nullptr || e->StopRequested) {
+            continue;
+        }
         e->Condition = nullptr;
         e->Operation.reset();
         Advance(w.Index);

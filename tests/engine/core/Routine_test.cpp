@@ -112,6 +112,30 @@ TEST_F(RoutineTest, UntilIsCheckedOncePerFrameFromTheNextFrameOn)
     EXPECT_EQ(checks, 4);
 }
 
+TEST_F(RoutineTest, ConditionThatStopsItsOwnRoutineOrThrowsIsHandled)
+{
+    RoutineHandle self;
+    auto stopper = [](Host& h, RoutineHandle& me) -> Routine {
+        co_yield WaitUntil([&h, &me] {
+            h.StopRoutine(me);
+            return true;
+        });
+        Steps().push_back("never");
+    };
+    self = host.StartRoutine(stopper(host, self));
+    auto thrower = []() -> Routine {
+        try {
+            co_yield WaitUntil([]() -> bool { throw std::runtime_error("bad condition"); });
+        } catch (const std::exception& e) {
+            Steps().push_back(std::string("routine caught: ") + e.what());
+        }
+    };
+    host.StartRoutine(thrower());
+    Frames(2);
+    EXPECT_EQ(Take(), (Calls{"routine caught: bad condition"}));
+    EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
 TEST_F(RoutineTest, AsyncOperationIsPolledUntilDone)
 {
     auto op = std::make_shared<AsyncOperation>();
