@@ -36,9 +36,10 @@ public:
     static std::optional<PlayerModel> Read(std::string_view text, const LocalZone& zone);
 };
 
+class JsonPull;
+
 /// Reads one element of an "aElements" array by its "Type" member: 1 air,
 /// 2 sliding, 3 switch. Used for reading only; writing follows the plain rules.
-class JsonPull;
 class TrickElementJsonConverter {
 public:
     /// Throws NotSupported "TrickElementType ({0}) doesn't support" for another

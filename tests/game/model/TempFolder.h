@@ -12,12 +12,12 @@ public:
     TempFolder()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _path = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "game_model" /
-                (std::string(info->test_suite_name()) + "." + info->name());
-        for (char& c : _name = _path.filename().string()) {
+        // Parameterised tests have "/" in their names: one folder per test, not a tree.
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name) {
             if (c == '/') c = '_';
         }
-        _path = _path.parent_path() / _name;
+        _path = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "game_model" / name;
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
@@ -34,7 +34,6 @@ public:
 
 private:
     std::filesystem::path _path;
-    std::string _name;
 };
 
 } // namespace Game::Data::Testing
