@@ -4,6 +4,7 @@
 #include "game/model/ProfileSerializer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -130,6 +131,7 @@ TEST(ProfileDocument, RideWritesComputedMembersInPlace)
 TEST(ProfileDocument, RichProfileRoundTrips)
 {
     const std::string text = ProfileSerializer::Write(RichProfile());
+    EXPECT_TRUE(nlohmann::json::accept(text)); // plain JSON to any other reader
     EXPECT_EQ(ProfileSerializer::Write(ReadOrFail(text)), text);
 }
 
