@@ -42,17 +42,12 @@ std::string_view Parser::Trim(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-std::size_t Parser::CountOf(std::string_view text, char c)
-{
-    std::size_t n = 0;
-    for (char ch : text)
-        n += (ch == c) ? 1 : 0;
-    return n;
-}
-
 bool Parser::BracketsBalanced(std::string_view text)
 {
-    return CountOf(text, '(') == CountOf(text, ')');
+    std::ptrdiff_t balance = 0;
+    for (char c : text)
+        balance += (c == '(') - (c == ')');
+    return balance == 0;
 }
 
 bool Parser::EqualsNoCase(std::string_view text, std::string_view lowerName)

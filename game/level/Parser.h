@@ -44,8 +44,6 @@ public:
     // --- Text helpers shared with the evaluator ---------------------------
     /// The text without leading and trailing white space.
     static std::string_view Trim(std::string_view text);
-    /// Number of occurrences of one character.
-    static std::size_t CountOf(std::string_view text, char c);
     /// True when the text holds as many "(" as ")".
     static bool BracketsBalanced(std::string_view text);
     /// ASCII case-insensitive equality; the language's names are ASCII.
