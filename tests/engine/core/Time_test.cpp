@@ -106,8 +106,18 @@ TEST_F(TimeTest, FrameDeltaIsCappedByDefaultAndTheCapCanBeLifted)
     EXPECT_DOUBLE_EQ(Time::Now() - before, 2.5);
 }
 
+Routine CountFrames(int& frames)
+{
+    for (;;) {
+        co_yield WaitFrame{};
+        ++frames;
+    }
+}
+
 TEST_F(TimeTest, TimeScaleZeroStopsStepsAndScaledTimeButNotFrames)
 {
+    int routineFrames = 0;
+    probe.StartRoutine(CountFrames(routineFrames));
     world.Frame(0.02);
     const int steps = probe.Steps;
     const double now = Time::Now();
@@ -119,6 +129,7 @@ TEST_F(TimeTest, TimeScaleZeroStopsStepsAndScaledTimeButNotFrames)
     EXPECT_DOUBLE_EQ(Time::Now(), now);
     EXPECT_NEAR(Time::UnscaledNow(), 0.22, 1e-9);
     EXPECT_EQ(Time::FrameCount(), 11u);
+    EXPECT_EQ(routineFrames, 11) << "one-frame waits go on while paused";
     clock().SetTimeScale(0.5f);
     Frames(2);
     EXPECT_EQ(probe.Steps, steps + 1);
