@@ -2,6 +2,7 @@
 // name shows up as a missing member. Enumerations are written by member name
 // (readable for designers) or by number (the stored form elsewhere).
 #include "game/career/CareerConfig.h"
+#include "game/model/JsonEnum.h"
 #include "game/model/JsonRead.h"
 
 #include <set>
@@ -11,19 +12,6 @@ namespace Game::Career {
 using Data::JsonNode;
 
 namespace {
-
-template <class E>
-E ReadEnum(const JsonNode& node, std::string_view what)
-{
-    std::optional<E> value;
-    if (node.Value().is_string())
-        value = Tricks::EnumFromName<E>(node.AsString());
-    else if (node.Value().is_number_integer() && Tricks::IsDeclared(static_cast<E>(node.AsInt())))
-        value = static_cast<E>(node.AsInt());
-    if (!value)
-        node.Fail("expected " + std::string(what) + " (a member name or its number)");
-    return *value;
-}
 
 std::string RequireText(const JsonNode& object, std::string_view name)
 {
@@ -37,6 +25,11 @@ std::string RequireText(const JsonNode& object, std::string_view name)
 int RequireReward(const JsonNode& object, std::string_view name)
 {
     return object.Require(name).AsIntIn(0, 1'000'000'000);
+}
+
+Data::AssetSubTypes RequireAsset(const JsonNode& object, std::string_view name)
+{
+    return Data::ReadEnumMember<Data::AssetSubTypes>(object.Require(name), "an AssetSubTypes member");
 }
 
 StorySlide ReadSlide(const JsonNode& node)
@@ -57,18 +50,18 @@ CareerLevel ReadLevel(const JsonNode& node)
 {
     CareerLevel level;
     level.Title = RequireText(node, "Title");
-    level.Type = ReadEnum<LevelTypes>(node.Require("Type"), "a LevelTypes member");
+    level.Type = Data::ReadEnumMember<LevelTypes>(node.Require("Type"), "a LevelTypes member");
     level.SceneName = RequireText(node, "SceneName");
     level.Description = node.Require("Description").AsString();
     level.Cover = RequireText(node, "Cover");
     for (const JsonNode& item : node.Require("StorySlides").AsArray())
         level.StorySlides.push_back(ReadSlide(item));
     level.Reward50_Xp = RequireReward(node, "Reward50_Xp");
-    level.Reward50_Asset = ReadEnum<Data::AssetSubTypes>(node.Require("Reward50_Asset"), "an AssetSubTypes member");
+    level.Reward50_Asset = RequireAsset(node, "Reward50_Asset");
     level.Reward75_Xp = RequireReward(node, "Reward75_Xp");
-    level.Reward75_Asset = ReadEnum<Data::AssetSubTypes>(node.Require("Reward75_Asset"), "an AssetSubTypes member");
+    level.Reward75_Asset = RequireAsset(node, "Reward75_Asset");
     level.Reward100_Xp = RequireReward(node, "Reward100_Xp");
-    level.Reward100_Asset = ReadEnum<Data::AssetSubTypes>(node.Require("Reward100_Asset"), "an AssetSubTypes member");
+    level.Reward100_Asset = RequireAsset(node, "Reward100_Asset");
     return level;
 }
 
