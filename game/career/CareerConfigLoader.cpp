@@ -52,6 +52,9 @@ CareerLevel ReadLevel(const JsonNode& node)
     level.Title = RequireText(node, "Title");
     level.Type = Data::ReadEnumMember<LevelTypes>(node.Require("Type"), "a LevelTypes member");
     level.SceneName = RequireText(node, "SceneName");
+    // The scene name becomes part of the task-set path, so it must stay a plain name.
+    if (level.SceneName.find_first_of("/\\") != std::string::npos || level.SceneName.find("..") != std::string::npos)
+        node.Require("SceneName").Fail("expected a plain scene name without path separators or \"..\"");
     level.Description = node.Require("Description").AsString();
     level.Cover = RequireText(node, "Cover");
     for (const JsonNode& item : node.Require("StorySlides").AsArray())

@@ -97,6 +97,8 @@ TEST(CareerConfigLoadTest, RejectsWithFileAndField)
         {R"({"Levels": [)" + tutorial + "," + Level("Education") + "]}",
          "Career.json: Levels[1].SceneName: duplicate scene name 'Education'"},
         {R"({"Levels": [)" + Level("") + "]}", "Career.json: Levels[0].SceneName: expected a non-empty string"},
+        {R"({"Levels": [)" + Level("../Education") + "]}",
+         "Career.json: Levels[0].SceneName: expected a plain scene name without path separators or \"..\""},
         {R"({"Levels": [)" + Replace(tutorial, "Level_1", "Level_11") + "]}",
          "Career.json: Levels[0].Type: expected a LevelTypes member (a member name or its number)"},
         {R"({"Levels": [)" + Replace(tutorial, "40", "41000") + "]}",
