@@ -88,6 +88,11 @@ private:
     std::vector<const PhysicsCollider*> _startedInside;
 };
 
+btVector3 WorldNormal(const btVector3& normal, bool inWorldSpace, const btCollisionObject& object)
+{
+    return inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+}
+
 struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(HitCollector& collector, const btVector3& from, const btVector3& to)
         : _collector(collector), _from(from), _to(to)
@@ -101,9 +106,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
     {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 normal = WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, *result.m_collisionObject);
         const btVector3 point = _from.lerp(_to, result.m_hitFraction);
         _collector.Add(*result.m_collisionObject, result.m_localShapeInfo, result.m_hitFraction, FromBt(point),
                        FromBt(normal));
@@ -126,9 +129,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
     {
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 normal = WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, *result.m_hitCollisionObject);
         // Bullet gives the convex hit point in world space despite the field's name.
         _collector.Add(*result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction,
                        FromBt(result.m_hitPointLocal), FromBt(normal));

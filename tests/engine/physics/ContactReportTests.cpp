@@ -76,17 +76,24 @@ TEST(ContactReports, TwoCollidersOnTheGroundEndSeparatelyWhenOneLifts)
     EXPECT_EQ(log.Count(floor, left, Type::ContactPersist), 10);
 }
 
-TEST(ContactReports, KinematicBodyOnStaticGroundGetsNoContactsAndBeginsAgainWhenDynamic)
-{
+/// A box that has landed on a static floor and rests there.
+struct RestingBox : ::testing::Test {
     PhysicsWorld world;
     PhysicsCollider& floor = AddFloor(world);
     PhysicsBody& box = AddBox(world, Math::Vec3(0.0f, 0.5f, 0.0f));
     const PhysicsCollider& collider = *box.Colliders()[0];
     EventLog log;
-    log.Run(world, 10);
-    ASSERT_EQ(log.Count(floor, collider, Type::ContactBegin), 1);
 
-    log.Clear();
+    RestingBox()
+    {
+        log.Run(world, 10);
+        EXPECT_EQ(log.Count(floor, collider, Type::ContactBegin), 1);
+        log.Clear();
+    }
+};
+
+TEST_F(RestingBox, KinematicBodyOnStaticGroundGetsNoContactsAndBeginsAgainWhenDynamic)
+{
     box.SetKinematic(true);
     log.Run(world, 10);
     EXPECT_EQ(log.Count(floor, collider, Type::ContactEnd), 0) << "turning kinematic ends nothing";
@@ -98,16 +105,8 @@ TEST(ContactReports, KinematicBodyOnStaticGroundGetsNoContactsAndBeginsAgainWhen
     EXPECT_EQ(log.Count(floor, collider, Type::ContactEnd), 0);
 }
 
-TEST(ContactReports, DisabledBodyIsForgottenQuietlyAndBeginsAfreshWhenEnabled)
+TEST_F(RestingBox, DisabledBodyIsForgottenQuietlyAndBeginsAfreshWhenEnabled)
 {
-    PhysicsWorld world;
-    PhysicsCollider& floor = AddFloor(world);
-    PhysicsBody& box = AddBox(world, Math::Vec3(0.0f, 0.5f, 0.0f));
-    const PhysicsCollider& collider = *box.Colliders()[0];
-    EventLog log;
-    log.Run(world, 10);
-    log.Clear();
-
     box.SetEnabled(false);
     log.Run(world, 5);
     EXPECT_TRUE(log.Last.empty());
