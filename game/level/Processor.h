@@ -11,7 +11,8 @@
 // fixed message. ProcessCondition and ProcessRide each append
 // " from condition '<text>' for RideStat" on the way out, so the final message
 // names the clause and the whole condition. The caller logs it and leaves the
-// task open.
+// task open. $sequence may nest 8 deep; deeper nesting raises rather than
+// recursing without bound.
 //
 // Stateless; main thread, synchronous. The operations are public one by one
 // because each is a rule of its own with its own cases.
