@@ -290,6 +290,10 @@ private:
         }
         std::fputs(FrameBenchReport(samples, size.Width, size.Height).c_str(), stdout);
         std::fflush(stdout);
+        // Timing a frame that draws nothing measures nothing: say so rather than report success.
+        if (samples.empty() || samples.back().DrawCalls == 0) {
+            return Fail("glacemut: the scene drew nothing (is there an enabled camera?), so the timings mean nothing");
+        }
         return WriteScreenshot();
     }
 

@@ -7,6 +7,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/UiDrawer.h"
+#include "engine/render/ui2d/UiLayer.h"
 
 #include <algorithm>
 
@@ -51,6 +53,22 @@ RenderSystem::~RenderSystem()
     _world.RemoveSystem(*this);
 }
 
+FrameStats RenderSystem::LastFrame() const
+{
+    if (!_renderer)
+        return {};
+    FrameStats stats = _renderer->LastFrame();
+    stats.DrawCalls += _uiDrawCalls;
+    return stats;
+}
+
+UiLayer* RenderSystem::Ui()
+{
+    if (_renderer && !_ui)
+        _ui = std::make_unique<UiLayer>();
+    return _ui.get();
+}
+
 void RenderSystem::SetWindowSize(int width, int height)
 {
     _windowWidth = std::max(width, 1);
@@ -59,6 +77,9 @@ void RenderSystem::SetWindowSize(int width, int height)
 
 void RenderSystem::OnComponentEnabled(Core::Component& component)
 {
+    // A UI drawer is also some other kind of component: not part of the chain below.
+    if (auto* drawer = dynamic_cast<UiDrawer*>(&component))
+        AddOnce(_uiDrawers, drawer);
     if (auto* r = dynamic_cast<MeshRenderer*>(&component))
         AddOnce(_meshRenderers, r);
     else if (auto* t = dynamic_cast<TrailRenderer*>(&component))
@@ -85,6 +106,8 @@ void RenderSystem::OnComponentDestroyed(Core::Component& component)
 
 void RenderSystem::Forget(Core::Component& component)
 {
+    if (auto* drawer = dynamic_cast<UiDrawer*>(&component))
+        Erase(_uiDrawers, static_cast<const UiDrawer*>(drawer));
     if (auto* r = dynamic_cast<MeshRenderer*>(&component)) {
         Erase(_meshRenderers, r);
         _static.Remove(*r);
@@ -144,6 +167,14 @@ void RenderSystem::RenderNow()
         return;
     CollectScene();
     _renderer->Render(_scene, _windowWidth, _windowHeight);
+    _uiDrawCalls = 0;
+    if (_uiDrawers.empty())
+        return;
+    UiLayer& ui = *Ui();
+    ui.BeginFrame();
+    for (UiDrawer* drawer : _uiDrawers)
+        drawer->DrawUi(ui);
+    _uiDrawCalls = ui.EndFrame(_windowWidth, _windowHeight);
 }
 
 } // namespace Engine::Render

@@ -7,6 +7,8 @@
 // phase. Made with graphics (a GL context is current: the window's, or a
 // test's) or without: headless runs have no renderer and OnRender does
 // nothing, while trails and particles still simulate in their own LateUpdate.
+// With graphics it also owns the UI layer drawn over the 3D view, which
+// enabled UiDrawer components fill every frame (UiDrawer.h).
 //
 // The app makes one per World, after the window; it registers itself and
 // unregisters when destroyed. Main thread.
@@ -24,6 +26,8 @@ class World;
 namespace Engine::Render {
 
 class Billboard;
+class UiDrawer;
+class UiLayer;
 
 class RenderSystem final : public Core::ISystem {
 public:
@@ -41,8 +45,11 @@ public:
 
     /// The GL renderer; nullptr headless.
     Renderer* GetRenderer() { return _renderer.get(); }
-    /// What the last frame cost (zeros headless).
-    FrameStats LastFrame() const { return _renderer ? _renderer->LastFrame() : FrameStats{}; }
+    /// What the last frame cost, UI included (zeros headless).
+    FrameStats LastFrame() const;
+    /// The UI layer (font, atlas, batcher), made on first use; nullptr headless.
+    /// Throws std::runtime_error when the default font cannot be opened.
+    UiLayer* Ui();
 
     /// Draws now, outside the frame loop (tests, screenshots of a still scene).
     void RenderNow();
@@ -67,6 +74,9 @@ private:
     std::vector<Billboard*> _billboards;
     std::vector<DirectionalLight*> _lights;
     std::vector<Atmosphere*> _atmospheres;
+    std::vector<UiDrawer*> _uiDrawers;
+    std::unique_ptr<UiLayer> _ui;
+    int _uiDrawCalls = 0;
     SceneLists _scene;
 };
 

@@ -45,7 +45,7 @@ public:
 
     /// Cell size on the ground, metres: big enough that a level has few
     /// cells, small enough that culling still helps.
-    static constexpr float c_cellSize = 80.0f;
+    static constexpr float c_cellSize = 40.0f;
 
     /// Whether a renderer can be merged at all (static, opaque, unskinned, has a mesh).
     static bool CanMerge(const MeshRenderer& renderer);

@@ -167,7 +167,8 @@ MeshData Tree(float height, int tiers, std::uint32_t seed)
     const float tierHeight = crown / (0.6f * static_cast<float>(tiers) + 0.4f);
     for (int k = 0; k < tiers; ++k) {
         const float bottom = trunkHeight * 0.6f + static_cast<float>(k) * tierHeight * 0.6f;
-        const float shrink = 1.0f - 0.22f * static_cast<float>(k);
+        // Upper tiers narrow towards the tip, whatever the number of tiers.
+        const float shrink = 1.0f - 0.7f * static_cast<float>(k) / static_cast<float>(tiers);
         const float radius = height * 0.28f * shrink * (0.9f + 0.2f * Random01(seed, static_cast<std::uint32_t>(k) + 1));
         MeshData cone = Primitives::Cone(radius, tierHeight, 7);
         cone.Tint(green);

@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0.0f, 0.0f },
         SolidCase{ "Kicker", [] { return Props::Kicker(2.0f, 3.0f, 1.0f, 6); }, 0.0f, 0.0f },
         SolidCase{ "Tree", [] { return Props::Tree(5.0f, 3, 7); }, 0.0f, 0.0f },
+        SolidCase{ "ManyTieredTree", [] { return Props::Tree(8.0f, 9, 2); }, 0.0f, 0.0f },
         SolidCase{ "Rock", [] { return Props::Rock(1.0f, 3, 1); }, 0.0f, 0.0f }),
     [](const auto& info) { return std::string(info.param.Name); });
 
