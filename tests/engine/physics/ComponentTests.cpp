@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/ColliderShapes.h"
 #include "engine/physics/ContactListener.h"
@@ -260,6 +261,24 @@ TEST_F(PhysicsComponents, ComponentsNeedASystemForTheirWorld)
     }
     EXPECT_EQ(object.GetComponent<Rigidbody>()->Body(), nullptr);
     world.MakeCurrent();
+}
+
+} // namespace
+} // namespace Engine::Physics
+
+namespace Engine::Physics {
+namespace {
+
+TEST(PhysicsTypes, RegisterForSceneFiles)
+{
+    Core::TypeRegistry types;
+    RegisterPhysicsTypes(types);
+    for (const char* name : {"Rigidbody", "BoxCollider", "SphereCollider", "CapsuleCollider"}) {
+        ASSERT_NE(types.Find(name), nullptr) << name;
+    }
+    EXPECT_NE(types.Find("Rigidbody")->FindProperty("isKinematic"), nullptr);
+    EXPECT_NE(types.Find("BoxCollider")->FindProperty("isTrigger"), nullptr);
+    EXPECT_NE(types.Find("CapsuleCollider")->FindProperty("bounciness"), nullptr);
 }
 
 } // namespace
