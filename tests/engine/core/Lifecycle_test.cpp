@@ -163,6 +163,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, MidPassChange,
             {"T.OnDisable", "T.OnEnable", "T.LateUpdate"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(LifecycleTest, ObjectActivatedDuringUpdateJoinsFromLateUpdateOn)
+{
+    auto& actor = world.CreateGameObject("Actor").AddComponent<Actor>();
+    GameObject& target = world.CreateGameObject("T");
+    target.SetActive(false);
+    target.AddComponent<Recorder>();
+    actor.OnUpdate = [&] { target.SetActive(true); };
+    world.Frame(0.001);
+    EXPECT_EQ(Take(), (Calls{"T.Awake", "T.OnEnable", "T.Start", "T.LateUpdate"}));
+}
+
+// Creates a Recorder object from its first FixedUpdate.
+class StepSpawner : public Component {
+public:
+    void FixedUpdate() override
+    {
+        if (!_done) {
+            _done = true;
+            GetWorld().CreateGameObject("New").AddComponent<Recorder>();
+        }
+    }
+
+private:
+    bool _done = false;
+};
+
+TEST_F(LifecycleTest, ObjectCreatedDuringAPhysicsStepTakesPartFromTheNextStep)
+{
+    world.CreateGameObject("S").AddComponent<StepSpawner>();
+    world.Frame(0.04); // two steps
+    EXPECT_EQ(Take(), (Calls{"New.Awake", "New.OnEnable", "New.Start", "New.FixedUpdate", "New.Update",
+                          "New.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, UpdatesRunInEnablingOrderAndReenablingMovesToTheEnd)
 {
     auto& a = world.CreateGameObject("A").AddComponent<Recorder>();
