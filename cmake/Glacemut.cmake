@@ -47,8 +47,11 @@ function(glacemut_tests)
   target_compile_definitions(${T_NAME} PRIVATE
     GLACEMUT_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
   # PRE_TEST: list the tests when CTest runs, not at build time, so that a
-  # parallel build never waits on running test binaries.
+  # parallel build never waits on running test binaries. NO_PRETTY_VALUES:
+  # table cases are named by index; their printed values (often raw bytes
+  # with addresses in them) made long names that changed from run to run.
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;GLACEMUT_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
 endfunction()
