@@ -4,7 +4,39 @@
 
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__) && defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 namespace Engine::Platform {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) && defined(__linux__) && !defined(__ANDROID__)
+// Mesa unloads its driver when the context goes, before LeakSanitizer
+// reports at exit; the driver's own small leaks then show as "unknown module"
+// and no suppression can name them. Sanitizer builds keep the driver loaded.
+void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* name = info->dlpi_name;
+            for (const char* part : {"_dri.so", "libgallium", "libEGL", "libGL"}) {
+                if (name != nullptr && std::strstr(name, part) != nullptr) {
+                    dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepGlDriverLoaded() {}
+#endif
+
+} // namespace
 
 Window::Window(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -31,6 +63,7 @@ Window::Window(const WindowSettings& settings) {
         throw std::runtime_error("cannot create an OpenGL ES 3.0 context: " + reason);
     }
     SDL_GL_MakeCurrent(_window, _context);
+    KeepGlDriverLoaded();
     // Vsync is a wish: drivers without it (offscreen) simply run unthrottled.
     SDL_GL_SetSwapInterval(settings.VSync ? 1 : 0);
 }
