@@ -185,11 +185,12 @@ bool RoutineScheduler::Ready(const Entry& e) const
 void RoutineScheduler::ResumeList(std::vector<Waiter>& list, bool checkReady)
 {
     // Swap the list out: routines that wait again while we resume go into the
-    // fresh list and are not resumed twice in one pass.
-    std::vector<Waiter> current;
-    current.swap(list);
-    std::vector<Waiter> kept;
-    for (const Waiter& w : current) {
+    // fresh list and are not resumed twice in one pass. The scratch buffers
+    // keep their capacity, so a steady frame allocates nothing.
+    _current.clear();
+    _current.swap(list);
+    _kept.clear();
+    for (const Waiter& w : _current) {
         Entry* e = Find(RoutineHandle{w.Index, w.Generation});
         if (e == nullptr || e->Running || e->StopRequested) {
             continue;
@@ -206,7 +207,7 @@ void RoutineScheduler::ResumeList(std::vector<Waiter>& list, bool checkReady)
             }
         }
         if (!ready) {
-            kept.push_back(w);
+            _kept.push_back(w);
             continue;
         }
         // The condition is game code: it may have stopped this very routine.
@@ -218,8 +219,8 @@ void RoutineScheduler::ResumeList(std::vector<Waiter>& list, bool checkReady)
         e->Operation.reset();
         Advance(w.Index);
     }
-    kept.insert(kept.end(), list.begin(), list.end());
-    list.swap(kept);
+    _kept.insert(_kept.end(), list.begin(), list.end());
+    list.swap(_kept);
 }
 
 void RoutineScheduler::ResumePhysicsStep()

@@ -85,6 +85,8 @@ private:
     std::vector<Waiter> _frameWaiters;
     std::vector<Waiter> _physicsWaiters;
     std::vector<Waiter> _endOfFrameWaiters;
+    std::vector<Waiter> _current; // scratch of ResumeList
+    std::vector<Waiter> _kept;    // scratch of ResumeList
     std::size_t _alive = 0;
     int _runningDepth = 0;
 };
