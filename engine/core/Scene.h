@@ -26,7 +26,7 @@ public:
     const std::string& Name() const { return _name; }
     /// True for the scene of the survivors.
     bool IsPersistent() const { return _kind == Kind::Persistent; }
-    /// True while the scene is loaded (it is being built or lives in the world).
+    /// Regular (loaded), Persistent (the survivors) or Staging (being built by a load).
     Kind GetKind() const { return _kind; }
     /// Number of root objects.
     std::size_t RootCount() const { return _roots.size(); }

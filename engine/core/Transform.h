@@ -93,7 +93,9 @@ public:
     Transform& Root();
     /// Re-parents (nullptr: becomes a root of its scene). With worldPositionStays
     /// the world placement is kept, otherwise the local placement is.
-    /// Refused (logged) when parent is this object or one of its descendants.
+    /// Refused (logged) when parent is this object or one of its descendants,
+    /// when it would mix template and scene objects, and while either side is
+    /// being destroyed.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     /// Number of direct children.
     std::size_t ChildCount() const { return _children.size(); }
