@@ -8,7 +8,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/Primitives.h"
 
+#include "engine/render/texture/Texture2D.h"
+
 #include <glm/gtc/quaternion.hpp>
+
+#include <filesystem>
+#include <stdexcept>
 
 namespace Engine::Render::Testing {
 namespace {
@@ -24,7 +29,9 @@ protected:
         object.SetTag("MainCamera");
         object.GetTransform().SetPosition(position);
         object.GetTransform().LookAt(lookAt);
-        return object.AddComponent<Camera>();
+        Camera& camera = object.AddComponent<Camera>();
+        camera.SetPixelSize(c_width, c_height);
+        return camera;
     }
 
     MeshRenderer& AddBox(const Vec3& position, const Vec4& colour, bool isStatic, bool unlit = true)
@@ -58,6 +65,74 @@ TEST_F(RendererTest, SkyAboveAndAnUnlitBoxWhereTheCameraProjectsIt)
     const Vec3 blue = camera.WorldToScreenPoint(Vec3(2, 1, 0));
     EXPECT_GT(blue.x, red.x);
     EXPECT_TRUE(Near(image.At(static_cast<int>(blue.x), static_cast<int>(blue.y)), Vec4(0, 0, 1, 1)));
+}
+
+TEST_F(RendererTest, MergedStaticGeometryFollowsMovesAndHiding)
+{
+    Camera& camera = AddCamera(Vec3(0, 1, -5), Vec3(0, 1, 0));
+    MeshRenderer& box = AddBox(Vec3(0, 1, 0), Vec4(0, 1, 0, 1), true);
+    AddBox(Vec3(-2, 1, 0), Vec4(1, 1, 0, 1), true);
+    const Vec3 centre = camera.WorldToScreenPoint(Vec3(0, 1, 0));
+    const Vec3 right = camera.WorldToScreenPoint(Vec3(2, 1, 0));
+    auto at = [](const Image& image, const Vec3& p) { return image.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    EXPECT_TRUE(Near(at(RenderFrames(), centre), Vec4(0, 1, 0, 1)));
+
+    box.GetTransform().SetPosition(Vec3(2, 1, 0));
+    Image moved = RenderFrames();
+    EXPECT_TRUE(Near(at(moved, right), Vec4(0, 1, 0, 1))) << "the merged copy did not move";
+    EXPECT_FALSE(Near(at(moved, centre), Vec4(0, 1, 0, 1))) << "the old place still shows the box";
+
+    box.GetGameObject().SetActive(false);
+    Image hidden = RenderFrames();
+    EXPECT_FALSE(Near(at(hidden, right), Vec4(0, 1, 0, 1))) << "a hidden static box is still drawn";
+    // The other member of the batch stays.
+    EXPECT_TRUE(Near(at(hidden, camera.WorldToScreenPoint(Vec3(-2, 1, 0))), Vec4(1, 1, 0, 1)));
+}
+
+TEST_F(RendererTest, TransparentMaterialBlendsOverWhatIsBehind)
+{
+    Camera& camera = AddCamera(Vec3(0, 1, -5), Vec3(0, 1, 0));
+    AddBox(Vec3(0, 1, 2), Vec4(1, 0, 0, 1), true);
+    MeshRenderer& glass = AddBox(Vec3(0, 1, 0), Vec4(0, 0, 1, 0.5f), false);
+    glass.GetMaterial().SetBlend(BlendMode::Transparent);
+    const Image image = RenderFrames();
+    Save(image, "transparent");
+    const Vec3 p = camera.WorldToScreenPoint(Vec3(0, 1, 0));
+    EXPECT_TRUE(Near(image.At(static_cast<int>(p.x), static_cast<int>(p.y)), Vec4(0.5f, 0, 0.5f, 1), 0.04f));
+}
+
+TEST_F(RendererTest, PngTextureIsSampledAndSwappedPerRenderer)
+{
+    const std::filesystem::path folder = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "render";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "print.png").string();
+    Image::Filled(4, 4, Vec4(0, 0.5f, 1, 1)).SavePng(file);
+
+    Camera& camera = AddCamera(Vec3(0, 1, -5), Vec3(0, 1, 0));
+    auto shared = std::make_shared<Material>("Vest");
+    shared->SetUnlit(true);
+    MeshRenderer& vest = AddBox(Vec3(-1, 1, 0), Vec4(1), false);
+    MeshRenderer& other = AddBox(Vec3(1, 1, 0), Vec4(1), false);
+    vest.SetSharedMaterial(shared);
+    other.SetSharedMaterial(shared);
+    vest.SetMainTexture(Texture2D::Load(file));
+    const Image image = RenderFrames();
+    auto at = [&](const Vec3& world) {
+        const Vec3 p = camera.WorldToScreenPoint(world);
+        return image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(Near(at(Vec3(-1, 1, 0)), Vec4(0, 0.5f, 1, 1)));
+    EXPECT_TRUE(Near(at(Vec3(1, 1, 0)), Vec4(1, 1, 1, 1))) << "the texture leaked into the shared material";
+}
+
+TEST(Image, LoadErrorsNameTheFile)
+{
+    try {
+        Image::LoadFile("/nonexistent/vest.png");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/vest.png"), std::string::npos);
+    }
 }
 
 } // namespace
