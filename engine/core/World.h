@@ -172,6 +172,7 @@ private:
     GameObject& NewObject(std::string name, Transform* parent, bool isTemplate);
     GameObject& CloneTree(const GameObject& original, Transform* parent, CloneMap& copies, bool isRoot);
     static void RemapAll(GameObject& root, const CloneMap& copies);
+    GameObject& CloneHeld(const GameObject& original, Transform* parent);
 
     // Destruction (WorldDestroy.cpp)
     void RunDeferredDestroys();

@@ -110,13 +110,28 @@ void World::RemapAll(GameObject& root, const CloneMap& copies)
         true);
 }
 
-GameObject& World::Instantiate(const GameObject& original, Transform* parent)
+GameObject& World::CloneHeld(const GameObject& original, Transform* parent)
 {
     CheckClonable(original);
-    ConstructionScope hold(*this);
     CloneMap copies;
-    GameObject& copy = CloneTree(original, parent, copies, true);
-    RemapAll(copy, copies);
+    try {
+        GameObject& copy = CloneTree(original, parent, copies, true);
+        RemapAll(copy, copies);
+        return copy;
+    } catch (...) {
+        // A copy constructor failed half-way: the partial copy never woke,
+        // and must not wake now.
+        if (Object* partial = copies.CopyOf(original)) {
+            DestroyObjectNow(static_cast<GameObject&>(*partial));
+        }
+        throw;
+    }
+}
+
+GameObject& World::Instantiate(const GameObject& original, Transform* parent)
+{
+    ConstructionScope hold(*this);
+    GameObject& copy = CloneHeld(original, parent);
     hold.Release();
     return copy;
 }
@@ -124,12 +139,9 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent)
 GameObject& World::Instantiate(
     const GameObject& original, const Math::Vec3& position, const Math::Quat& rotation, Transform* parent)
 {
-    CheckClonable(original);
     ConstructionScope hold(*this);
-    CloneMap copies;
-    GameObject& copy = CloneTree(original, parent, copies, true);
+    GameObject& copy = CloneHeld(original, parent);
     copy.GetTransform().SetPositionAndRotation(position, rotation);
-    RemapAll(copy, copies);
     hold.Release();
     return copy;
 }

@@ -150,6 +150,24 @@ TEST_F(InstantiateTest, ComponentThatCannotBeCopiedIsAClearErrorAndNothingIsCrea
     EXPECT_EQ(world.ObjectCount(), before);
 }
 
+// Copyable in principle, but its copy fails at run time.
+struct FailsToCopy : LifeRecorder {
+    FailsToCopy() = default;
+    FailsToCopy(const FailsToCopy& other) : LifeRecorder(other) { throw std::runtime_error("no memory for the copy"); }
+};
+
+TEST_F(InstantiateTest, CopyThatFailsHalfWayLeavesNothingBehindAndWakesNothing)
+{
+    GameObject& tmpl = world.CreateTemplate("Row");
+    tmpl.AddComponent<LifeRecorder>();
+    world.CreateGameObject("Cell", &tmpl.GetTransform()).AddComponent<FailsToCopy>();
+    const std::size_t before = world.ObjectCount();
+    EXPECT_THROW(world.Instantiate(tmpl), std::runtime_error);
+    EXPECT_EQ(world.ObjectCount(), before);
+    EXPECT_EQ(world.Scenes().ActiveScene().RootCount(), 0u);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(InstantiateTest, TemplatesAreNeverFoundNorUpdated)
 {
     GameObject& tmpl = world.CreateTemplate("T");
