@@ -14,6 +14,7 @@
 #include "engine/platform/BackKey.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/StackTrace.h"
 #include "engine/platform/StorageFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -35,6 +36,8 @@ using Engine::Core::Log;
 namespace Platform = Engine::Platform;
 
 constexpr const char* c_logFileName = "glacemut.log";
+// The run before's log is kept once: after a crash the next start must not wipe the evidence.
+constexpr const char* c_previousLogFileName = "glacemut.previous.log";
 constexpr const char* c_storedSettingsFileName = "stored_settings.json";
 
 int Fail(const std::string& line) {
@@ -84,6 +87,7 @@ public:
 
     int Run() {
         Log::SetLevel(Log::ParseLevel(_options.LogLevel).value_or(Engine::Core::LogLevel::Info));
+        Platform::StackTrace::InstallIntoLog();
 
         if (_options.Headless && (!_options.Screenshot.empty() || _options.BenchFrames)) {
             return Fail("glacemut: --screenshot and --bench-frames draw frames: run with a window, or with "
@@ -147,6 +151,10 @@ private:
             return Fail("glacemut: " + std::string(error.what()));
         }
         const Platform::StorageFolder& storage = Platform::StorageFolder::Main();
+        if (storage.Exists(c_logFileName)) {
+            std::error_code ignored;
+            std::filesystem::rename(storage.PathOf(c_logFileName), storage.PathOf(c_previousLogFileName), ignored);
+        }
         if (!Log::OpenFile(storage.PathOf(c_logFileName))) {
             Log::Warning("(glacemut) cannot write the log file in " + storage.Root());
         }

@@ -1,5 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
+#include "engine/core/Component.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -48,6 +50,14 @@ void TypeInfo::ReadObject(const Json& json, void* instance, ReadContext& context
     }
 }
 
+void TypeInfo::RemapReferences(void* instance, const CloneMap& copies) const {
+    for (const PropertyInfo& property : _properties) {
+        if (property.Remap) {
+            property.Remap(instance, copies);
+        }
+    }
+}
+
 TypeRegistry& TypeRegistry::Main() {
     static TypeRegistry registry;
     return registry;
@@ -88,6 +98,12 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
 const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
     const auto it = _enums.find(type);
     return it != _enums.end() ? &it->second : nullptr;
+}
+
+void TypeRegistry::RemapReferences(Engine::Core::Component& copy, const CloneMap& copies) const {
+    if (const TypeInfo* type = Find(std::type_index(typeid(copy)))) {
+        type->RemapReferences(type->InstanceOf(copy), copies);
+    }
 }
 
 std::vector<std::string> TypeRegistry::Names(TypeKind kind) const {

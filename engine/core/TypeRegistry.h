@@ -18,6 +18,7 @@
 // self-registration, which the linker drops from static libraries). After
 // that the registry is only read.
 #include "engine/core/Asset.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/data/DataError.h"
 #include "engine/core/data/PropertyRefs.h"
@@ -37,8 +38,27 @@
 
 namespace Engine::Core {
 
+class CloneMap;
 class Component;
 class GameObject;
+
+namespace Detail {
+/// Which field types hold references that a clone must remap.
+template <class M>
+struct IsReference : std::false_type {};
+template <class X>
+struct IsReference<Handle<X>> : std::true_type {
+    static void Remap(Handle<X>& handle, const CloneMap& copies) { handle = copies.Remap(handle); }
+};
+template <class X>
+struct IsReference<std::vector<Handle<X>>> : std::true_type {
+    static void Remap(std::vector<Handle<X>>& handles, const CloneMap& copies) {
+        for (Handle<X>& handle : handles) {
+            handle = copies.Remap(handle);
+        }
+    }
+};
+} // namespace Detail
 
 /// What a registered type is used as.
 enum class TypeKind : std::uint8_t { Component, Asset, Record };
@@ -50,6 +70,8 @@ struct PropertyInfo {
     std::string Expected;
     /// Reads the JSON value into the field of an instance (a T* given as void*).
     std::function<void(void* instance, const Json& value, ReadContext& context)> Read;
+    /// For reference fields: points a clone's field at the copy of its target (see RemapReferences).
+    std::function<void(void* instance, const CloneMap& copies)> Remap;
 };
 
 class TypeInfo {
@@ -79,6 +101,8 @@ public:
     std::unique_ptr<Object> Create() const { return _create(); }
     /// The instance pointer Read expects, from the Object base of an instance.
     void* InstanceOf(Object& object) const { return _cast(&object); }
+    /// Passes every reference field of the instance through the clone map.
+    void RemapReferences(void* instance, const CloneMap& copies) const;
 
 private:
     template <class T>
@@ -113,10 +137,17 @@ public:
     template <class M, class C>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Field(std::string name, M C::*member) {
-        _info.AddProperty({std::move(name), PropertyTraits<M>::Expected(),
-                           [member](void* instance, const Json& json, ReadContext& context) {
-                               PropertyTraits<M>::Read(json, static_cast<T*>(instance)->*member, context);
-                           }});
+        PropertyInfo property{std::move(name), PropertyTraits<M>::Expected(),
+                              [member](void* instance, const Json& json, ReadContext& context) {
+                                  PropertyTraits<M>::Read(json, static_cast<T*>(instance)->*member, context);
+                              },
+                              nullptr};
+        if constexpr (Detail::IsReference<M>::value) {
+            property.Remap = [member](void* instance, const CloneMap& copies) {
+                Detail::IsReference<M>::Remap(static_cast<T*>(instance)->*member, copies);
+            };
+        }
+        _info.AddProperty(std::move(property));
         return *this;
     }
 
@@ -127,7 +158,8 @@ public:
         _info.AddProperty({std::move(name), ColourTraits::Expected(),
                            [member](void* instance, const Json& json, ReadContext& context) {
                                ColourTraits::Read(json, static_cast<T*>(instance)->*member, context);
-                           }});
+                           },
+                           nullptr});
         return *this;
     }
 
@@ -139,7 +171,8 @@ public:
                                V value{};
                                PropertyTraits<V>::Read(json, value, context);
                                set(*static_cast<T*>(instance), std::move(value));
-                           }});
+                           },
+                           nullptr});
         return *this;
     }
 
@@ -182,6 +215,13 @@ public:
     /// Names of the registered types of a kind, sorted (for messages and tools).
     std::vector<std::string> Names(TypeKind kind) const;
 
+    // --- Cloning -----------------------------------------------------------------
+    /// Points the registered reference fields (Handle<T>, lists of them) of a
+    /// freshly cloned component at the copies inside the cloned hierarchy, as
+    /// a template's row keeps pointing at its own label. A component calls it
+    /// from its RemapReferences override; types not registered are left alone.
+    void RemapReferences(Engine::Core::Component& copy, const CloneMap& copies) const;
+
 private:
     TypeInfo& Add(std::string name, TypeKind kind, std::type_index type);
 
@@ -202,10 +242,16 @@ TypeBuilder<T>& TypeBuilder<T>::Inherit() {
     }
     for (const PropertyInfo& property : base->Properties()) {
         auto read = property.Read;
+        auto remap = property.Remap;
         _info.AddProperty({property.Name, property.Expected,
                            [read](void* instance, const Json& json, ReadContext& context) {
                                read(static_cast<B*>(static_cast<T*>(instance)), json, context);
-                           }});
+                           },
+                           remap ? std::function<void(void*, const CloneMap&)>(
+                                       [remap](void* instance, const CloneMap& copies) {
+                                           remap(static_cast<B*>(static_cast<T*>(instance)), copies);
+                                       })
+                                 : nullptr});
     }
     return *this;
 }

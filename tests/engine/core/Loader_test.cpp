@@ -228,6 +228,25 @@ TEST_F(LoaderFixture, NestedTemplatesInstantiateAtRunTime) {
     EXPECT_NE(copy.GetTransform().GetChild(1).GetGameObject().GetComponent<Plain>(), nullptr);
 }
 
+TEST_F(LoaderFixture, ClonesPointAtTheirOwnPartsAndShareOutsideReferences) {
+    Write("Settings/Row.json", R"({"type": "TestSettings"})");
+    Write("Prefabs/Row.json", R"({"objects": [
+        {"id": "row", "name": "Row", "components": [{"type": "LoaderMover", "target": {"ref": "label"},
+                                                     "peer": {"ref": "label"}, "config": "Settings/Row"}]},
+        {"id": "label", "name": "Label", "parent": "row", "components": [{"type": "LoaderMover"}]}
+    ]})");
+    GameObject* row = Resources::Load<GameObject>("Prefabs/Row");
+    ASSERT_NE(row, nullptr);
+    GameObject& copy = _world.Instantiate(*row);
+    const Mover& mover = *copy.GetComponent<Mover>();
+    GameObject& label = copy.GetTransform().GetChild(0).GetGameObject();
+    EXPECT_EQ(mover.Target.Get(), &label);
+    EXPECT_EQ(mover.Peer.Get(), label.GetComponent<Mover>());
+    EXPECT_EQ(mover.Config.Get(), Resources::Load<Settings>("Settings/Row"));
+    EXPECT_EQ(row->GetComponent<Mover>()->Target.Get(), &row->GetTransform().GetChild(0).GetGameObject())
+        << "the template keeps its own references";
+}
+
 TEST_F(LoaderFixture, ResourcesLoadByPath) {
     Write("CoinSettings.json", R"({"type": "TestSettings", "score": 5})");
     Write("Untyped/Settings.json", R"({"score": 9})");
