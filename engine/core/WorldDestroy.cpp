@@ -119,15 +119,23 @@ void World::DestroyObjectsNow(const std::vector<GameObject*>& roots)
         }
         ForEachSystem([&](ISystem& s) { s.OnObjectDestroyed(*go); });
     }
-    // Detach the top of each dying subtree from what lives on.
+    // Detach the top of each dying subtree from what lives on. Roots leave
+    // their scene's list in one sweep per scene: a scene of thousands of
+    // roots must not pay an erase per root.
+    std::vector<Scene*> scenes;
     for (GameObject* go : batch) {
         Transform* parent = go->_transform->_parent;
         if (parent == nullptr) {
-            RemoveRoot(*go);
+            if (go->_scene != nullptr && std::find(scenes.begin(), scenes.end(), go->_scene) == scenes.end()) {
+                scenes.push_back(go->_scene);
+            }
         } else if (!parent->GetGameObject()._dying) {
             auto& siblings = parent->_children;
             siblings.erase(std::find(siblings.begin(), siblings.end(), go->_transform));
         }
+    }
+    for (Scene* scene : scenes) {
+        std::erase_if(scene->_roots, [](const GameObject* root) { return root->_dying; });
     }
     // Children before parents, so that no freed transform is ever reachable from a live one.
     for (auto it = batch.rbegin(); it != batch.rend(); ++it) {
