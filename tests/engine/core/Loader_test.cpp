@@ -308,6 +308,33 @@ TEST_F(LoaderFixture, AssetHooksRunOnLoadAndUnload) {
                                                           "OnDisable First", "OnDestroy First"}));
 }
 
+namespace {
+
+class FastMover : public Mover {
+public:
+    void SetGear(int gear) { Gear = gear * 10; }
+    int Gear = 0;
+};
+
+} // namespace
+
+TEST_F(LoaderFixture, SubclassesInheritPropertiesAndSettersRun) {
+    TypeRegistry::Main()
+        .Component<FastMover>("LoaderFastMover")
+        .Inherit<Mover>()
+        .Setter<int>("gear", [](FastMover& mover, int gear) { mover.SetGear(gear); });
+    const std::string error = SceneError(R"({"objects": [{"id": "a", "name": "A", "components": [
+        {"type": "LoaderFastMover", "speed": 3, "gear": 2, "target": {"ref": "a"}}]}]})");
+    ASSERT_EQ(error, "");
+    const FastMover& mover = *Find("A")->GetComponent<FastMover>();
+    EXPECT_EQ(mover.Speed, 3.0f);
+    EXPECT_EQ(mover.Gear, 20);
+    EXPECT_EQ(mover.Target.Get(), Find("A"));
+    EXPECT_NE(SceneError(R"({"objects": [{"components": [{"type": "LoaderFastMover", "gear": "high"}]}]})")
+                  .find("objects[0].components[0].gear: expected an integer, got the string \"high\""),
+              std::string::npos);
+}
+
 TEST(TypeRegistryTest, OneNamePerType) {
     RegisterTypes();
     TypeRegistry& types = TypeRegistry::Main();
