@@ -137,6 +137,8 @@ private:
 
     /// Rebuilds both compounds from the enabled colliders, then mass, filters and CCD.
     void RebuildShapes();
+    /// Moves one collider's parts within the compound, keeping Bullet's contact caches.
+    void MoveColliderParts(const PhysicsCollider& collider);
     /// Applies mass, inertia, freezes and gravity to Bullet's body.
     void ApplyMassProperties();
     /// Folds pending velocity changes, freezes and drag into the velocity before a step.

@@ -102,6 +102,37 @@ void PhysicsBody::RebuildShapes()
     }
 }
 
+void PhysicsBody::MoveColliderParts(const PhysicsCollider& collider)
+{
+    if (!collider._enabled) {
+        return;
+    }
+    // A child object that turns every step (a board under an animated rider)
+    // must not rebuild the body each time: update its parts where they are.
+    btCompoundShape& compound = collider._trigger ? *_triggerShape : *_solidShape;
+    const Pose comFrame{-_centerOfMass, Math::Quat(1.0f, 0.0f, 0.0f, 0.0f)};
+    std::size_t leaf = 0;
+    for (int i = 0; i < compound.getNumChildShapes() && leaf < collider._leaves.size(); ++i) {
+        if (compound.getChildShape(i) != collider._leaves[leaf].get()) {
+            continue;
+        }
+        const Pose local = comFrame * collider._localPose * collider._leafPoses[leaf];
+        compound.updateChildTransform(i, ToBt(local), leaf + 1 == collider._leaves.size());
+        ++leaf;
+    }
+    if (!collider._trigger) {
+        _massDirty = true;
+        ApplyMassProperties();
+    }
+    btDiscreteDynamicsWorld& world = _world->BulletWorld();
+    if (_rigidInWorld) {
+        world.updateSingleAabb(_rigid.get());
+    }
+    if (_triggerInWorld) {
+        world.updateSingleAabb(_triggerObject.get());
+    }
+}
+
 void PhysicsBody::UpdateWorldMembership()
 {
     btDiscreteDynamicsWorld& world = _world->BulletWorld();

@@ -80,7 +80,7 @@ void PhysicsCollider::SetLocalPose(const Pose& pose)
 {
     _localPose = pose;
     if (_body != nullptr) {
-        _body->RebuildShapes();
+        _body->MoveColliderParts(*this);
         return;
     }
     _staticObject->setWorldTransform(ToBt(pose));

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/ColliderShapes.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -127,6 +128,27 @@ TEST_F(PhysicsComponents, ChildCollidersBelongToTheBodyAndReportToItsObjectOnly)
     EXPECT_TRUE(boardLog.Lines->empty()) << "a child collider's reports go to its body's object";
     EXPECT_NEAR(rider.GetTransform().Position().y, 0.0f, 0.02f) << "the child's box holds the body up";
     EXPECT_EQ(board.GetComponent<BoxCollider>()->AttachedRigidbody(), rider.GetComponent<Rigidbody>());
+}
+
+TEST_F(PhysicsComponents, AChildColliderTurnedEveryFrameFollowsWithoutNewContacts)
+{
+    Ground();
+    GameObject& rider = RiderAt(Vec3(0.0f, 0.05f, 0.0f));
+    auto& log = rider.AddComponent<Journal>();
+    Core::Transform& board = rider.GetTransform().GetChild(0);
+    Frames(10);
+    ASSERT_EQ(log.Count("CollisionEnter"), 1);
+    for (int i = 1; i <= 45; ++i) {
+        board.SetLocalRotation(Math::AngleAxis(2.0f * static_cast<float>(i), Vec3(0.0f, 1.0f, 0.0f)));
+        Frames(1);
+    }
+    EXPECT_EQ(log.Count("CollisionEnter"), 1);
+    EXPECT_EQ(log.Count("CollisionExit"), 0);
+    const PhysicsCollider& shape = *board.GetComponent<BoxCollider>()->Shape();
+    EXPECT_NEAR(Math::EulerAngles(shape.LocalPose().Rotation).y, 90.0f, 0.01f) << "the part turned with its object";
+    const auto hit = physics.RayCast(Vec3(2.0f, 0.05f, 0.0f), Vec3(-1.0f, 0.0f, 0.0f), 5.0f, c_allLayers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->Distance, 2.0f - 0.6f, 0.01f) << "the board now lies across X";
 }
 
 TEST_F(PhysicsComponents, StaticTriggerHearsBothRiderCollidersEnterInOneStep)
