@@ -51,6 +51,9 @@ public:
     /// Throws std::runtime_error when the default font cannot be opened.
     UiLayer* Ui();
 
+    /// The merged static geometry (for tests and the profiler).
+    const StaticBatcher& Static() const { return _static; }
+
     /// Draws now, outside the frame loop (tests, screenshots of a still scene).
     void RenderNow();
 

@@ -247,7 +247,7 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
     const Math::Mat4 identity(1.0f);
     if (scene.Static != nullptr) {
         glUniformMatrix4fv(_depth.Model, 1, GL_FALSE, glm::value_ptr(identity));
-        for (const auto& batch : scene.Static->Batches()) {
+        for (const auto& [key, batch] : scene.Static->Batches()) {
             if (!batch.CastShadows || !frustum.Intersects(batch.WorldBounds))
                 continue;
             batch.Mesh->Bind();
@@ -329,7 +329,7 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
         glUniformMatrix3fv(_lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         glUniform4f(_lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);
         glUniform4f(_lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
-        for (const auto& batch : scene.Static->Batches()) {
+        for (const auto& [key, batch] : scene.Static->Batches()) {
             if ((camera.CullingMask & (1u << static_cast<unsigned>(batch.Layer))) == 0
                 || !frustum.Intersects(batch.WorldBounds))
                 continue;

@@ -19,11 +19,31 @@ bool StaticBatcher::CanMerge(const MeshRenderer& renderer)
            && (material == nullptr || !material->IsBlended());
 }
 
+StaticBatcher::Key StaticBatcher::KeyOf(MeshRenderer& r)
+{
+    const Material* material = r.DrawnMaterial();
+    const Bounds world = Bounds{ r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax() }.Transformed(
+        r.GetTransform().LocalToWorld());
+    const Math::Vec3 centre = (world.Min + world.Max) * 0.5f;
+    return { material ? material->MainTexture().get() : nullptr,
+             material && material->GetShading() == Shading::Flat,
+             material && material->Unlit(),
+             r.CastShadows,
+             r.ReceiveShadows,
+             r.GetGameObject().Layer(),
+             static_cast<long>(std::floor(centre.x / c_cellSize)),
+             static_cast<long>(std::floor(centre.z / c_cellSize)) };
+}
+
 StaticBatcher::Member StaticBatcher::Snapshot(MeshRenderer& renderer)
 {
     const Material* material = renderer.DrawnMaterial();
-    return { &renderer, renderer.GetTransform().ChangeCount(), material ? material->Version() : 0,
-             renderer.GetMesh() ? renderer.GetMesh()->Version() : 0, renderer.AssignmentVersion() };
+    return { &renderer,
+             renderer.GetTransform().ChangeCount(),
+             material ? material->Version() : 0,
+             renderer.GetMesh() ? renderer.GetMesh()->Version() : 0,
+             renderer.AssignmentVersion(),
+             KeyOf(renderer) };
 }
 
 void StaticBatcher::Add(MeshRenderer& renderer)
@@ -31,7 +51,7 @@ void StaticBatcher::Add(MeshRenderer& renderer)
     if (!_memberSet.insert(&renderer).second)
         return;
     _members.push_back(Snapshot(renderer));
-    _dirty = true;
+    _dirty.insert(_members.back().GroupKey);
 }
 
 void StaticBatcher::Remove(MeshRenderer& renderer)
@@ -40,10 +60,9 @@ void StaticBatcher::Remove(MeshRenderer& renderer)
         return;
     const auto found = std::find_if(_members.begin(), _members.end(),
                                     [&](const Member& m) { return m.Renderer == &renderer; });
-    if (found == _members.end())
-        return;
-    _members.erase(found);
-    _dirty = true;
+    _dirty.insert(found->GroupKey);
+    *found = _members.back();
+    _members.pop_back();
 }
 
 bool StaticBatcher::Contains(const MeshRenderer& renderer) const
@@ -54,22 +73,23 @@ bool StaticBatcher::Contains(const MeshRenderer& renderer) const
 void StaticBatcher::Update()
 {
     for (Member& m : _members) {
-        const Member now = Snapshot(*m.Renderer);
-        if (now.TransformChanges != m.TransformChanges || now.MaterialVersion != m.MaterialVersion
-            || now.MeshVersion != m.MeshVersion || now.Assignment != m.Assignment) {
-            m = now;
-            _dirty = true;
-        }
+        MeshRenderer& r = *m.Renderer;
+        const Material* material = r.DrawnMaterial();
+        if (r.GetTransform().ChangeCount() == m.TransformChanges && (material ? material->Version() : 0) == m.MaterialVersion
+            && r.GetMesh()->Version() == m.MeshVersion && r.AssignmentVersion() == m.Assignment)
+            continue;
+        // Both the group it left and the one it joins (often the same) need baking.
+        _dirty.insert(m.GroupKey);
+        m = Snapshot(r);
+        _dirty.insert(m.GroupKey);
     }
-    if (_dirty)
+    _lastRebuilt = _dirty.size();
+    if (!_dirty.empty())
         Rebuild();
 }
 
 void StaticBatcher::Rebuild()
 {
-    _dirty = false;
-    _batches.clear();
-    using Key = std::tuple<TextureSource*, bool, bool, bool, bool, int, long, long>;
     struct Group {
         std::vector<Gl::PackedVertex> Vertices;
         std::vector<std::uint32_t> Indices;
@@ -79,21 +99,14 @@ void StaticBatcher::Rebuild()
     };
     std::map<Key, Group> groups;
     for (const Member& m : _members) {
+        if (_dirty.count(m.GroupKey) == 0)
+            continue;
         MeshRenderer& r = *m.Renderer;
         const Material* material = r.DrawnMaterial();
         const MeshData& data = r.GetMesh()->Data();
         const Math::Mat4& toWorld = r.GetTransform().LocalToWorld();
         const Bounds world = Bounds{ r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax() }.Transformed(toWorld);
-        const Math::Vec3 centre = (world.Min + world.Max) * 0.5f;
-        const Key key{ material ? material->MainTexture().get() : nullptr,
-                       material && material->GetShading() == Shading::Flat,
-                       material && material->Unlit(),
-                       r.CastShadows,
-                       r.ReceiveShadows,
-                       r.GetGameObject().Layer(),
-                       static_cast<long>(std::floor(centre.x / c_cellSize)),
-                       static_cast<long>(std::floor(centre.z / c_cellSize)) };
-        Group& g = groups[key];
+        Group& g = groups[m.GroupKey];
         if (material)
             g.Texture = material->MainTexture();
         const auto base = static_cast<std::uint32_t>(g.Vertices.size());
@@ -114,10 +127,14 @@ void StaticBatcher::Rebuild()
             g.WorldBounds = world;
         g.HasBounds = true;
     }
-    for (auto& [key, g] : groups) {
-        if (g.Indices.empty())
+    for (const Key& key : _dirty) {
+        const auto found = groups.find(key);
+        if (found == groups.end() || found->second.Indices.empty()) {
+            _batches.erase(key);
             continue;
-        Batch b;
+        }
+        Group& g = found->second;
+        Batch& b = _batches[key];
         b.Mesh = std::make_unique<Gl::GpuMesh>(g.Vertices, g.Indices);
         b.WorldBounds = g.WorldBounds;
         b.Texture = g.Texture;
@@ -127,8 +144,8 @@ void StaticBatcher::Rebuild()
         b.ReceiveShadows = std::get<4>(key);
         b.Layer = std::get<5>(key);
         b.Triangles = g.Indices.size() / 3;
-        _batches.push_back(std::move(b));
     }
+    _dirty.clear();
 }
 
 } // namespace Engine::Render

@@ -12,13 +12,17 @@
 // (they must be sorted), and neither are skinned meshes.
 //
 // The batcher watches its members (transform change count, material, mesh and
-// assignment versions) and rebuilds when one changed; a level that never moves
-// is baked once. Main thread, context current.
+// assignment versions) and rebuilds only the batches whose members changed,
+// joined or left: picking up one static coin re-bakes its cell's group, not
+// the level. A level that never moves is baked once. Main thread, context current.
 #include "engine/render/Frustum.h"
 #include "engine/render/gl/GpuMesh.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -55,10 +59,16 @@ public:
     void Remove(MeshRenderer& renderer);
     bool Contains(const MeshRenderer& renderer) const;
 
-    /// Rebuilds the batches when a member changed or joined or left.
+    /// What tells batches apart: the look (texture, shading, lighting, shadow
+    /// flags), the layer and the ground cell.
+    using Key = std::tuple<const TextureSource*, bool, bool, bool, bool, int, long, long>;
+
+    /// Rebuilds the batches whose members changed, joined or left.
     void Update();
-    const std::vector<Batch>& Batches() const { return _batches; }
+    const std::map<Key, Batch>& Batches() const { return _batches; }
     std::size_t MemberCount() const { return _members.size(); }
+    /// Batches rebuilt by the last Update (for tests and the profiler).
+    std::size_t LastRebuilt() const { return _lastRebuilt; }
 
 private:
     struct Member {
@@ -67,14 +77,17 @@ private:
         std::uint64_t MaterialVersion;
         std::uint64_t MeshVersion;
         std::uint64_t Assignment;
+        Key GroupKey;
     };
     static Member Snapshot(MeshRenderer& renderer);
+    static Key KeyOf(MeshRenderer& renderer);
     void Rebuild();
 
     std::vector<Member> _members;
     std::unordered_set<const MeshRenderer*> _memberSet; // Add runs for every static renderer every frame
-    std::vector<Batch> _batches;
-    bool _dirty = false;
+    std::map<Key, Batch> _batches;
+    std::set<Key> _dirty;
+    std::size_t _lastRebuilt = 0;
 };
 
 } // namespace Engine::Render

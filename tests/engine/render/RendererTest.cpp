@@ -77,8 +77,11 @@ TEST_F(RendererTest, MergedStaticGeometryFollowsMovesAndHiding)
     auto at = [](const Image& image, const Vec3& p) { return image.At(static_cast<int>(p.x), static_cast<int>(p.y)); };
     EXPECT_TRUE(Near(at(RenderFrames(), centre), Vec4(0, 1, 0, 1)));
 
+    AddBox(Vec3(300, 1, 0), Vec4(1, 1, 0, 1), true); // another cell, out of view
+    RenderFrames();
     box.GetTransform().SetPosition(Vec3(2, 1, 0));
     Image moved = RenderFrames();
+    EXPECT_EQ(System().Static().LastRebuilt(), 1u) << "a move re-baked groups it does not belong to";
     EXPECT_TRUE(Near(at(moved, right), Vec4(0, 1, 0, 1))) << "the merged copy did not move";
     EXPECT_FALSE(Near(at(moved, centre), Vec4(0, 1, 0, 1))) << "the old place still shows the box";
 
