@@ -4,8 +4,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Game::Data {
 
@@ -182,6 +184,62 @@ std::optional<std::string> AtomicFile::ReadAll(const fs::path& file, std::string
     }
     content.resize(done);
     return content;
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : _data(std::exchange(other._data, nullptr))
+    , _size(std::exchange(other._size, 0))
+{
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
+{
+    if (this != &other) {
+        if (_data != nullptr) {
+            ::munmap(_data, _size);
+        }
+        _data = std::exchange(other._data, nullptr);
+        _size = std::exchange(other._size, 0);
+    }
+    return *this;
+}
+
+MappedFile::~MappedFile()
+{
+    if (_data != nullptr) {
+        ::munmap(_data, _size);
+    }
+}
+
+std::optional<MappedFile> AtomicFile::Map(const fs::path& file, std::string& error)
+{
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        error = Describe("cannot open", file, errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        error = Describe("cannot inspect", file, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = file.filename().string() + " is not a regular file";
+        return std::nullopt;
+    }
+    MappedFile mapped;
+    if (info.st_size == 0) {
+        return mapped; // nothing to map; an empty view
+    }
+    void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                        fd.Get(), 0);
+    if (data == MAP_FAILED) {
+        error = Describe("cannot read", file, errno);
+        return std::nullopt;
+    }
+    mapped._data = data;
+    mapped._size = static_cast<std::size_t>(info.st_size);
+    return mapped;
 }
 
 } // namespace Game::Data

@@ -7,7 +7,8 @@
 // and synced, and is renamed over the old one, and the folder is synced: at
 // every moment the file on disk is either the old text or the new one.
 //
-// This is the one place with POSIX file calls (open, fsync, rename, link).
+// This is the one place with POSIX file calls (open, fsync, rename, link,
+// mmap; MAP_POPULATE is Linux and Android).
 // It moves behind engine/platform's storage API once that exists; callers
 // only see paths and FileStatus. Main thread; one writer per file.
 #include <cstddef>
@@ -31,6 +32,27 @@ struct FileStatus {
     explicit operator bool() const { return Ok; }
 };
 
+/// A whole file mapped read-only; the text stays valid while this lives.
+/// Safe against changes because stored files are only ever replaced by
+/// rename, never rewritten in place, so the mapped file itself never changes.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    /// The file's bytes.
+    std::string_view Text() const { return std::string_view(static_cast<const char*>(_data), _size); }
+
+private:
+    friend class AtomicFile;
+    void* _data = nullptr;
+    std::size_t _size = 0;
+};
+
 class AtomicFile {
 public:
     /// Writes `size` bytes of `data` to `fd` like ::write: bytes written, or -1
@@ -46,6 +68,9 @@ public:
     static FileStatus KeepCopy(const std::filesystem::path& source, const std::filesystem::path& copy);
     /// The whole content of a file, or none with the reason in `error`.
     static std::optional<std::string> ReadAll(const std::filesystem::path& file, std::string& error);
+    /// The file mapped into memory (no copy: a large profile loads at start-up,
+    /// where copying it would cost more than parsing), or none with the reason.
+    static std::optional<MappedFile> Map(const std::filesystem::path& file, std::string& error);
 };
 
 } // namespace Game::Data

@@ -30,12 +30,12 @@ void ProfileStore::Log(LogSeverity severity, const std::string& line) const
 ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerModel& profile,
                                                  std::string& problem) const
 {
-    const std::optional<std::string> text = AtomicFile::ReadAll(file, problem);
-    if (!text) {
+    const std::optional<MappedFile> mapped = AtomicFile::Map(file, problem);
+    if (!mapped) {
         return ReadOutcome::Fault;
     }
     try {
-        std::optional<PlayerModel> read = ProfileSerializer::Read(*text, _options.Zone);
+        std::optional<PlayerModel> read = ProfileSerializer::Read(mapped->Text(), _options.Zone);
         if (!read) {
             return ReadOutcome::Empty;
         }
