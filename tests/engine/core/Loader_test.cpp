@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace Engine::Core;
 using namespace LoaderTest;
 
@@ -333,6 +335,51 @@ TEST_F(LoaderFixture, SubclassesInheritPropertiesAndSettersRun) {
     EXPECT_NE(SceneError(R"({"objects": [{"components": [{"type": "LoaderFastMover", "gear": "high"}]}]})")
                   .find("objects[0].components[0].gear: expected an integer, got the string \"high\""),
               std::string::npos);
+}
+
+// Damaged files must give a DataError, never a crash or another kind of
+// failure: truncations and byte changes of a valid scene, deterministic seed.
+TEST_F(LoaderFixture, DamagedScenesFailCleanly) {
+    Write("Settings/S.json", R"({"type": "TestSettings", "score": 3})");
+    Write("Prefabs/P.json", R"({"objects": [{"id": "r", "components": [{"type": "LoaderPlain"}]}]})");
+    const std::string valid = R"({"objects": [
+        {"id": "a", "name": "A", "position": [1, 2, 3], "rotation": [0, 90, 0], "tag": "Coin", "layer": 3,
+         "components": [{"type": "LoaderMover", "speed": 1.5, "count": 2, "size": "Large", "tint": "#ff8800",
+                         "list": [1, 2], "nested": {"weight": 1, "steps": [3]}, "target": {"ref": "b"},
+                         "peer": {"ref": "b"}, "config": "Settings/S", "label": "\u00e9t\u00e9"}]},
+        {"id": "b", "parent": "a", "active": false, "components": [{"type": "LoaderMover", "enabled": false}]},
+        {"template": "Prefabs/P", "name": "Copy", "scale": [2, 2, 2]}
+    ]})";
+    ASSERT_EQ(SceneError(valid), "");
+    const char c_bytes[] = "{}[]\",:0123456789.-+eE\\u \ttrnulfalse#\x01\xff";
+    std::mt19937 random(1234);
+    int failures = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string damaged = valid;
+        if (round % 4 == 0) {
+            damaged.resize(random() % damaged.size());
+        } else {
+            const int edits = 1 + static_cast<int>(random() % 3);
+            for (int e = 0; e < edits; ++e) {
+                const std::size_t at = random() % damaged.size();
+                const char byte = c_bytes[random() % (sizeof c_bytes - 1)];
+                switch (random() % 3) {
+                case 0: damaged[at] = byte; break;
+                case 1: damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), byte); break;
+                default: damaged.erase(at, 1); break;
+                }
+            }
+        }
+        Write("scenes/T.json", damaged);
+        try {
+            LoadScene("T");
+        } catch (const DataError&) {
+            ++failures;
+        } catch (const std::exception& other) {
+            ADD_FAILURE() << "not a DataError: " << other.what() << "\n" << damaged;
+        }
+    }
+    EXPECT_GT(failures, 200) << "most damaged files must be refused";
 }
 
 TEST(TypeRegistryTest, OneNamePerType) {
