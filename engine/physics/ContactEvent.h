@@ -12,6 +12,10 @@
 // contacts with static or kinematic colliders) is forgotten without an End; if it
 // touches again later it begins afresh.
 //
+// Bullet finds contacts at the start of its step, before it moves the bodies,
+// so a step's reports describe the poses the previous step left: a body launched
+// in one step ends its contact in the next.
+//
 // Order within a step is fixed: by the lower creation serial of the pair, then
 // by the higher, whatever order Bullet keeps its manifolds in.
 #include <cstdint>

@@ -74,8 +74,8 @@ public:
     std::size_t ColliderCount() const { return _colliderCount; }
 
     // --- Reports -----------------------------------------------------------------
-    /// The reports of the latest step (see ContactEvent). Pointers of colliders
-    /// destroyed since are cleared to nullptr.
+    /// The reports of the latest step (see ContactEvent). Reports of colliders
+    /// destroyed or disabled since have both pointers cleared to nullptr.
     const std::vector<ContactEvent>& Events() const { return _events; }
 
     // --- Queries -----------------------------------------------------------------

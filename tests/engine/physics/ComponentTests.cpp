@@ -255,6 +255,21 @@ TEST_F(PhysicsComponents, RagdollBonesReportToTheRagdollObject)
     EXPECT_EQ(physics.World().BodyCount(), 0u);
 }
 
+TEST_F(PhysicsComponents, InstantiatedCopiesGetTheirOwnBodies)
+{
+    GameObject& original = RiderAt(Vec3(0.0f, 5.0f, 0.0f));
+    original.GetComponent<Rigidbody>()->SetMass(3.0f);
+    GameObject& copy = world.Instantiate(original, Vec3(10.0f, 5.0f, 0.0f), Math::Quat(1, 0, 0, 0));
+    auto* body = copy.GetComponent<Rigidbody>();
+    ASSERT_NE(body->Body(), nullptr);
+    EXPECT_NE(body->Body(), original.GetComponent<Rigidbody>()->Body());
+    EXPECT_EQ(body->Mass(), 3.0f);
+    EXPECT_EQ(body->Body()->Colliders().size(), 2u) << "its own trigger and board";
+    Frames(5);
+    EXPECT_NEAR(copy.GetTransform().Position().x, 10.0f, 1e-4f);
+    EXPECT_LT(copy.GetTransform().Position().y, 5.0f);
+}
+
 TEST_F(PhysicsComponents, AFailingListenerIsLoggedAndTheOthersStillHear)
 {
     struct Thrower : Core::Component, IContactListener {
