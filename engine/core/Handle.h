@@ -46,11 +46,14 @@ public:
     /// Turns this into the null handle.
     void Reset() { _id = {}; }
 
+    /// Same target (also when both are stale handles of the same object).
     template <class U>
     bool operator==(const Handle<U>& other) const
     {
         return _id == other.Id();
     }
+    /// `handle == nullptr` asks "is it absent?", true once the target is destroyed.
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
 private:
     T& Checked() const

@@ -20,11 +20,13 @@ TEST_F(HandleTest, HandlesReadAbsentOnlyOnceTheDeferredDestroyHasRun)
 
     world.Destroy(go);
     EXPECT_TRUE(object) << "destroy is deferred to the end of the frame";
+    EXPECT_FALSE(object == nullptr);
     EXPECT_TRUE(go.IsDestroyQueued());
     world.Frame(0.001);
     EXPECT_FALSE(object);
     EXPECT_FALSE(component);
     EXPECT_FALSE(base);
+    EXPECT_TRUE(component == nullptr);
     EXPECT_EQ(component.Get(), nullptr);
     EXPECT_THROW(component->Enabled(), std::logic_error);
 }
