@@ -231,6 +231,8 @@ TEST(ProfileDocument, EscapesAndUnicodeInStringsRoundTrip)
     const PlayerModel profile = ReadOrFail(R"({"Name":"a\u0041\u00e9\ud83d\ude00\/\t\u0001"})");
     EXPECT_EQ(profile.Name.value_or(""), "aAé😀/\t\x01");
     EXPECT_NE(ProfileSerializer::Write(profile).find(R"("Name":"aAé😀/\t\u0001")"), std::string::npos);
+    // Member names may be escaped too.
+    EXPECT_EQ(ReadOrFail(R"({ "X\u0070" : 5 , "\u004eame":"n"})").Xp, 5);
 }
 
 struct BadDocument {
