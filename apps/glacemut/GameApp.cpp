@@ -13,6 +13,8 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/BackKey.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StackTrace.h"
 #include "engine/platform/StorageFolder.h"
@@ -117,6 +119,9 @@ public:
         _world->MakeCurrent();
         _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
         AttachEvents();
+        if (const int failed = StartInput(*assets); failed != c_exitOk) {
+            return failed;
+        }
 
         if (!_options.Headless) {
             try {
@@ -140,7 +145,7 @@ public:
         }
         const int result = _options.BenchFrames ? Bench(*_options.BenchFrames) : Loop();
         Shutdown();
-        return result;
+        return _recordFailed ? c_exitFailure : result;
     }
 
 private:
@@ -179,6 +184,53 @@ private:
                     }
                 },
         });
+    }
+
+    // Input runs headless and windowed alike; a script plays from the first
+    // frame, and a recording is written at the end of the run.
+    int StartInput(const std::string& assets) {
+        Platform::Input& input = Platform::Input::Main();
+        try {
+            input.Actions().SetBindings(Platform::InputBindings::Load(assets + "/settings/InputBindings.json"));
+            if (!_options.InputScript.empty()) {
+                input.Play(Platform::InputScript::Load(_options.InputScript));
+            }
+            if (!_options.RecordInput.empty()) {
+                // Written once now so that a path that cannot be written fails
+                // before the run, not after it.
+                Platform::InputScript().Save(_options.RecordInput);
+                input.StartRecording();
+            }
+        } catch (const std::exception& error) {
+            return Fail("glacemut: " + std::string(error.what()));
+        }
+        const Engine::Math::Vec2 screen(static_cast<float>(_options.Width), static_cast<float>(_options.Height));
+        input.SetScreenSize(screen, screen);
+        input.Attach(_pump);
+        input.SetBackKey(&Platform::BackKey::Main());
+        _world->AddSystem(_inputSystem);
+        return c_exitOk;
+    }
+
+    void TellInputTheScreen(const Platform::PixelSize& drawable) {
+        const Platform::PixelSize window = _window->Size();
+        Platform::Input::Main().SetScreenSize(
+            {static_cast<float>(window.Width), static_cast<float>(window.Height)},
+            {static_cast<float>(drawable.Width), static_cast<float>(drawable.Height)});
+    }
+
+    void SaveRecording() {
+        Platform::Input& input = Platform::Input::Main();
+        if (!input.IsRecording()) {
+            return;
+        }
+        try {
+            input.StopRecording().Save(_options.RecordInput);
+            Log::Info("(glacemut) input recorded to " + _options.RecordInput);
+        } catch (const std::exception& error) {
+            Fail("glacemut: " + std::string(error.what()));
+            _recordFailed = true;
+        }
     }
 
     int LoadFirstScene() {
@@ -225,6 +277,7 @@ private:
                 if (_window) {
                     const Platform::PixelSize size = _window->DrawableSize();
                     _render->SetWindowSize(size.Width, size.Height);
+                    TellInputTheScreen(size);
                 }
                 _world->Frame(delta);
                 if (_window) {
@@ -271,6 +324,7 @@ private:
         samples.reserve(static_cast<std::size_t>(count));
         const Platform::PixelSize size = _window->DrawableSize();
         _render->SetWindowSize(size.Width, size.Height);
+        TellInputTheScreen(size);
         try {
             for (std::int64_t i = 0; i < count + c_warmUp && !_appEvents.QuitRequested(); ++i) {
                 _pump.Pump();
@@ -320,6 +374,7 @@ private:
         }
         _shutDown = true;
         _world->SendApplicationQuit();
+        SaveRecording();
         std::string error;
         if (!Engine::Core::StoredSettings::Main().Save(&error)) {
             Log::Error("(glacemut) stored settings not saved: " + error);
@@ -335,6 +390,7 @@ private:
 
     const GameOptions& _options;
     std::unique_ptr<Platform::Platform> _platform;
+    Platform::InputSystem _inputSystem; ///< before the world: a system outlives its world
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
@@ -342,6 +398,7 @@ private:
     Platform::EventPump _pump;
     Platform::AppEvents _appEvents;
     bool _shutDown = false;
+    bool _recordFailed = false;
 };
 
 } // namespace

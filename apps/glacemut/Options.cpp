@@ -111,6 +111,18 @@ const std::vector<OptionSpec>& OptionTable() {
              o.BenchFrames = *n;
              return std::string();
          }},
+        {"--input-script", "FILE", "play an input script (JSON timeline of pointer, key and gamepad events)",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a file name");
+             o.InputScript = v;
+             return std::string();
+         }},
+        {"--record", "FILE", "record this run's input into FILE as an input script",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a file name");
+             o.RecordInput = v;
+             return std::string();
+         }},
         {"--help", "", "print this help and exit",
          [](GameOptions& o, const std::string&) { o.Help = true; return std::string(); }},
     };

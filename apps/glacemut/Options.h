@@ -25,6 +25,8 @@ struct GameOptions {
     int Width = 1280;                    ///< --size WxH
     int Height = 720;
     std::optional<std::int64_t> BenchFrames; ///< --bench-frames
+    std::string InputScript;             ///< --input-script (play an input script; "" = none)
+    std::string RecordInput;             ///< --record (write this run's input as an input script; "" = none)
 };
 
 /// What parsing gave: the options, or one line saying what is wrong.

@@ -136,6 +136,8 @@ void Input::Update(double unscaledTime)
     if (_recordPending) {
         _recordPending = false;
         _recordStartFrame = _frame;
+        // The screen as the first recorded frame saw it.
+        _recording->Screen = _pixelSize;
     }
 
     if (_script) {
@@ -241,7 +243,6 @@ bool Input::IsPlaying() const { return _script && _scriptNext < _script->Entries
 void Input::StartRecording()
 {
     _recording = InputScript{};
-    _recording->Screen = _pixelSize;
     _recordPending = true;
 }
 
