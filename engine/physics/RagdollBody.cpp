@@ -35,7 +35,10 @@ void RagdollBody::Build()
 {
     _doll.reset();
     const Core::Transform& t = GetTransform();
-    _doll = std::make_unique<Ragdoll>(_system->World(), _plan, Pose{t.Position(), t.Rotation()},
+    // Like any collider, the bones take the object's layer.
+    RagdollTemplate plan = _plan;
+    plan.Layer = GetGameObject().Layer();
+    _doll = std::make_unique<Ragdoll>(_system->World(), plan, Pose{t.Position(), t.Rotation()},
                                       static_cast<ColliderOwner*>(this));
     _doll->SetKinematic(_kinematic);
     _doll->SetEnabled(IsActiveAndEnabled());

@@ -3,7 +3,7 @@
 // at the object's pose when the object wakes, keeps the object on the rag-doll's
 // frame after every step, and hands the bone poses to whatever draws the bones.
 //
-// Every bone reports to this object (see ContactListener.h), so a listener here
+// The bones take the object's layer when built. Every bone reports to this object (see ContactListener.h), so a listener here
 // hears any bone entering a trigger. Deactivating the object takes the rag-doll
 // out of the simulation; destroying it removes it.
 //
