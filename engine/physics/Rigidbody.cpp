@@ -184,50 +184,42 @@ void Rigidbody::AddImpulse(const Math::Vec3& impulse)
 
 void Rigidbody::SetMass(float mass)
 {
-    if (_body != nullptr) _body->SetMass(mass);
-    _settings.Mass = mass;
+    ApplySetting(&PhysicsBody::SetMass, &BodySettings::Mass, mass);
 }
 
 void Rigidbody::SetCenterOfMass(const Math::Vec3& local)
 {
-    if (_body != nullptr) _body->SetCenterOfMass(local);
-    _settings.CenterOfMass = local;
+    ApplySetting(&PhysicsBody::SetCenterOfMass, &BodySettings::CenterOfMass, local);
 }
 
 void Rigidbody::SetKinematic(bool kinematic)
 {
-    if (_body != nullptr) _body->SetKinematic(kinematic);
-    _settings.IsKinematic = kinematic;
+    ApplySetting(&PhysicsBody::SetKinematic, &BodySettings::IsKinematic, kinematic);
 }
 
 void Rigidbody::SetDrag(float drag)
 {
-    if (_body != nullptr) _body->SetLinearDrag(drag);
-    _settings.LinearDrag = drag;
+    ApplySetting(&PhysicsBody::SetLinearDrag, &BodySettings::LinearDrag, drag);
 }
 
 void Rigidbody::SetAngularDrag(float drag)
 {
-    if (_body != nullptr) _body->SetAngularDrag(drag);
-    _settings.AngularDrag = drag;
+    ApplySetting(&PhysicsBody::SetAngularDrag, &BodySettings::AngularDrag, drag);
 }
 
 void Rigidbody::SetConstraints(std::uint8_t freezes)
 {
-    if (_body != nullptr) _body->SetFreezes(freezes);
-    _settings.Freezes = freezes;
+    ApplySetting(&PhysicsBody::SetFreezes, &BodySettings::Freezes, freezes);
 }
 
 void Rigidbody::SetCollisionMode(CollisionMode mode)
 {
-    if (_body != nullptr) _body->SetCollisionMode(mode);
-    _settings.Mode = mode;
+    ApplySetting(&PhysicsBody::SetCollisionMode, &BodySettings::Mode, mode);
 }
 
 void Rigidbody::SetSleepAllowed(bool allowed)
 {
-    if (_body != nullptr) _body->SetSleepAllowed(allowed);
-    _settings.SleepAllowed = allowed;
+    ApplySetting(&PhysicsBody::SetSleepAllowed, &BodySettings::SleepAllowed, allowed);
 }
 
 } // namespace Engine::Physics

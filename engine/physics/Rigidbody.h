@@ -99,6 +99,15 @@ private:
     /// Colliders on this object and below that now belong to this body (or no longer).
     void RebindColliders(bool leaving);
     void RememberTransform();
+    /// Sets a body setting on the live body (which checks it) and keeps it for later.
+    template <class V, class Arg>
+    void ApplySetting(void (PhysicsBody::*set)(Arg), V BodySettings::*field, const V& value)
+    {
+        if (_body != nullptr) {
+            (_body->*set)(value);
+        }
+        _settings.*field = value;
+    }
 
     BodySettings _settings;
     PhysicsSystem* _system = nullptr;
