@@ -362,9 +362,27 @@ private:
     // The render system has drawn the frame inside World::Frame.
     void PresentFrame() {
         _window->SwapBuffers();
-        // Without vsync (offscreen, some drivers) don't spin a core at thousands of frames.
-        if (SDL_GL_GetSwapInterval() == 0) {
-            SDL_Delay(1);
+        PaceFrame();
+    }
+
+    // Holds the loop to the clock's target frame rate (the game sets it from
+    // its constants). Vsync alone is not enough: offscreen and some drivers
+    // accept a swap interval and then do not wait. A loop that fell behind
+    // starts counting afresh instead of racing to catch up.
+    void PaceFrame() {
+        const int target = _world->GetClock().TargetFrameRate();
+        if (target < 1) {
+            return;
+        }
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 period = frequency / static_cast<Uint64>(target);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (_nextFrameAt == 0 || now > _nextFrameAt + period) {
+            _nextFrameAt = now;
+        }
+        _nextFrameAt += period;
+        if (now < _nextFrameAt) {
+            SDL_Delay(static_cast<Uint32>((_nextFrameAt - now) * 1000 / frequency));
         }
     }
 
@@ -399,6 +417,7 @@ private:
     Platform::AppEvents _appEvents;
     bool _shutDown = false;
     bool _recordFailed = false;
+    Uint64 _nextFrameAt = 0;
 };
 
 } // namespace

@@ -1,5 +1,11 @@
 # Runs the game once and checks its exit code and, when given, a line of its output.
 # -DEXE=... -DARGS=a;b;c -DCODE=N [-DOUTPUT=text] [-DENV=VAR=value;--unset=VAR]
+# [-DASSETS=<copy of the game's assets to make> -DOVERLAY=<folder laid over the copy>]
+if(ASSETS)
+  file(REMOVE_RECURSE ${ASSETS})
+  file(COPY ${SOURCE_ASSETS}/ DESTINATION ${ASSETS})
+  file(COPY ${OVERLAY}/ DESTINATION ${ASSETS})
+endif()
 set(command ${EXE} ${ARGS})
 if(ENV)
   set(command ${CMAKE_COMMAND} -E env ${ENV} ${command})
