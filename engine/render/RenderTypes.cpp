@@ -44,6 +44,10 @@ struct MaterialSource {
     std::shared_ptr<Material> Built;
 };
 
+struct TargetSource {
+    std::shared_ptr<RenderTexture> Built;
+};
+
 // PNGs are decoded once per path and shared by every material that names them.
 std::shared_ptr<TextureSource> LoadTexture(const std::string& path, Core::ReadContext& context)
 {
@@ -109,6 +113,21 @@ struct PropertyTraits<Render::MaterialSource> {
             }
         }
         value.Built = std::move(material);
+    }
+};
+
+template <>
+struct PropertyTraits<Render::TargetSource> {
+    static std::string Expected() { return PropertyTraits<Render::RenderTextureDesc>::Expected(); }
+    static void Read(const Json& json, Render::TargetSource& value, ReadContext& context)
+    {
+        Render::RenderTextureDesc desc;
+        PropertyTraits<Render::RenderTextureDesc>::Read(json, desc, context);
+        try {
+            value.Built = std::make_shared<Render::RenderTexture>(desc);
+        } catch (const std::invalid_argument& error) {
+            context.Fail(error.what());
+        }
     }
 };
 
@@ -208,9 +227,8 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
         .Field("clearWithSky", &Camera::ClearWithSky)
         .Colour("backgroundColour", &Camera::BackgroundColour)
         .Field("cullingMask", &Camera::CullingMask)
-        .Setter<RenderTextureDesc>("targetTexture", [](Camera& camera, RenderTextureDesc desc) {
-            camera.TargetTexture = std::make_shared<RenderTexture>(desc, camera.GetGameObject().Name());
-        });
+        .Setter<TargetSource>("targetTexture",
+                              [](Camera& camera, TargetSource target) { camera.TargetTexture = std::move(target.Built); });
     types.Component<CameraRig>("CameraRig")
         .Field("offset", &CameraRig::Offset)
         .Field("offsetIn", &CameraRig::OffsetIn)
