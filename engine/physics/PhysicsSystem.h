@@ -14,8 +14,10 @@
 // Debug drawing: while DebugDrawEnabled, DebugLines() holds the outlines of the
 // latest frame for the renderer; the game binds a key to ToggleDebugDraw.
 //
-// Create one per World before any physics component wakes, and keep it alive as
-// long as the World (it registers and unregisters itself). Main thread only.
+// Create one per World before any physics component wakes; it registers itself.
+// Destroy it before its World (declare it after the World): it unregisters
+// itself and leaves the remaining components detached, so the World's teardown
+// later finds nothing to reach into. Main thread only.
 #include "engine/core/Handle.h"
 #include "engine/core/System.h"
 #include "engine/physics/PhysicsWorld.h"

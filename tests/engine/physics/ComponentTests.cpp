@@ -255,6 +255,35 @@ TEST_F(PhysicsComponents, RagdollBonesReportToTheRagdollObject)
     EXPECT_EQ(physics.World().BodyCount(), 0u);
 }
 
+TEST_F(PhysicsComponents, CollidersFollowBodiesAddedRemovedAndReparented)
+{
+    GameObject& crate = world.CreateGameObject("Crate");
+    crate.GetTransform().SetPosition(Vec3(0.0f, 5.0f, 0.0f));
+    auto& box = crate.AddComponent<BoxCollider>();
+    EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+    auto& body = crate.AddComponent<Rigidbody>();
+    EXPECT_EQ(box.AttachedRigidbody(), &body) << "a body added later takes the collider";
+
+    GameObject& lid = world.CreateGameObject("Lid");
+    lid.GetTransform().SetPosition(Vec3(0.0f, 5.6f, 0.0f));
+    auto& lidBox = lid.AddComponent<BoxCollider>();
+    lidBox.SetSize(Vec3(1.0f, 0.2f, 1.0f));
+    lid.GetTransform().SetParent(&crate.GetTransform());
+    EXPECT_EQ(lidBox.AttachedRigidbody(), &body) << "re-parenting under a body joins it";
+    EXPECT_EQ(body.Body()->Colliders().size(), 2u);
+
+    world.Destroy(body);
+    Frames(1);
+    EXPECT_EQ(box.AttachedRigidbody(), nullptr) << "without the body the colliders are static";
+    EXPECT_EQ(lidBox.AttachedRigidbody(), nullptr);
+    const float y = crate.GetTransform().Position().y;
+    Frames(5);
+    EXPECT_EQ(crate.GetTransform().Position().y, y);
+    const auto hit = physics.RayCast(Vec3(0.0f, 10.0f, 0.0f), Vec3(0.0f, -1.0f, 0.0f), 20.0f, c_allLayers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(PhysicsSystem::ComponentOf(*hit->Collider), &lidBox);
+}
+
 TEST_F(PhysicsComponents, InstantiatedCopiesGetTheirOwnBodies)
 {
     GameObject& original = RiderAt(Vec3(0.0f, 5.0f, 0.0f));
