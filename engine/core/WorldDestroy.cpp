@@ -11,34 +11,28 @@ namespace Engine::Core {
 
 void World::Destroy(Object& object, float delaySeconds)
 {
-    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    auto defer = [&](bool& queued) {
         if (delaySeconds > 0) {
             _delayedDestroys.push_back({Handle<Object>(object), _clock.FrameTime() + delaySeconds});
-        } else if (!go->_destroyQueued) {
-            go->_destroyQueued = true;
+        } else if (!queued) {
+            queued = true;
             _destroyQueue.emplace_back(object);
         }
-        return;
-    }
-    if (auto* c = dynamic_cast<Component*>(&object)) {
+    };
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        defer(go->_destroyQueued);
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(c) != nullptr) {
             Log::Error("(core) the Transform of '" + c->GetGameObject().Name() +
                 "' cannot be destroyed alone; destroy the object");
             return;
         }
-        if (delaySeconds > 0) {
-            _delayedDestroys.push_back({Handle<Object>(object), _clock.FrameTime() + delaySeconds});
-        } else if (!c->_destroyQueued) {
-            c->_destroyQueued = true;
-            _destroyQueue.emplace_back(object);
-        }
-        return;
-    }
-    if (auto* asset = dynamic_cast<Asset*>(&object)) {
+        defer(c->_destroyQueued);
+    } else if (auto* asset = dynamic_cast<Asset*>(&object)) {
         Asset::Destroy(*asset); // at once: see Asset.h
-        return;
+    } else {
+        Log::Error("(core) Destroy: '" + object.Name() + "' is neither an object, a component nor an asset");
     }
-    Log::Error("(core) Destroy: '" + object.Name() + "' is neither an object, a component nor an asset");
 }
 
 void World::DestroyChildren(Transform& parent)

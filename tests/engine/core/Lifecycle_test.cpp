@@ -87,18 +87,21 @@ TEST_F(LifecycleTest, InactiveChildStaysInactiveWhenItsParentIsActivated)
     EXPECT_TRUE(Take().empty());
 }
 
-// Creates a new Recorder object from its first Update.
+// Creates a new Recorder object from its first Update, or its first FixedUpdate.
 class Spawner : public Component {
 public:
-    void Update() override
+    bool FromStep = false;
+    void Update() override { SpawnOnce(!FromStep); }
+    void FixedUpdate() override { SpawnOnce(FromStep); }
+
+private:
+    void SpawnOnce(bool now)
     {
-        if (!_done) {
+        if (now && !_done) {
             _done = true;
             GetWorld().CreateGameObject("New").AddComponent<Recorder>();
         }
     }
-
-private:
     bool _done = false;
 };
 
@@ -174,24 +177,9 @@ TEST_F(LifecycleTest, ObjectActivatedDuringUpdateJoinsFromLateUpdateOn)
     EXPECT_EQ(Take(), (Calls{"T.Awake", "T.OnEnable", "T.Start", "T.LateUpdate"}));
 }
 
-// Creates a Recorder object from its first FixedUpdate.
-class StepSpawner : public Component {
-public:
-    void FixedUpdate() override
-    {
-        if (!_done) {
-            _done = true;
-            GetWorld().CreateGameObject("New").AddComponent<Recorder>();
-        }
-    }
-
-private:
-    bool _done = false;
-};
-
 TEST_F(LifecycleTest, ObjectCreatedDuringAPhysicsStepTakesPartFromTheNextStep)
 {
-    world.CreateGameObject("S").AddComponent<StepSpawner>();
+    world.CreateGameObject("S").AddComponent<Spawner>().FromStep = true;
     world.Frame(0.04); // two steps
     EXPECT_EQ(Take(), (Calls{"New.Awake", "New.OnEnable", "New.Start", "New.FixedUpdate", "New.Update",
                           "New.LateUpdate"}));
