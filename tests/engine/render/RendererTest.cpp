@@ -8,10 +8,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/Primitives.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/texture/Texture2D.h"
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -126,6 +128,32 @@ TEST_F(RendererTest, PngTextureIsSampledAndSwappedPerRenderer)
     };
     EXPECT_TRUE(Near(at(Vec3(-1, 1, 0)), Vec4(0, 0.5f, 1, 1)));
     EXPECT_TRUE(Near(at(Vec3(1, 1, 0)), Vec4(1, 1, 1, 1))) << "the texture leaked into the shared material";
+}
+
+TEST_F(RendererTest, ManyRenderTexturesAtOnceEachShowTheirOwnView)
+{
+    AddCamera(Vec3(0, 1, -5), Vec3(0, 1, 0));
+    const Vec4 colours[3] = { { 1, 0, 0, 1 }, { 0, 1, 0, 1 }, { 0, 0, 1, 1 } };
+    std::vector<std::shared_ptr<RenderTexture>> targets;
+    for (int i = 0; i < 3; ++i) {
+        // Each preview stands in its own studio along z, as the shop lays them out.
+        const Vec3 studio(100.0f, 0.0f, -4.0f * static_cast<float>(i) * 10.0f);
+        AddBox(studio, colours[i], false);
+        Core::GameObject& object = World().CreateGameObject("Preview Camera");
+        object.GetTransform().SetPosition(studio + Vec3(0, 0, -2.5f));
+        Camera& camera = object.AddComponent<Camera>();
+        camera.TargetTexture = std::make_shared<RenderTexture>(RenderTextureDesc{ 64, 48 });
+        targets.push_back(camera.TargetTexture);
+    }
+    RenderFrames();
+    EXPECT_EQ(System().LastFrame().Cameras, 4);
+    for (int i = 0; i < 3; ++i) {
+        glBindFramebuffer(GL_FRAMEBUFFER, targets[static_cast<std::size_t>(i)]->Target().Framebuffer());
+        std::uint8_t pixel[4] = {};
+        glReadPixels(32, 24, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        EXPECT_TRUE(Near(Vec4(pixel[0], pixel[1], pixel[2], 255) / 255.0f, colours[i])) << "preview " << i;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TEST(Image, LoadErrorsNameTheFile)
