@@ -6,6 +6,7 @@
 #include "engine/render/texture/Image.h"
 #include "engine/render/ui2d/UiLayer.h"
 
+#include <SDL_loadso.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,6 +60,11 @@ protected:
     void SetUp() override
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // SDL unloads EGL when video stops, and with it Mesa's driver, whose
+        // own leaks then show under LeakSanitizer from an unknown module that
+        // no suppression can name. Holding EGL loaded keeps them nameable.
+        static void* const keepEgl = SDL_LoadObject("libEGL.so.1");
+        (void)keepEgl;
         _platform = std::make_unique<Platform::Platform>(true);
         Platform::WindowSettings settings;
         settings.Width = c_width;
