@@ -27,8 +27,9 @@ public:
     float ShadowDistance = 40.0f;
 };
 
-class Atmosphere final : public Core::Component {
-public:
+/// The sky, ambient and fog values, apart from the component so the renderer
+/// can fall back to them with no Atmosphere in the scene.
+struct AtmosphereSettings {
     Math::Vec3 SkyZenith{ 0.36f, 0.58f, 0.86f };
     Math::Vec3 SkyHorizon{ 0.80f, 0.88f, 0.96f };
     Math::Vec3 GroundColour{ 0.72f, 0.76f, 0.82f };
@@ -39,5 +40,7 @@ public:
     float FogStart = 40.0f;
     float FogEnd = 250.0f;
 };
+
+class Atmosphere final : public Core::Component, public AtmosphereSettings {};
 
 } // namespace Engine::Render

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/RendererDetail.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -23,25 +25,6 @@ namespace Engine::Render {
 
 namespace {
 
-const Atmosphere& DefaultAtmosphere()
-{
-    // A component type used only as a bag of defaults; never attached.
-    static const Atmosphere air;
-    return air;
-}
-
-Math::Vec2 FogRange(const Atmosphere& air)
-{
-    if (!air.Fog || air.FogEnd <= air.FogStart)
-        return { 1e9f, 0.0f };
-    return { air.FogStart, 1.0f / (air.FogEnd - air.FogStart) };
-}
-
-bool OnLayer(const Camera& camera, const Core::GameObject& object)
-{
-    return (camera.CullingMask & (1u << static_cast<unsigned>(object.Layer()))) != 0;
-}
-
 Gl::Texture* MakeSoftDot()
 {
     constexpr int c_size = 32;
@@ -58,22 +41,6 @@ Gl::Texture* MakeSoftDot()
 }
 
 } // namespace
-
-struct Renderer::StreamRange {
-    TextureSource* Texture; ///< Kept alive by the effect's material during the frame.
-    bool SoftDot;
-    BlendMode Blend;
-    std::size_t FirstIndex;
-    std::size_t IndexCount;
-};
-
-struct Renderer::Effect {
-    TextureSource* Texture;
-    bool SoftDot;
-    BlendMode Blend;
-    const TrailRenderer* Trail;
-    const ParticleSystem* Particles;
-};
 
 Renderer::Renderer()
     : _white(Gl::Texture::Solid(glm::vec4(1.0f)))
@@ -212,78 +179,12 @@ void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight
     glViewport(0, 0, windowWidth, windowHeight);
 }
 
-bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math::Mat4& shadowMatrix)
-{
-    const DirectionalLight& sun = *scene.Sun;
-    const Core::Transform& eye = main.GetTransform();
-    const Math::Vec3 toward = glm::normalize(sun.GetTransform().Forward());
-    const float radius = std::max(sun.ShadowDistance, 1.0f) * 0.5f;
-    const Math::Vec3 centre = eye.Position() + eye.Forward() * radius;
-    const float depth = radius + 200.0f; // casters well above the view still cast
-    const Math::Vec3 up = std::abs(toward.y) > 0.99f ? Math::Vec3(0.0f, 0.0f, 1.0f) : Math::Vec3(0.0f, 1.0f, 0.0f);
-    Math::Mat4 view = glm::lookAtLH(centre - toward * depth, centre, up);
-    // Move the map in whole texels so shadow edges do not crawl as the camera moves.
-    const float texel = 2.0f * radius / static_cast<float>(c_shadowMapSize);
-    const Math::Vec4 origin = view * Math::Vec4(centre, 1.0f);
-    const Math::Vec2 snapped = glm::floor(Math::Vec2(origin) / texel) * texel;
-    view = glm::translate(Math::Mat4(1.0f), Math::Vec3(snapped - Math::Vec2(origin), 0.0f)) * view;
-    const Math::Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, depth * 2.0f);
-    const Math::Mat4 lightViewProjection = projection * view;
-    const Frustum frustum(lightViewProjection);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glViewport(0, 0, c_shadowMapSize, c_shadowMapSize);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    // Thin casters (boards, fins) have no back faces to rely on: draw both sides.
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
-    _depth.Program.Use();
-    glUniformMatrix4fv(_depth.LightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-    const Math::Mat4 identity(1.0f);
-    if (scene.Static != nullptr) {
-        glUniformMatrix4fv(_depth.Model, 1, GL_FALSE, glm::value_ptr(identity));
-        for (const auto& [key, batch] : scene.Static->Batches()) {
-            if (!batch.CastShadows || !frustum.Intersects(batch.WorldBounds))
-                continue;
-            batch.Mesh->Bind();
-            glDrawElements(GL_TRIANGLES, batch.Mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
-            CountDraw(static_cast<std::size_t>(batch.Mesh->IndexCount()));
-        }
-    }
-    for (const MeshRenderer* r : scene.Dynamic) {
-        if (!r->CastShadows)
-            continue;
-        const Material* material = r->DrawnMaterial();
-        if (material != nullptr && material->IsBlended())
-            continue;
-        const Math::Mat4& model = r->GetTransform().LocalToWorld();
-        if (!frustum.Intersects(Bounds{ r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax() }.Transformed(model)))
-            continue;
-        const Gl::GpuMesh& gpu = GpuFor(r->GetMesh());
-        glUniformMatrix4fv(_depth.Model, 1, GL_FALSE, glm::value_ptr(model));
-        gpu.Bind();
-        glDrawElements(GL_TRIANGLES, gpu.IndexCount(), GL_UNSIGNED_INT, nullptr);
-        CountDraw(static_cast<std::size_t>(gpu.IndexCount()));
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
-    // Clip space -1..1 to texture space 0..1.
-    const Math::Mat4 bias = glm::translate(Math::Mat4(1.0f), Math::Vec3(0.5f)) * glm::scale(Math::Mat4(1.0f), Math::Vec3(0.5f));
-    shadowMatrix = bias * lightViewProjection;
-    return true;
-}
-
 void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, int height, bool shadows,
                             const Math::Mat4& shadowMatrix)
 {
     (void)width;
     (void)height;
-    const Atmosphere& air = scene.Air != nullptr ? *scene.Air : DefaultAtmosphere();
+    const AtmosphereSettings& air = scene.Air != nullptr ? *scene.Air : DefaultAtmosphere();
     const Math::Mat4 viewProjection = camera.ViewProjectionMatrix();
     const Frustum frustum(viewProjection);
     const Math::Vec3 eye = camera.GetTransform().Position();
@@ -410,7 +311,7 @@ void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
         glFrontFace(GL_CW);
 }
 
-void Renderer::DrawSky(const Camera& camera, const Atmosphere& air)
+void Renderer::DrawSky(const Camera& camera, const AtmosphereSettings& air)
 {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -426,80 +327,6 @@ void Renderer::DrawSky(const Camera& camera, const Atmosphere& air)
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(3);
     glDepthMask(GL_TRUE);
-}
-
-void Renderer::DrawStreams(const SceneLists& scene, const Camera& camera, const Atmosphere& air)
-{
-    _effects.clear();
-    for (const TrailRenderer* t : scene.Trails) {
-        if (t->PointCount() < 2 || !OnLayer(camera, t->GetGameObject()))
-            continue;
-        const Material* m = t->TrailMaterial.get();
-        _effects.push_back({ m ? m->MainTexture().get() : nullptr, false, m ? m->Blend() : BlendMode::Transparent, t,
-                             nullptr });
-    }
-    for (const ParticleSystem* p : scene.Particles) {
-        if (p->ParticleCount() == 0 || !OnLayer(camera, p->GetGameObject()))
-            continue;
-        const Material* m = p->ParticleMaterial.get();
-        const bool textured = m != nullptr && m->MainTexture() != nullptr;
-        // Untextured particles are soft round dots rather than squares.
-        _effects.push_back({ textured ? m->MainTexture().get() : nullptr, !textured,
-                             m ? m->Blend() : BlendMode::Transparent, nullptr, p });
-    }
-    if (_effects.empty())
-        return;
-    // Grouping by look turns every trail and particle system into a few draws.
-    auto key = [](const Effect& e) { return std::tuple(e.SoftDot, e.Texture, e.Blend); };
-    std::sort(_effects.begin(), _effects.end(), [&](const Effect& a, const Effect& b) { return key(a) < key(b); });
-
-    const Core::Transform& eye = camera.GetTransform();
-    _streamGeometry.Clear();
-    _streamRanges.clear();
-    for (const Effect& e : _effects) {
-        const std::size_t first = _streamGeometry.Indices.size();
-        if (e.Trail != nullptr)
-            e.Trail->AppendGeometry(eye.Position(), _streamGeometry);
-        else
-            e.Particles->AppendGeometry(eye.Right(), eye.Up(), _streamGeometry);
-        const std::size_t count = _streamGeometry.Indices.size() - first;
-        if (count == 0)
-            continue;
-        if (!_streamRanges.empty() && _streamRanges.back().Texture == e.Texture
-            && _streamRanges.back().SoftDot == e.SoftDot && _streamRanges.back().Blend == e.Blend) {
-            _streamRanges.back().IndexCount += count;
-        } else {
-            _streamRanges.push_back({ e.Texture, e.SoftDot, e.Blend, first, count });
-        }
-    }
-    if (_streamRanges.empty())
-        return;
-
-    _streamVao.Bind();
-    _streamVertices.Upload(_streamGeometry.Vertices.data(), _streamGeometry.Vertices.size() * sizeof(StreamVertex));
-    _streamIndices.Upload(_streamGeometry.Indices.data(), _streamGeometry.Indices.size() * sizeof(std::uint32_t));
-    _stream.Program.Use();
-    const Math::Mat4 viewProjection = camera.ViewProjectionMatrix();
-    glUniformMatrix4fv(_stream.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const Math::Vec3 eyePosition = eye.Position();
-    glUniform3fv(_stream.CameraPosition, 1, glm::value_ptr(eyePosition));
-    glUniform3fv(_stream.FogColour, 1, glm::value_ptr(air.SkyHorizon));
-    const Math::Vec2 fog = FogRange(air);
-    glUniform2f(_stream.FogRange, fog.x, fog.y);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    for (const StreamRange& range : _streamRanges) {
-        glBlendFunc(GL_SRC_ALPHA, range.Blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        glUniform1f(_stream.Additive, range.Blend == BlendMode::Additive ? 1.0f : 0.0f);
-        const Gl::Texture* texture = range.Texture != nullptr ? range.Texture->GlTexture() : nullptr;
-        (texture != nullptr ? *texture : range.SoftDot ? *_softDot : *_white).Bind(0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(range.FirstIndex * sizeof(std::uint32_t)));
-        CountDraw(range.IndexCount);
-    }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 Image Renderer::ReadWindow(int width, int height)

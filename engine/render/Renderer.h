@@ -28,6 +28,7 @@
 namespace Engine::Render {
 
 class Atmosphere;
+struct AtmosphereSettings;
 class Camera;
 class DirectionalLight;
 class Material;
@@ -93,9 +94,9 @@ private:
     bool RenderShadowMap(const SceneLists& scene, const Camera& main, Math::Mat4& shadowMatrix);
     void RenderCamera(const SceneLists& scene, Camera& camera, int width, int height, bool shadows,
                       const Math::Mat4& shadowMatrix);
-    void DrawSky(const Camera& camera, const Atmosphere& air);
+    void DrawSky(const Camera& camera, const AtmosphereSettings& air);
     void DrawMesh(const MeshRenderer& renderer, const Material* material);
-    void DrawStreams(const SceneLists& scene, const Camera& camera, const Atmosphere& air);
+    void DrawStreams(const SceneLists& scene, const Camera& camera, const AtmosphereSettings& air);
     void BindTexture(const std::shared_ptr<TextureSource>& texture, const Gl::Texture& fallback);
     void CountDraw(std::size_t indices);
 

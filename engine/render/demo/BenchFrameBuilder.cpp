@@ -205,7 +205,7 @@ void BenchFrameBuilder::Awake()
     cameraObject.SetTag("MainCamera");
     Camera& camera = cameraObject.AddComponent<Camera>();
     // Fog hides everything past its end; nothing there needs drawing.
-    camera.FarClip = Atmosphere().FogEnd + 10.0f;
+    camera.FarClip = AtmosphereSettings().FogEnd + 10.0f;
     CameraRig& rig = cameraObject.AddComponent<CameraRig>();
     if (first != nullptr) {
         rig.SetFollowTarget(first->GetTransform());

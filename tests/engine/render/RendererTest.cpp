@@ -59,7 +59,7 @@ TEST_F(RendererTest, SkyAboveAndAnUnlitBoxWhereTheCameraProjectsIt)
     const Image image = RenderFrames();
     Save(image, "sky_and_boxes");
 
-    const Atmosphere air;
+    const AtmosphereSettings air;
     EXPECT_TRUE(Near(image.At(c_width / 2, 0), Vec4(air.SkyZenith, 1), 0.15f)) << "top is not sky";
     const Vec3 red = camera.WorldToScreenPoint(Vec3(0, 1, 0));
     EXPECT_TRUE(Near(image.At(static_cast<int>(red.x), static_cast<int>(red.y)), Vec4(1, 0, 0, 1)));

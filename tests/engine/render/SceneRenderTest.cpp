@@ -73,7 +73,7 @@ protected:
 
 TEST_F(SceneRenderTest, SkyGradientFillsTheTop)
 {
-    const Atmosphere air;
+    const AtmosphereSettings air;
     const Vec4 top = _image.At(c_width / 2, 0);
     EXPECT_GT(top.b, top.r + 0.1f) << "the top row is not sky blue";
     // The top row looks about 40 degrees up: between horizon and zenith.
@@ -103,7 +103,7 @@ TEST_F(SceneRenderTest, LitObjectsShowTheirColoursWhereTheyProject)
 
 TEST_F(SceneRenderTest, FarSnowFadesIntoTheHorizonFog)
 {
-    const Atmosphere air;
+    const AtmosphereSettings air;
     const Vec4 far = PixelAt(Vec3(0.0f, -19.2f, 250.0f));
     EXPECT_TRUE(Near(far, Vec4(air.SkyHorizon, 1.0f), 0.03f)) << far.r << " " << far.g << " " << far.b;
 
