@@ -19,6 +19,20 @@ void Component::SetEnabled(bool enabled)
     }
 }
 
+const std::string& Component::Name() const
+{
+    return _gameObject != nullptr ? _gameObject->Name() : Object::Name();
+}
+
+void Component::SetName(std::string name)
+{
+    if (_gameObject != nullptr) {
+        _gameObject->SetName(std::move(name));
+    } else {
+        Object::SetName(std::move(name));
+    }
+}
+
 Transform& Component::GetTransform() const
 {
     return _gameObject->GetTransform();

@@ -67,6 +67,10 @@ public:
     bool IsActiveAndEnabled() const { return _lifeEnabled; }
 
     // --- Owner -------------------------------------------------------------
+    /// The name of its game object: a component has no name of its own.
+    const std::string& Name() const override;
+    /// Renames its game object.
+    void SetName(std::string name) override;
     /// The object this component is attached to.
     GameObject& GetGameObject() const { return *_gameObject; }
     /// The transform of that object.

@@ -19,9 +19,10 @@ public:
 
     // --- Identity ---------------------------------------------------------
     /// The object's name (the game renames clones and finds rails by name).
-    const std::string& Name() const { return _name; }
-    /// Renames the object.
-    void SetName(std::string name) { _name = std::move(name); }
+    /// A component answers with its game object's name.
+    virtual const std::string& Name() const { return _name; }
+    /// Renames the object (a component renames its game object).
+    virtual void SetName(std::string name) { _name = std::move(name); }
     /// Unique for the life of the process, never reused; stable across runs
     /// that create objects in the same order.
     std::int64_t InstanceId() const { return _instanceId; }

@@ -84,6 +84,16 @@ TEST_F(FindTest, FindCoversLoadedAndPersistentScenesButNotTemplates)
     EXPECT_EQ(world.FindObjectOfType<OtherMarker>(true), nullptr);
 }
 
+TEST_F(FindTest, AComponentIsNamedAfterItsObject)
+{
+    GameObject& rail = world.CreateGameObject("Rail_3");
+    Marker& m = Add(rail, 1);
+    EXPECT_EQ(m.Name(), "Rail_3");
+    m.SetName("Rail_4");
+    EXPECT_EQ(rail.Name(), "Rail_4");
+    EXPECT_EQ(world.Instantiate(m).Name(), "Rail_4(Clone)");
+}
+
 TEST_F(FindTest, TagAndLayerOfAnObject)
 {
     GameObject& go = world.CreateGameObject("Ground");
