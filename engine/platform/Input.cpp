@@ -3,12 +3,18 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Engine::Platform {
 
 namespace {
 // Live events of one frame; reserved so that polling never allocates.
 constexpr std::size_t c_queueReserve = 256;
+
+std::string SizeText(Math::Vec2 size)
+{
+    return std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+}
 
 float AxisValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / 32767.0f); }
 } // namespace
@@ -132,6 +138,10 @@ void Input::Update(double unscaledTime)
         _scriptPending = false;
         _scriptStartFrame = _frame;
         _scriptStartTime = _time;
+        if (_script->Screen && *_script->Screen != _pixelSize) {
+            Core::Log::Warning("(Input) the input script was recorded at " + SizeText(*_script->Screen)
+                               + " and plays at " + SizeText(_pixelSize) + "; its positions are not scaled");
+        }
     }
     if (_recordPending) {
         _recordPending = false;
