@@ -11,6 +11,7 @@
 #include "engine/core/data/DataError.h"
 #include "engine/core/data/FileSystem.h"
 #include "engine/platform/AppEvents.h"
+#include "engine/platform/AssetFiles.h"
 #include "engine/platform/BackKey.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Input.h"
@@ -112,6 +113,7 @@ public:
             return Fail("glacemut: assets folder \"" + _options.AssetsDir + "\" not found");
         }
         Engine::Core::Resources::SetAssetsDir(*assets);
+        Platform::AssetFiles::InstallIntoResources();
         Log::Debug("(glacemut) assets folder " + *assets);
 
         RegisterAllTypes(Engine::Core::TypeRegistry::Main());

@@ -24,8 +24,13 @@ struct AssetEntry {
     std::unique_ptr<Object> Asset;
 };
 
+bool DefaultExists(const std::string& file) { return FileSystem::Exists(file) && !FileSystem::IsDirectory(file); }
+
+std::optional<std::string> DefaultRead(const std::string& file) { return FileSystem::ReadText(file); }
+
 struct ResourceState {
     std::string assetsDir = GLACEMUT_ASSETS_DIR;
+    Resources::FileReader reader{&DefaultExists, &DefaultRead};
     std::vector<AssetEntry> assets; // load order
     std::unordered_map<std::string, std::size_t> assetIndex;
     std::unordered_map<std::string, Handle<GameObject>> templates;
@@ -44,12 +49,11 @@ bool IsTemplateDocument(const Json& document) { return document.is_object() && d
 
 std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& file) {
     file = Resources::FileOf(path, ".json");
-    if (file.empty() || !FileSystem::Exists(file) || FileSystem::IsDirectory(file)) {
+    if (file.empty() || !Resources::FileExists(file)) {
         return std::nullopt;
     }
     const std::string shown = Resources::DisplayName(file);
-    std::string error;
-    std::optional<std::string> text = FileSystem::ReadText(file, &error);
+    std::optional<std::string> text = Resources::ReadFile(file);
     if (!text) {
         throw DataError(shown, "", "cannot be read");
     }
@@ -201,6 +205,22 @@ void CheckReferencePath(const std::string& path, ReadContext& context) {
 
 void Resources::SetAssetsDir(std::string dir) { State().assetsDir = std::move(dir); }
 
+void Resources::SetFileReader(FileReader reader) {
+    FileReader& current = State().reader;
+    current.Exists = reader.Exists ? std::move(reader.Exists) : &DefaultExists;
+    current.Read = reader.Read ? std::move(reader.Read) : &DefaultRead;
+}
+
+bool Resources::FileExists(const std::string& file) { return State().reader.Exists(file); }
+
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
+    std::optional<std::string> text = State().reader.Read(file);
+    if (text && text->starts_with("\xEF\xBB\xBF")) {
+        text->erase(0, 3);
+    }
+    return text;
+}
+
 const std::string& Resources::AssetsDir() { return State().assetsDir; }
 
 std::optional<std::string> Resources::CheckPath(const std::string& path) {
@@ -269,8 +289,8 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     }
     for (const char* extension : {".txt", ".json", ""}) {
         const std::string file = FileOf(path, extension);
-        if (FileSystem::Exists(file) && !FileSystem::IsDirectory(file)) {
-            return FileSystem::ReadText(file);
+        if (FileExists(file)) {
+            return ReadFile(file);
         }
     }
     return std::nullopt;

@@ -19,6 +19,7 @@
 // Main thread only.
 #include "engine/core/data/DataError.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,21 @@ public:
     static std::optional<std::string> CheckPath(const std::string& path);
     /// The file name as shown in messages: relative to the assets folder's parent ("assets/X.json").
     static std::string DisplayName(const std::string& file);
+
+    // --- Reading files -------------------------------------------------------------
+    /// How asset files are read. On Android the assets are inside the package,
+    /// where plain file access cannot reach, so the platform layer installs
+    /// a reader through SDL; the default reads the file system.
+    struct FileReader {
+        std::function<bool(const std::string& file)> Exists;
+        std::function<std::optional<std::string>(const std::string& file)> Read;
+    };
+    /// Replaces the file reader (empty members restore the default).
+    static void SetFileReader(FileReader reader);
+    /// Whether an asset file exists (a regular file, not a folder).
+    static bool FileExists(const std::string& file);
+    /// An asset file's whole text without a UTF-8 byte-order mark; nullopt when unreadable.
+    static std::optional<std::string> ReadFile(const std::string& file);
 
     // --- Loading ---------------------------------------------------------------------
     /// The asset (or, with T = GameObject, the template) at path; nullptr when

@@ -2,7 +2,6 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
-#include "engine/core/data/FileSystem.h"
 
 #include <filesystem>
 
@@ -23,13 +22,13 @@ std::string SceneFileSource::FileOf(std::string_view name) const {
 
 bool SceneFileSource::HasScene(std::string_view name) const {
     const std::string file = FileOf(name);
-    return !file.empty() && FileSystem::Exists(file) && !FileSystem::IsDirectory(file);
+    return !file.empty() && Resources::FileExists(file);
 }
 
 void SceneFileSource::BuildScene(std::string_view name, World& world) {
     const std::string file = FileOf(name);
     const std::string shown = Resources::DisplayName(file);
-    std::optional<std::string> text = FileSystem::ReadText(file);
+    std::optional<std::string> text = Resources::ReadFile(file);
     if (!text) {
         throw DataError(shown, "", "cannot be read");
     }
