@@ -100,6 +100,7 @@ TEST(FontTest, GlyphsSitWhereSdlTtfDrawsTheSameWord)
     TextStyle style;
     style.Size = size;
     style.Wrap = false;
+    ASSERT_EQ(TTF_Init(), 0);
     TTF_Font* reference = TTF_OpenFont(Font::c_systemMainFont, size);
     ASSERT_NE(reference, nullptr);
     TTF_SetFontHinting(reference, TTF_HINTING_LIGHT);
@@ -133,6 +134,7 @@ TEST(FontTest, GlyphsSitWhereSdlTtfDrawsTheSameWord)
         EXPECT_NEAR(right, x1 + 1, 3.0f) << text;
     }
     TTF_CloseFont(reference);
+    TTF_Quit();
 }
 
 TEST(TextLayoutTest, BreaksLines)
