@@ -30,6 +30,7 @@ public:
     bool IsTrigger() const { return _isTrigger; }
     /// Switches between solid and trigger at once (counts from the next step).
     void SetTrigger(bool trigger);
+    /// Friction and bounciness of the surface.
     const PhysicsMaterial& Material() const { return _material; }
     void SetMaterial(const PhysicsMaterial& material);
     /// Offset of the shape in the object's frame.

@@ -17,6 +17,7 @@ class BoxCollider final : public Collider {
 public:
     BoxCollider() = default;
     static void Register(Core::TypeRegistry& types);
+    /// Full size along the object's axes; setting it rebuilds the shape.
     const Math::Vec3& Size() const { return _size; }
     void SetSize(const Math::Vec3& size);
 
@@ -32,6 +33,7 @@ class SphereCollider final : public Collider {
 public:
     SphereCollider() = default;
     static void Register(Core::TypeRegistry& types);
+    /// Radius; setting it rebuilds the shape.
     float Radius() const { return _radius; }
     void SetRadius(float radius);
 
@@ -66,6 +68,7 @@ private:
 class MeshCollider final : public Collider {
 public:
     MeshCollider() = default;
+    /// Use the hull of the mesh instead of its triangles (needed on bodies).
     bool Convex() const { return _convex; }
     void SetConvex(bool convex);
     /// The geometry, in the object's frame; rebuilt at once.

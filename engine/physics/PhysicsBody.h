@@ -68,6 +68,7 @@ public:
     std::uint64_t Serial() const { return _serial; }
     /// Its colliders in the order they were attached.
     const std::vector<PhysicsCollider*>& Colliders() const { return _colliders; }
+    /// Whatever the owner stored (the component layer keeps its component here).
     void* UserData() const { return _userData; }
     void SetUserData(void* data) { _userData = data; }
 
@@ -98,6 +99,7 @@ public:
     void AddImpulse(const Math::Vec3& impulse);
 
     // --- Mass --------------------------------------------------------------------
+    /// Mass in kg.
     float Mass() const { return _mass; }
     /// Sets the mass (> 0); inertia follows at the next step.
     void SetMass(float mass);
@@ -107,19 +109,25 @@ public:
     void SetCenterOfMass(const Math::Vec3& local);
 
     // --- Behaviour ---------------------------------------------------------------
+    /// Kinematic bodies move only by pose writes and ignore velocity writes and forces.
     bool IsKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic);
+    /// Linear drag, as a per-step factor (see above).
     float LinearDrag() const { return _linearDrag; }
     /// Per-step linear drag (>= 0, unbounded).
     void SetLinearDrag(float drag);
+    /// Angular drag, likewise.
     float AngularDrag() const { return _angularDrag; }
     /// Per-step angular drag (>= 0, unbounded).
     void SetAngularDrag(float drag);
+    /// Frozen axes.
     std::uint8_t Freezes() const { return _freezes; }
     /// Freeze bits (see Freeze); take effect at the next step.
     void SetFreezes(std::uint8_t freezes);
+    /// Discrete, or continuous for fast bodies (swept against solids each step).
     CollisionMode Mode() const { return _mode; }
     void SetCollisionMode(CollisionMode mode);
+    /// Whether Bullet may put the body to sleep when it rests (default no).
     bool SleepAllowed() const { return _sleepAllowed; }
     void SetSleepAllowed(bool allowed);
     /// A disabled body leaves the simulation with all its colliders; its pairs are

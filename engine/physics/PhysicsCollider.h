@@ -72,6 +72,7 @@ public:
     /// Triggers report overlaps and never push anything.
     bool IsTrigger() const { return _trigger; }
     void SetTrigger(bool trigger);
+    /// Friction and bounciness (see PhysicsMaterial for how two combine).
     const PhysicsMaterial& Material() const { return _material; }
     void SetMaterial(const PhysicsMaterial& material) { _material = material; }
     /// Layer 0..31; the world's layer matrix decides what it touches.

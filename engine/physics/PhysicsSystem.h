@@ -70,6 +70,7 @@ public:
     static Collider* ComponentOf(const PhysicsCollider& collider);
 
     // --- Debug drawing ----------------------------------------------------------
+    /// Whether DebugLines() is filled every frame.
     bool DebugDrawEnabled() const { return _debugDraw; }
     void SetDebugDrawEnabled(bool enabled);
     void ToggleDebugDraw() { SetDebugDrawEnabled(!_debugDraw); }
@@ -77,6 +78,7 @@ public:
     const std::vector<DebugLine>& DebugLines() const { return _debugLines; }
 
     // --- Membership (called by the components) ------------------------------------
+    /// Components add themselves when they wake and remove themselves when destroyed.
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void Add(Collider& collider);

@@ -54,6 +54,7 @@ public:
     Math::Vec3 Gravity() const { return _gravity; }
 
     // --- Layers ------------------------------------------------------------------
+    /// Which layers collide.
     const LayerMatrix& Layers() const { return _layers; }
     /// Replaces the matrix; pairs are re-filtered from the next step.
     void SetLayers(const LayerMatrix& layers);
@@ -70,6 +71,7 @@ public:
     void DestroyCollider(PhysicsCollider& collider);
     /// Moves a collider to another body (nullptr: static) at the given local (or world) pose.
     void AttachCollider(PhysicsCollider& collider, PhysicsBody* body, const Pose& pose);
+    /// Live bodies and colliders.
     std::size_t BodyCount() const { return _bodies.size(); }
     std::size_t ColliderCount() const { return _colliderCount; }
 

@@ -34,6 +34,7 @@ public:
     Ragdoll* Doll() const { return _doll.get(); }
     /// An impulse on the root bone at the next step (divided by the root's mass).
     void AddImpulse(const Math::Vec3& impulse);
+    /// Whether the bones are kinematic.
     bool IsKinematic() const { return _kinematic; }
     /// Makes every bone kinematic or dynamic.
     void SetKinematic(bool kinematic);

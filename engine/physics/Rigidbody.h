@@ -36,6 +36,7 @@ public:
     static void Register(Core::TypeRegistry& types);
 
     // --- Pose -----------------------------------------------------------------
+    /// The body's pose (the object's before Awake).
     Math::Vec3 Position() const;
     Math::Quat Rotation() const;
     /// Teleports the body (and its object) at once.
@@ -43,6 +44,7 @@ public:
     void SetRotation(const Math::Quat& rotation);
 
     // --- Velocity ---------------------------------------------------------------
+    /// Linear velocity, m/s.
     Math::Vec3 Velocity() const;
     /// Ignored while kinematic.
     void SetVelocity(const Math::Vec3& velocity);
@@ -55,6 +57,7 @@ public:
     void AddImpulse(const Math::Vec3& impulse);
 
     // --- Mass ---------------------------------------------------------------------
+    /// Mass in kg (> 0); may change every step.
     float Mass() const { return _settings.Mass; }
     void SetMass(float mass);
     /// Centre of mass in the object's frame.
@@ -62,8 +65,10 @@ public:
     void SetCenterOfMass(const Math::Vec3& local);
 
     // --- Behaviour -------------------------------------------------------------------
+    /// Kinematic: moved only by pose writes; velocity writes are ignored.
     bool IsKinematic() const { return _settings.IsKinematic; }
     void SetKinematic(bool kinematic);
+    /// Per-step linear and angular drag (0 none, unbounded).
     float Drag() const { return _settings.LinearDrag; }
     void SetDrag(float drag);
     float AngularDrag() const { return _settings.AngularDrag; }
@@ -71,8 +76,10 @@ public:
     /// Freeze bits (see Freeze in PhysicsTypes.h).
     std::uint8_t Constraints() const { return _settings.Freezes; }
     void SetConstraints(std::uint8_t freezes);
+    /// Discrete or continuous collision.
     CollisionMode Mode() const { return _settings.Mode; }
     void SetCollisionMode(CollisionMode mode);
+    /// Whether the body may sleep at rest (default no: it keeps reporting contacts).
     bool SleepAllowed() const { return _settings.SleepAllowed; }
     void SetSleepAllowed(bool allowed);
 
