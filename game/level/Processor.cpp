@@ -4,10 +4,9 @@
 #include "game/level/ConditionValues.h"
 #include "game/level/Parser.h"
 #include "game/level/ProcessorErrors.h"
+#include "game/model/ScoreMath.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
 namespace Game::Level {
@@ -49,37 +48,17 @@ TrickList TricksWithResult(const TrickList& tricks, TrickResults result)
     return list;
 }
 
-// TimeSec comes from a file the player could edit; a float beyond int range
-// or NaN must not reach an undefined conversion. Truncation toward zero.
-int TruncatedSeconds(float seconds)
-{
-    if (std::isnan(seconds))
-        return 0;
-    if (seconds >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    if (seconds < -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(seconds);
-}
-
-bool ProcessScore(std::string_view params, std::string_view aggregate, const Data::RideStat& ride)
+// score and timesec: parts without parameters whose function must be sum.
+// TimeSec comes from a file the player could edit, so its truncation
+// saturates instead of reaching an undefined conversion.
+bool ProcessRideSum(std::string_view field, int value, std::string_view params, std::string_view aggregate)
 {
     if (!params.empty())
-        Raise("Not supported Score param '", params, "'");
+        Raise("Not supported " + std::string(field) + " param '", params, "'");
     const auto [fn, oper, number] = Parser::ExtractFnValue(aggregate);
     if (fn != FnType::Sum)
-        RaiseWithName("Aggregate '{0}' not supported for Score", ToString(fn));
-    return Processor::ProcessField("Score", ride.Score(), oper, number);
-}
-
-bool ProcessTimeSec(std::string_view params, std::string_view aggregate, const Data::RideStat& ride)
-{
-    if (!params.empty())
-        Raise("Not supported TimeSec param '", params, "'");
-    const auto [fn, oper, number] = Parser::ExtractFnValue(aggregate);
-    if (fn != FnType::Sum)
-        RaiseWithName("Aggregate '{0}' not supported for TimeSec", ToString(fn));
-    return Processor::ProcessField("TimeSec", TruncatedSeconds(ride.TimeSec), oper, number);
+        RaiseWithName("Aggregate '{0}' not supported for " + std::string(field), ToString(fn));
+    return Processor::ProcessField(field, value, oper, number);
 }
 
 bool EvaluateClause(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride, int sequence,
@@ -129,9 +108,9 @@ bool EvaluateClause(std::string_view selector, std::string_view aggregate, const
                     coins.push_back(&coin);
                 result = Processor::ProcessCoins(params, aggregate, coins);
             } else if (Parser::EqualsNoCase(name, "score")) {
-                result = ProcessScore(params, aggregate, ride);
+                result = ProcessRideSum("Score", ride.Score(), params, aggregate);
             } else if (Parser::EqualsNoCase(name, "timesec")) {
-                result = ProcessTimeSec(params, aggregate, ride);
+                result = ProcessRideSum("TimeSec", Data::TruncateToInt(ride.TimeSec), params, aggregate);
             } else if (Parser::EqualsNoCase(name, "$sequence")) {
                 result = ProcessSequence(params, aggregate, ride, depth);
             } else {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,11 +126,11 @@ FileStatus AtomicFile::KeepCopy(const fs::path& source, const fs::path& copy)
     if (::link(source.c_str(), temporary.c_str()) != 0) {
         // No hard links here (some external storage): a synced copy instead.
         std::string error;
-        const std::optional<std::string> content = ReadAll(source, error);
+        const std::optional<MappedFile> content = Map(source, error);
         if (!content) {
             return FileStatus::Failed(error);
         }
-        FileStatus written = WriteSynced(temporary, *content, {});
+        FileStatus written = WriteSynced(temporary, content->Text(), {});
         if (!written) {
             ::unlink(temporary.c_str());
             return written;
@@ -143,47 +142,6 @@ FileStatus AtomicFile::KeepCopy(const fs::path& source, const fs::path& copy)
         return FileStatus::Failed(Describe("cannot rename over", copy, error));
     }
     return {};
-}
-
-std::optional<std::string> AtomicFile::ReadAll(const fs::path& file, std::string& error)
-{
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        error = Describe("cannot open", file, errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        error = Describe("cannot inspect", file, errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = file.filename().string() + " is not a regular file";
-        return std::nullopt;
-    }
-    std::string content;
-    content.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (true) {
-        if (done == content.size()) {
-            // The size may have grown since fstat; read until the real end.
-            content.resize(content.size() + 4096);
-        }
-        const ssize_t got = ::read(fd.Get(), content.data() + done, content.size() - done);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = Describe("cannot read", file, errno);
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    content.resize(done);
-    return content;
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept

@@ -66,8 +66,6 @@ public:
     /// Makes `copy` hold what `source` holds now, replacing `copy` atomically
     /// (a hard link where the file system has them, else a synced copy).
     static FileStatus KeepCopy(const std::filesystem::path& source, const std::filesystem::path& copy);
-    /// The whole content of a file, or none with the reason in `error`.
-    static std::optional<std::string> ReadAll(const std::filesystem::path& file, std::string& error);
     /// The file mapped into memory (no copy: a large profile loads at start-up,
     /// where copying it would cost more than parsing), or none with the reason.
     static std::optional<MappedFile> Map(const std::filesystem::path& file, std::string& error);

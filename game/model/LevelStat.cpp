@@ -1,12 +1,14 @@
 #include "game/model/LevelStat.h"
 
+#include "game/model/ScoreMath.h"
+
 namespace Game::Data {
 
 int LevelStat::Score() const
 {
     int score = 0;
     for (const auto& ride : Rides) {
-        score += ride.Score();
+        score = AddSaturated(score, ride.Score());
     }
     return score;
 }
@@ -15,7 +17,7 @@ int PlayerStat::Score() const
 {
     int score = 0;
     for (const auto& level : Levels) {
-        score += level.Score();
+        score = AddSaturated(score, level.Score());
     }
     return score;
 }

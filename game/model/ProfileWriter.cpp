@@ -2,6 +2,7 @@
 // members are the stored format; see ProfileSerializer.h.
 #include "game/model/FloatText.h"
 #include "game/model/ProfileSerializer.h"
+#include "game/model/ScoreMath.h"
 #include "game/model/TextOut.h"
 
 #include <cstring>
@@ -144,7 +145,7 @@ private:
         _out.Literal("{\"Levels\":[");
         for (std::size_t i = 0; i < stats.Levels.size(); ++i) {
             Comma(i);
-            score += Level(stats.Levels[i]);
+            score = AddSaturated(score, Level(stats.Levels[i]));
             tasksDone += static_cast<int>(stats.Levels[i].TasksDone.size());
         }
         _out.Literal("],\"Score\":");
@@ -165,7 +166,7 @@ private:
         int score = 0;
         for (std::size_t i = 0; i < level.Rides.size(); ++i) {
             Comma(i);
-            score += Ride(level.Rides[i]);
+            score = AddSaturated(score, Ride(level.Rides[i]));
         }
         _out.Literal("],\"TasksDone\":");
         StringList(level.TasksDone);
@@ -202,7 +203,7 @@ private:
             if (trick.Result == TrickResults::Success) {
                 successAir += air;
                 successRail += rail;
-                trickScoreSum += score;
+                trickScoreSum = AddSaturated(trickScoreSum, score);
                 if (best == nullptr || score > bestScore) {
                     best = &trick;
                     bestScore = score;
@@ -223,7 +224,7 @@ private:
             _out.Literal(",\"Score\":");
             _out.Int(ride.Coins[i].Score);
             _out.Char('}');
-            coinsSum += ride.Coins[i].Score;
+            coinsSum = AddSaturated(coinsSum, ride.Coins[i].Score);
         }
         _out.Literal("],\"TimeSec\":");
         Float(ride.TimeSec);
@@ -263,7 +264,7 @@ private:
         _out.Literal(",\"CoinsSum\":");
         _out.Int(coinsSum);
         _out.Literal(",\"Score\":");
-        const int score = trickScoreSum + coinsSum;
+        const int score = AddSaturated(trickScoreSum, coinsSum);
         _out.Int(score);
         _out.Char('}');
         return score;
@@ -287,7 +288,7 @@ private:
             }
             const TrickElement& element = *trick.Elements[i];
             Element(element);
-            score += static_cast<int>(trick.ScoreMultiplyForStyle * static_cast<float>(element.Score));
+            score = AddSaturated(score, TruncateToInt(trick.ScoreMultiplyForStyle * static_cast<float>(element.Score)));
         }
         _out.Literal("],\"Title\":");
         titleStart = _out.Size();

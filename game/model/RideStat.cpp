@@ -1,5 +1,7 @@
 #include "game/model/RideStat.h"
 
+#include "game/model/ScoreMath.h"
+
 namespace Game::Data {
 
 using Tricks::TrickResults;
@@ -93,7 +95,7 @@ int RideStat::CoinsSum() const
 {
     int sum = 0;
     for (const auto& coin : Coins) {
-        sum += coin.Score;
+        sum = AddSaturated(sum, coin.Score);
     }
     return sum;
 }
@@ -103,10 +105,10 @@ int RideStat::Score() const
     int score = 0;
     for (const auto& trick : Tricks) {
         if (trick.Result == TrickResults::Success) {
-            score += trick.Score();
+            score = AddSaturated(score, trick.Score());
         }
     }
-    return score + CoinsSum();
+    return AddSaturated(score, CoinsSum());
 }
 
 } // namespace Game::Data

@@ -1,5 +1,7 @@
 #include "game/model/TrickStat.h"
 
+#include "game/model/ScoreMath.h"
+
 namespace Game::Data {
 
 TrickStat::TrickStat(const TrickStat& other)
@@ -26,7 +28,7 @@ int TrickStat::Score() const
     int score = 0;
     for (const auto& element : Elements) {
         // Each product is truncated on its own, as the score display adds them.
-        score += static_cast<int>(ScoreMultiplyForStyle * static_cast<float>(element->Score));
+        score = AddSaturated(score, TruncateToInt(ScoreMultiplyForStyle * static_cast<float>(element->Score)));
     }
     return score;
 }

@@ -153,6 +153,17 @@ TEST(ProfileDocument, ComputedMembersThatDisagreeAreRecomputed)
     EXPECT_EQ(ProfileSerializer::Write(ReadOrFail(tampered)), text);
 }
 
+TEST(ProfileDocument, ScoresBeyondThirtyTwoBitsSaturate)
+{
+    const std::string text = ProfileSerializer::Write(ReadOrFail(
+        R"({"Stats":{"Levels":[{"SceneName":"L","Rides":[{"Tricks":[{"Result":1,"ScoreMultiplyForStyle":1e30,)"
+        R"("aElements":[{"Type":3,"Score":2147483647},{"Type":3,"Score":2147483647}]}],)"
+        R"("Coins":[{"Type":0,"Score":2147483647}]}]},{"SceneName":"M","Rides":[{"Coins":[{"Type":0,"Score":9}]}]}]}})"));
+    EXPECT_NE(text.find(R"("Title":"SWITCH to SWITCH","Score":2147483647})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("CoinsSum":2147483647,"Score":2147483647})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("ScoreTotal":2147483647})"), std::string::npos) << text;
+}
+
 TEST(ProfileDocument, EmptyAndNullDocumentsGiveNoProfile)
 {
     for (const char* text : {"", "   \r\n\t", "null", " null ", "\xEF\xBB\xBF", "\xEF\xBB\xBFnull"}) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace Game::Data {
 namespace {
 
@@ -101,6 +104,21 @@ TEST(TrickStat, EachProductIsTruncatedBeforeAdding)
 {
     const TrickStat trick = Trick(TrickResults::Success, Elements(Switch(10), Switch(15)), 1.5f);
     EXPECT_EQ(trick.Score(), 37);
+}
+
+// Hand-edited files can hold any numbers; the sums must stay defined.
+TEST(RideStat, ScoresBeyondThirtyTwoBitsSaturate)
+{
+    constexpr int c_max = std::numeric_limits<int>::max();
+    RideStat ride;
+    ride.Tricks.push_back(Trick(TrickResults::Success, Elements(Switch(c_max), Switch(c_max)), 1e30f));
+    ride.Tricks.push_back(Trick(TrickResults::Success, Elements(Switch(c_max)), std::nanf("")));
+    ride.Coins = {{CoinType::Apple, c_max}, {CoinType::Apple, c_max}};
+    EXPECT_EQ(ride.Tricks[0].Score(), c_max);
+    EXPECT_EQ(ride.Tricks[1].Score(), 0);
+    EXPECT_EQ(Trick(TrickResults::Success, Elements(Switch(c_max)), -1e30f).Score(), std::numeric_limits<int>::min());
+    EXPECT_EQ(ride.CoinsSum(), c_max);
+    EXPECT_EQ(ride.Score(), c_max);
 }
 
 TEST(TrickStat, GroundSwitchTitleScoreAndTextForm)
