@@ -200,7 +200,7 @@ void MonoHelper::RemoveAppPause(const Handler<bool>& handler) {
 
 void MonoHelper::AddOnUpdate(const Handler<>& handler) {
     if (!handler) {
-        throw std::invalid_argument("OnUpdate needs a handler that names a function");
+        throw std::invalid_argument("OnUpdate cannot be an Anonymous delegate");
     }
     if (MonoInstance* host = Host()) {
         host->OnUpdateEvent.AddUnique(handler);

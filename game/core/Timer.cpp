@@ -23,7 +23,8 @@ Timer::Timer(std::string id, double now, Seconds dueTime, Seconds interval, Call
 }
 
 bool Timer::IsFinished() const {
-    if (_stopped) {
+    // A timer made without a callback can never call back: it goes like a stopped one.
+    if (_stopped || !_callback) {
         return true;
     }
     return std::abs(_duration) > c_minDueTime && _periodTime > _duration;

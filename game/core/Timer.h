@@ -46,7 +46,8 @@ public:
     double EndTime() const { return _duration; }
     /// True once stopped.
     bool IsStopped() const { return _stopped; }
-    /// True when the next sweep removes it: stopped, or its last tick lay after its end.
+    /// True when the next sweep removes it: stopped or without a callback, or its
+    /// last tick lay after its end.
     bool IsFinished() const;
 
     // --- Driving ------------------------------------------------------------

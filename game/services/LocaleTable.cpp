@@ -2,29 +2,107 @@
 
 namespace Game::Services {
 
+namespace {
+
+// Simple (one code point to one) lower-case mappings of the cased scripts a
+// table may plausibly hold: Latin with its European and Vietnamese letters,
+// Greek, Cyrillic, Armenian, Georgian and full-width Latin. Either every code
+// point of a range maps by the offset, or (alternating) only those of the
+// range's first code point's parity do.
+struct CaseRange {
+    char32_t first;
+    char32_t last;
+    int offset;
+    bool alternating;
+};
+
+constexpr CaseRange c_caseRanges[] = {
+    {0x0041, 0x005A, 32, false},   {0x00C0, 0x00D6, 32, false}, {0x00D8, 0x00DE, 32, false},
+    {0x0100, 0x012F, 1, true},     {0x0132, 0x0137, 1, true},   {0x0139, 0x0148, 1, true},
+    {0x014A, 0x0177, 1, true},     {0x0178, 0x0178, -121, false}, {0x0179, 0x017E, 1, true},
+    {0x0386, 0x0386, 38, false},   {0x0388, 0x038A, 37, false}, {0x038C, 0x038C, 64, false},
+    {0x038E, 0x038F, 63, false},   {0x0391, 0x03A1, 32, false}, {0x03A3, 0x03AB, 32, false},
+    {0x0400, 0x040F, 80, false},   {0x0410, 0x042F, 32, false}, {0x0460, 0x0481, 1, true},
+    {0x048A, 0x04BF, 1, true},     {0x04C0, 0x04C0, 15, false}, {0x04C1, 0x04CE, 1, true},
+    {0x04D0, 0x052F, 1, true},     {0x0531, 0x0556, 48, false}, {0x10A0, 0x10C5, 7264, false},
+    {0x1E00, 0x1E95, 1, true},     {0x1E9E, 0x1E9E, -7615, false}, {0x1EA0, 0x1EFF, 1, true},
+    {0xFF21, 0xFF3A, 32, false},
+};
+
+char32_t LowerCodePoint(char32_t c) {
+    for (const CaseRange& range : c_caseRanges) {
+        if (c < range.first || c > range.last) {
+            continue;
+        }
+        if (range.alternating && (c - range.first) % 2 != 0) {
+            return c;
+        }
+        return static_cast<char32_t>(static_cast<int>(c) + range.offset);
+    }
+    return c;
+}
+
+// One UTF-8 sequence at text[i]: its code point and length; length 0 when the
+// bytes there are not a well-formed sequence.
+char32_t DecodeUtf8(std::string_view text, std::size_t i, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) {
+        length = 0;
+        return 0;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            length = 0;
+            return 0;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+} // namespace
+
 std::string LocaleTable::LowerKey(std::string_view key) {
     // Independent of the device's culture on purpose: a key must find its text
-    // whatever the phone is set to. Keys are meant to be ASCII identifiers;
-    // Cyrillic capitals (U+0400..U+042F, two bytes in UTF-8) are lowered too
-    // since the Russian table is edited by hand.
-    std::string lower(key);
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        auto c = static_cast<unsigned char>(lower[i]);
-        if (c >= 'A' && c <= 'Z') {
-            lower[i] = static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xD0 && i + 1 < lower.size()) {
-            auto next = static_cast<unsigned char>(lower[i + 1]);
-            if (next >= 0x80 && next <= 0x8F) { // U+0400..U+040F -> U+0450..U+045F
-                lower[i] = static_cast<char>(0xD1);
-                lower[i + 1] = static_cast<char>(next + 0x10);
-            } else if (next >= 0x90 && next <= 0x9F) { // U+0410..U+041F -> U+0430..U+043F
-                lower[i + 1] = static_cast<char>(next + 0x20);
-            } else if (next >= 0xA0 && next <= 0xAF) { // U+0420..U+042F -> U+0440..U+044F
-                lower[i] = static_cast<char>(0xD1);
-                lower[i + 1] = static_cast<char>(next - 0x20);
-            }
+    // whatever the phone is set to. Bytes that are not well-formed UTF-8 are
+    // kept as they are.
+    std::string lower;
+    lower.reserve(key.size());
+    for (std::size_t i = 0; i < key.size();) {
+        std::size_t length = 0;
+        const char32_t c = DecodeUtf8(key, i, length);
+        if (length == 0) {
+            lower.push_back(key[i]);
             ++i;
+            continue;
         }
+        if (const char32_t lowered = LowerCodePoint(c); lowered != c) {
+            AppendUtf8(lower, lowered);
+        } else {
+            lower.append(key.substr(i, length));
+        }
+        i += length;
     }
     return lower;
 }

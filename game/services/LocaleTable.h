@@ -32,8 +32,8 @@ public:
     /// Every key (lower-cased) with its text.
     const std::unordered_map<std::string, std::string>& Texts() const { return _texts; }
 
-    /// The key in the form it is stored in: ASCII and Cyrillic capitals lowered,
-    /// everything else unchanged.
+    /// The key in the form it is stored in: capitals of the Latin, Greek,
+    /// Cyrillic, Armenian and Georgian scripts lowered, everything else unchanged.
     static std::string LowerKey(std::string_view key);
 
 private:

@@ -168,7 +168,12 @@ TEST_F(MonoHelperTest, ListenersAreAddedOnceRemovedByEqualityAndSkippedOnceDestr
     g_journal.clear();
     Frames(1);
     EXPECT_TRUE(g_journal.empty());
-    EXPECT_THROW(MonoHelper::AddOnUpdate(Handler<>()), std::invalid_argument);
+    try {
+        MonoHelper::AddOnUpdate(Handler<>());
+        ADD_FAILURE() << "an empty handler was accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "OnUpdate cannot be an Anonymous delegate");
+    }
 }
 
 TEST_F(MonoHelperTest, PauseAndQuitAreLoggedAndHeard) {

@@ -112,6 +112,13 @@ TEST_F(TimerListTest, StoppedIdStaysTakenUntilTheNextFrame) {
     EXPECT_NE(_timers.AddRepeating(_now, 1s, Count(), "gameTimer"), nullptr);
 }
 
+TEST_F(TimerListTest, TimerWithoutACallbackIsSweptLikeAStoppedOne) {
+    ASSERT_NE(_timers.AddRepeating(_now, 1s, nullptr, "empty"), nullptr);
+    Frame(1.0f);
+    EXPECT_EQ(_timers.Count(), 0u);
+    EXPECT_NE(_timers.AddRepeating(_now, 1s, Count(), "empty"), nullptr);
+}
+
 TEST_F(TimerListTest, EmptyIdsNeverClashAndStopOfEmptyIdDoesNothing) {
     EXPECT_NE(_timers.AddRepeating(_now, 1s, Count(), {}), nullptr);
     EXPECT_NE(_timers.AddRepeating(_now, 1s, Count(), {}), nullptr);

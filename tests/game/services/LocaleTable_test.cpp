@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"NothingTrimmed", " key : text ", " KEY ", " text "},
         LookupCase{"CarriageReturnStaysInText", "a:one\r\nb:two", "a", "one\r"},
         LookupCase{"LastLineWithoutNewline", "a:one\nb:two", "b", "two"},
-        LookupCase{"CyrillicKeysIgnoreCase", "\xD0\x98\xD0\x93\xD0\xA0\xD0\x90:x", "\xD0\xB8\xD0\xB3\xD1\x80\xD0\xB0", "x"}),
+        LookupCase{"CyrillicKeysIgnoreCase", "\xD0\x98\xD0\x93\xD0\xA0\xD0\x90:x", "\xD0\xB8\xD0\xB3\xD1\x80\xD0\xB0", "x"},
+        LookupCase{"GermanKeysIgnoreCase", "gr\xC3\xBC\xC3\x9F" "e:x", "GR\xC3\x9C\xC3\x9F" "E", "x"},
+        LookupCase{"GreekKeysIgnoreCase", "\xCE\xA3\xCE\x9A\xCE\x99:x", "\xCF\x83\xCE\xBA\xCE\xB9", "x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocaleTable, DuplicateKeyInOtherCaseIsReportedAndTheFirstTextKept) {
