@@ -1,5 +1,6 @@
 #include "game/model/DateTime.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Game::Data {
@@ -14,8 +15,15 @@ DateTime::DateTime(LocalTime local, minutes offset)
 
 DateTime DateTime::FromUtc(UtcTime instant, const LocalZone& zone)
 {
+    // The text form has four year digits. A stored instant whose local time
+    // falls outside the years 1 to 9999 would be written as text that no
+    // longer reads, and the next start would lose the profile over it, so
+    // the local time stops at the ends of that range.
+    static const LocalTime c_first{date::local_days(date::year(1) / 1 / 1)};
+    static const LocalTime c_last{date::local_days(date::year(9999) / 12 / 31) + date::days(1) - Ticks(1)};
     const minutes offset = zone(instant);
-    return DateTime(LocalTime(instant.time_since_epoch() + offset), offset);
+    const LocalTime local(instant.time_since_epoch() + offset);
+    return DateTime(std::clamp(local, c_first, c_last), offset);
 }
 
 DateTime DateTime::Now(const LocalZone& zone)

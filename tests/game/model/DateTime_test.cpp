@@ -53,6 +53,24 @@ TEST(DateTime, ReadingConvertsIntoTheCurrentZone)
     EXPECT_EQ(utc->ToString(), "2026-03-01T08:30:00-01:30");
 }
 
+TEST(DateTime, LocalTimeStopsAtTheFourDigitYears)
+{
+    // Converting into a zone east or west of the extremes must not produce
+    // a text with five digits or year 0, which would not read back.
+    for (const char* text : {"9999-12-31T23:59:59.9999999+00:00", "0001-01-01T00:00:00+00:00"}) {
+        for (const int offset : {14 * 60, -12 * 60}) {
+            const std::optional<DateTime> value = DateTime::Parse(text, FixedZone(minutes(offset)));
+            ASSERT_TRUE(value.has_value()) << text;
+            const std::string written = value->ToString();
+            EXPECT_TRUE(DateTime::Parse(written, FixedZone(minutes(offset))).has_value()) << written;
+        }
+    }
+    EXPECT_EQ(DateTime::Parse("9999-12-31T23:00:00-05:00", FixedZone(hours(1)))->ToString(),
+              "9999-12-31T23:59:59.9999999+01:00");
+    EXPECT_EQ(DateTime::Parse("0001-01-01T01:00:00+00:00", FixedZone(hours(-3)))->ToString(),
+              "0001-01-01T00:00:00-03:00");
+}
+
 TEST(DateTime, OffsetFollowsTheZoneAtThatInstant)
 {
     // A zone with summer time from 2026-03-29 01:00 UTC.
