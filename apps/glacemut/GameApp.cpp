@@ -210,6 +210,10 @@ private:
         input.SetScreenSize(screen, screen);
         input.Attach(_pump);
         input.SetBackKey(&Platform::BackKey::Main());
+        // A live pad would make a headless run depend on the desk it runs on.
+        if (!_options.Headless) {
+            input.StartGamepads();
+        }
         _world->AddSystem(_inputSystem);
         return c_exitOk;
     }
@@ -395,6 +399,7 @@ private:
         _shutDown = true;
         _world->SendApplicationQuit();
         SaveRecording();
+        Platform::Input::Main().StopGamepads();
         std::string error;
         if (!Engine::Core::StoredSettings::Main().Save(&error)) {
             Log::Error("(glacemut) stored settings not saved: " + error);

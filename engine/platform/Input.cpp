@@ -27,11 +27,34 @@ Input& Input::Main()
 
 Input::Input(InputBindings bindings) : _actions(std::move(bindings)) { _queue.reserve(c_queueReserve); }
 
-Input::~Input()
+Input::~Input() { StopGamepads(); }
+
+bool Input::StartGamepads()
 {
-    for (SDL_GameController* controller : _controllers)
-        if (controller)
-            SDL_GameControllerClose(controller);
+    if (_gamepadsStarted)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Core::Log::Warning(std::string("(Input) no game controller support: ") + SDL_GetError());
+        return false;
+    }
+    // Pads already plugged in arrive as SDL_CONTROLLERDEVICEADDED events.
+    _gamepadsStarted = true;
+    return true;
+}
+
+void Input::StopGamepads()
+{
+    // After SDL_Quit the controllers are gone already; closing them again would touch freed memory.
+    if (_gamepadsStarted && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+        for (SDL_GameController*& controller : _controllers) {
+            if (controller)
+                SDL_GameControllerClose(controller);
+            controller = nullptr;
+        }
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    _controllers.fill(nullptr);
+    _gamepadsStarted = false;
 }
 
 void Input::SetScreenSize(Math::Vec2 windowSize, Math::Vec2 pixelSize)
@@ -266,7 +289,7 @@ InputScript Input::StopRecording()
 
 void Input::OpenController(int deviceIndex)
 {
-    if (!SDL_IsGameController(deviceIndex))
+    if (!_gamepadsStarted || !SDL_IsGameController(deviceIndex))
         return;
     for (SDL_GameController*& slot : _controllers) {
         if (!slot) {

@@ -59,6 +59,13 @@ public:
     /// The index of the frame the last Update started (0 for the first).
     std::uint64_t Frame() const { return _frame; }
 
+    // --- Game controllers ---------------------------------------------------
+    /// Starts SDL's game controller support, so pads plugged in now or later
+    /// drive the actions; false (logged) when SDL refuses.
+    bool StartGamepads();
+    /// Closes every pad and stops the support; call before SDL shuts down.
+    void StopGamepads();
+
     // --- Scripts ------------------------------------------------------------
     /// Plays a script from the next Update on; frames and times count from that Update.
     void Play(InputScript script);
@@ -100,6 +107,7 @@ private:
     bool _recordPending = false;
 
     std::array<SDL_GameController*, ActionInput::c_maxGamepads> _controllers{};
+    bool _gamepadsStarted = false;
 };
 
 } // namespace Engine::Platform

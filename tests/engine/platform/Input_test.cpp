@@ -190,3 +190,17 @@ TEST_F(InputSdlFixture, ScriptedEscapeReachesTheBackKey)
     }
     EXPECT_EQ(held, (std::vector<bool>{false, true, false}));
 }
+
+TEST_F(InputSdlFixture, ControllerSupportSurvivesAnUnknownDeviceAndStopsTwice)
+{
+    ASSERT_TRUE(input.StartGamepads());
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 42; // no such device
+    Push(added);
+    Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+    Frame();
+    EXPECT_TRUE(input.Actions().IsHeld(InputAction::Jump));
+    input.StopGamepads();
+    input.StopGamepads();
+}
