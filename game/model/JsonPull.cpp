@@ -299,6 +299,10 @@ void JsonPull::ReadString(std::string& out)
                     _pos = save;
                 }
             }
+            // A lone surrogate has no UTF-8 form; like any ill-formed text it reads as U+FFFD.
+            if (code >= 0xD800 && code <= 0xDFFF) {
+                code = 0xFFFD;
+            }
             AppendUtf8(out, code);
             break;
         }

@@ -237,6 +237,29 @@ TEST(ProfileDocument, ByteOrderMarksSelectTheEncoding)
     }
 }
 
+TEST(ProfileDocument, IllFormedUtf8ReadsAsReplacementCharacters)
+{
+    struct Case {
+        std::string Stored;
+        std::string Read;
+    };
+    const Case cases[] = {
+        {"a\xFF b", "a\uFFFD b"},                // a byte that is never UTF-8
+        {"\xC3(", "\uFFFD("},                    // a lead byte without its continuation
+        {"\xE2\x82", "\uFFFD"},                  // a sequence cut short is one replacement
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate
+        {"\xC0\xAF", "\uFFFD\uFFFD"},            // an overlong form
+        {"Пти\xE9ца", "Пти\uFFFDца"},            // Latin-1 inside UTF-8
+        {"\\ud800x", "\uFFFDx"},                // an escaped lone surrogate
+    };
+    for (const Case& c : cases) {
+        const PlayerModel profile = ReadOrFail("{\"Name\":\"" + c.Stored + "\",\"Xp\":3}");
+        EXPECT_EQ(profile.Name.value_or(""), c.Read) << c.Stored;
+        EXPECT_EQ(profile.Xp, 3);
+        EXPECT_TRUE(nlohmann::json::accept(ProfileSerializer::Write(profile))) << c.Stored;
+    }
+}
+
 TEST(ProfileDocument, EscapesAndUnicodeInStringsRoundTrip)
 {
     const PlayerModel profile = ReadOrFail(R"({"Name":"a\u0041\u00e9\ud83d\ude00\/\t\u0001"})");
