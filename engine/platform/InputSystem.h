@@ -4,7 +4,9 @@
 // frame's scripted and live input, so every Update sees this frame's input.
 //
 // Owned by the game executable next to the World; main thread. Input runs on
-// unscaled time, so the UI keeps working at time scale 0 (pause).
+// unscaled time, so the UI keeps working at time scale 0 (pause). Systems run
+// in the order they were added: add this one before whatever routes pointer
+// events (the UI toolkit), so that it routes this frame's events.
 #include "engine/core/System.h"
 #include "engine/platform/Input.h"
 
