@@ -6,6 +6,7 @@
 #include "engine/core/data/PropertyTraits.h"
 
 #include <algorithm>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr std::string_view c_objectMembers[] = {"id",       "name",     "parent", "tag",        "layer",
                                                 "active",   "position", "rotation", "scale",  "components",
-                                                "template"};
+                                                "template", "overrides"};
 
 const Json* Member(const Json& object, std::string_view name) { return object.find(name); }
 
@@ -47,6 +48,7 @@ struct PendingComponent {
     const TypeInfo* Type;
     const Json* Data;
     std::size_t ObjectIndex;
+    std::string_view Section; // "components" or "overrides"
     std::size_t ComponentIndex;
 };
 
@@ -111,6 +113,7 @@ private:
         }
         ApplyObjectMembers(entry, object);
         AddComponents(entry, object, index);
+        AddOverrides(entry, object, index);
     }
 
     Transform* ReadParent(const Json& entry, std::size_t index) {
@@ -193,41 +196,116 @@ private:
         if (!components->is_array()) {
             _context.Expected("an array of components", *components);
         }
-        const TypeRegistry& types = TypeRegistry::Main();
         for (std::size_t i = 0; i < components->size(); ++i) {
             PathScope item(_context, i);
             const Json& data = (*components)[i];
-            if (!data.is_object()) {
-                _context.Expected("an object with a \"type\"", data);
-            }
-            std::string typeName;
-            if (!ReadMember(data, "type", typeName, _context)) {
-                _context.Fail("missing \"type\"");
-            }
-            const TypeInfo* type = types.Find(typeName);
-            if (type == nullptr || type->Kind() != TypeKind::Component) {
-                PathScope at(_context, "type");
-                _context.Fail(type == nullptr ? "unknown component type \"" + typeName + "\""
-                                              : "\"" + typeName + "\" is not a component type");
-            }
+            const TypeInfo* type = &ComponentTypeOf(data);
             bool enabled = true;
             const bool hasEnabled = ReadMember(data, "enabled", enabled, _context);
             Component& component = type->AddTo(object);
             if (hasEnabled) {
                 component.SetEnabled(enabled);
             }
-            _pending.push_back({&component, type, &data, objectIndex, i});
+            _pending.push_back({&component, type, &data, objectIndex, "components", i});
         }
+    }
+
+    // Component types named in data: a registered component type, or a failure at "type".
+    const TypeInfo& ComponentTypeOf(const Json& data) {
+        if (!data.is_object()) {
+            _context.Expected("an object with a \"type\"", data);
+        }
+        std::string typeName;
+        if (!ReadMember(data, "type", typeName, _context)) {
+            _context.Fail("missing \"type\"");
+        }
+        const TypeInfo* type = TypeRegistry::Main().Find(typeName);
+        if (type == nullptr || type->Kind() != TypeKind::Component) {
+            PathScope at(_context, "type");
+            _context.Fail(type == nullptr ? "unknown component type \"" + typeName + "\""
+                                          : "\"" + typeName + "\" is not a component type");
+        }
+        return *type;
+    }
+
+    // Overrides set properties of components a template copy already has, so
+    // one template serves many placements (eight letters, each its own).
+    void AddOverrides(const Json& entry, GameObject& copy, std::size_t objectIndex) {
+        const Json* overrides = Member(entry, "overrides");
+        if (overrides == nullptr) {
+            return;
+        }
+        PathScope scope(_context, "overrides");
+        if (!entry.contains("template")) {
+            _context.Fail("only a template copy has overrides; add components with \"components\"");
+        }
+        if (!overrides->is_array()) {
+            _context.Expected("an array of component overrides", *overrides);
+        }
+        for (std::size_t i = 0; i < overrides->size(); ++i) {
+            PathScope item(_context, i);
+            const Json& data = (*overrides)[i];
+            const TypeInfo& type = ComponentTypeOf(data);
+            GameObject& target = FindChild(copy, data);
+            Component* component = nullptr;
+            for (std::size_t c = 1; c < target.ComponentCount() && component == nullptr; ++c) {
+                if (std::type_index(typeid(target.ComponentAt(c))) == type.Type()) {
+                    component = &target.ComponentAt(c);
+                }
+            }
+            if (component == nullptr) {
+                PathScope at(_context, "type");
+                _context.Fail("\"" + target.Name() + "\" of the copy has no " + type.Name());
+            }
+            bool enabled = true;
+            if (ReadMember(data, "enabled", enabled, _context)) {
+                component->SetEnabled(enabled);
+            }
+            _pending.push_back({component, &type, &data, objectIndex, "overrides", i});
+        }
+    }
+
+    // "child": "Body/Board" names a descendant of the copy by object names.
+    GameObject& FindChild(GameObject& copy, const Json& data) {
+        std::string path;
+        if (!ReadMember(data, "child", path, _context)) {
+            return copy;
+        }
+        PathScope at(_context, "child");
+        GameObject* current = &copy;
+        std::size_t start = 0;
+        while (start <= path.size()) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            const std::string_view name(path.data() + start, end - start);
+            GameObject* next = nullptr;
+            const Transform& transform = current->GetTransform();
+            for (std::size_t c = 0; c < transform.ChildCount() && next == nullptr; ++c) {
+                if (transform.GetChild(c).GetGameObject().Name() == name) {
+                    next = &transform.GetChild(c).GetGameObject();
+                }
+            }
+            if (next == nullptr) {
+                _context.Fail("the copy has no child \"" + std::string(name) + "\" under \"" + current->Name() +
+                              "\"");
+            }
+            current = next;
+            start = end + 1;
+        }
+        return *current;
     }
 
     void ReadProperties() {
         for (const PendingComponent& pending : _pending) {
             PathScope objects(_context, "objects");
             PathScope object(_context, pending.ObjectIndex);
-            PathScope components(_context, "components");
+            PathScope section(_context, pending.Section);
             PathScope component(_context, pending.ComponentIndex);
-            pending.Type->ReadObject(*pending.Data, pending.Type->InstanceOf(*pending.Instance), _context,
-                                     {"type", "enabled"});
+            void* instance = pending.Type->InstanceOf(*pending.Instance);
+            if (pending.Section == "overrides") {
+                pending.Type->ReadObject(*pending.Data, instance, _context, {"type", "enabled", "child"});
+            } else {
+                pending.Type->ReadObject(*pending.Data, instance, _context, {"type", "enabled"});
+            }
         }
     }
 

@@ -16,8 +16,10 @@
 // an object listed earlier; children keep file order), tag, layer (0-31),
 // active, position, rotation (Euler degrees, Z-X-Y), scale (all local),
 // components, template (the object is a copy of that template; its own
-// components are added to the copy). Component members: type (a registered
-// component type), enabled, and the type's properties.
+// components are added to the copy), overrides (for a copy: properties set on
+// components it already has, [{"type": "Letter", "child": "Body", "index": 3}],
+// "child" naming a descendant by object names). Component members: type (a
+// registered component type), enabled, and the type's properties.
 //
 // A template document has exactly one root (its first object); the rest hang
 // below it. Templates may contain copies of other templates.

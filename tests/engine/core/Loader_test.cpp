@@ -208,6 +208,53 @@ TEST_F(LoaderFixture, SceneFieldsAreSetBeforeAwakeAndReferencesResolve) {
     EXPECT_EQ(placed->GetTransform().LocalPosition(), Engine::Math::Vec3(0, 0, 10));
 }
 
+TEST_F(LoaderFixture, OverridesSetPropertiesOfATemplateCopy) {
+    Write("Prefabs/Letter.json", R"({"objects": [
+        {"id": "letter", "name": "Letter", "components": [{"type": "LoaderMover", "label": "?", "count": 1}]},
+        {"id": "body", "name": "Body", "parent": "letter"},
+        {"name": "Glyph", "parent": "body", "components": [{"type": "LoaderMover", "label": "glyph"}]}
+    ]})");
+    ASSERT_EQ(SceneError(R"({"objects": [
+        {"id": "g", "name": "G", "template": "Prefabs/Letter",
+         "overrides": [{"type": "LoaderMover", "label": "G", "target": {"ref": "l"}},
+                       {"type": "LoaderMover", "child": "Body/Glyph", "label": "g", "enabled": false}]},
+        {"id": "l", "name": "L", "template": "Prefabs/Letter", "overrides": [{"type": "LoaderMover", "label": "L"}]}
+    ]})"),
+              "");
+    const GameObject& g = *Find("G");
+    const Mover& letter = *g.GetComponent<Mover>();
+    EXPECT_EQ(letter.Label, "G");
+    EXPECT_EQ(letter.Count, 1) << "what is not overridden comes from the template";
+    EXPECT_EQ(letter.Target.Get(), Find("L"));
+    const Mover& glyph = *g.GetTransform().GetChild(0).GetChild(0).GetGameObject().GetComponent<Mover>();
+    EXPECT_EQ(glyph.Label, "g");
+    EXPECT_FALSE(glyph.Enabled());
+    EXPECT_EQ(Find("L")->GetComponent<Mover>()->Label, "L");
+    EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Letter")->GetComponent<Mover>()->Label, "?");
+
+    struct Case {
+        std::string overrides;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"("overrides": [{"type": "LoaderPlain"}])",
+         "objects[0].overrides[0].type: \"Letter\" of the copy has no LoaderPlain"},
+        {R"("overrides": [{"type": "LoaderMover", "child": "Body/Nope"}])",
+         "objects[0].overrides[0].child: the copy has no child \"Nope\" under \"Body\""},
+        {R"("overrides": [{"type": "LoaderMover", "count": "x"}])",
+         "objects[0].overrides[0].count: expected an integer, got the string \"x\""},
+        {R"("overrides": {})", "objects[0].overrides: expected an array of component overrides, got an object"},
+    };
+    for (const Case& c : cases) {
+        const std::string error =
+            SceneError(R"({"objects": [{"template": "Prefabs/Letter", )" + c.overrides + "}]}");
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.overrides << "\n" << error;
+    }
+    EXPECT_NE(SceneError(R"({"objects": [{"overrides": []}]})")
+                  .find("objects[0].overrides: only a template copy has overrides"),
+              std::string::npos);
+}
+
 TEST_F(LoaderFixture, NestedTemplatesInstantiateAtRunTime) {
     Write("Prefabs/Wheel.json", R"({"objects": [{"name": "Wheel", "components": [{"type": "LoaderPlain"}]}]})");
     Write("Prefabs/Cart.json", R"({"objects": [
