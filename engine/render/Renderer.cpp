@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
@@ -138,20 +139,30 @@ void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight
     if (scene.Static != nullptr)
         scene.Static->Update();
 
-    _cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
+    _cameras.clear();
+    for (Camera* camera : Camera::AllEnabled())
+        if (scene.World == nullptr || &camera->GetWorld() == scene.World)
+            _cameras.push_back(camera);
     // Render-texture cameras first, so the window's cameras (and the UI drawn
     // after them) see this frame's previews; then by Depth, stable for ties.
-    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
+    // Insertion sort: stable like std::stable_sort, without its scratch buffer
+    // (the draw path allocates nothing), and there are only a few cameras.
+    auto before = [](const Camera* a, const Camera* b) {
         const bool aTarget = a->TargetTexture != nullptr;
         const bool bTarget = b->TargetTexture != nullptr;
         if (aTarget != bTarget)
             return aTarget;
         return a->Depth < b->Depth;
-    });
+    };
+    for (std::size_t i = 1; i < _cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(_cameras[j], _cameras[j - 1]); --j)
+            std::swap(_cameras[j], _cameras[j - 1]);
 
     Math::Mat4 shadowMatrix(1.0f);
     bool shadows = false;
     Camera* main = Camera::Main();
+    if (main != nullptr && scene.World != nullptr && &main->GetWorld() != scene.World)
+        main = nullptr;
     if (main != nullptr && scene.Sun != nullptr && scene.Sun->CastShadows) {
         if (!main->TargetTexture)
             main->SetPixelSize(windowWidth, windowHeight);

@@ -25,6 +25,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Engine::Core {
+class World;
+}
+
 namespace Engine::Render {
 
 class Atmosphere;
@@ -57,6 +61,8 @@ struct SceneLists {
     const Atmosphere* Air = nullptr;
     std::size_t MeshCount = 0;
     std::size_t TriangleCount = 0;
+    /// Only cameras of this world draw (tests may keep a second world alive).
+    const Core::World* World = nullptr;
 };
 
 class Renderer {
