@@ -67,7 +67,8 @@ bool GlyphAtlas::Grow()
 
 std::optional<AtlasRegion> GlyphAtlas::Insert(int width, int height, const std::uint8_t* coverage)
 {
-    if (width <= 0 || height <= 0)
+    // Growing cannot help a bitmap larger than the largest atlas.
+    if (width <= 0 || height <= 0 || width + c_padding > _maxSize || height + c_padding > _maxSize)
         return std::nullopt;
     std::optional<AtlasRegion> region = Place(width, height);
     while (!region && Grow())

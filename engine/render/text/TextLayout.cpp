@@ -10,8 +10,9 @@ namespace Engine::Render {
 namespace {
 
 constexpr std::size_t c_none = static_cast<std::size_t>(-1);
-// Glyph cache keys hold 12 bits of size.
-constexpr int c_maxPixelSize = 4095;
+// Far above any label a phone shows; a glyph this size still fits the atlas,
+// where a mistyped 5000 would fill it with one letter.
+constexpr int c_maxPixelSize = 512;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
 

@@ -23,7 +23,7 @@ enum class TextAlign : std::uint8_t { Left, Center, Right };
 enum class TextVerticalAlign : std::uint8_t { Top, Middle, Bottom };
 
 struct TextStyle {
-    int Size = 24;             ///< pixel size (the em); the starting point when AutoSize is off
+    int Size = 24;             ///< pixel size (the em) when AutoSize is off; sizes are clamped to 1..512
     bool AutoSize = false;     ///< pick the largest size in [MinSize, MaxSize] that fits the rectangle
     int MinSize = 10;
     int MaxSize = 72;

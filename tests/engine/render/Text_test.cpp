@@ -256,6 +256,9 @@ TEST(TextLayoutTest, ShadowAndOutlineDrawBeneathTheFill)
 TEST(GlyphAtlasTest, GrowsKeepingEveryRegionUntilItsLimit)
 {
     GlyphAtlas atlas(32, 64);
+    const std::vector<std::uint8_t> huge(100 * 10, 255);
+    EXPECT_FALSE(atlas.Insert(100, 10, huge.data()));
+    EXPECT_EQ(atlas.SizeGeneration(), 0u) << "no growth for a bitmap that can never fit";
     std::vector<AtlasRegion> regions;
     std::vector<std::uint8_t> block(10 * 10);
     for (int i = 0;; ++i) {
