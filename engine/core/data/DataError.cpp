@@ -35,10 +35,16 @@ void ReadContext::Pop() {
 std::string ReadContext::Path() const {
     std::string path;
     for (const Segment& segment : _segments) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + ... + "]".
         if (segment.IsIndex) {
-            path += "[" + std::to_string(segment.Index) + "]";
+            path += '[';
+            path += std::to_string(segment.Index);
+            path += ']';
         } else {
-            path += (path.empty() ? "" : ".") + std::string(segment.Member);
+            if (!path.empty()) {
+                path += '.';
+            }
+            path.append(segment.Member);
         }
     }
     return path;

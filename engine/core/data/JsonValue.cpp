@@ -440,7 +440,12 @@ std::string JsonValue::dump() const {
     case Type::Integer:
     case Type::Unsigned:
     case Type::Float: return std::string(Text());
-    case Type::String: return "\"" + std::string(Text()) + "\"";
+    case Type::String: {
+        std::string text(1, '"');
+        text.append(Text());
+        text += '"';
+        return text;
+    }
     case Type::Array: return "[...]";
     case Type::Object: return "{...}";
     }
