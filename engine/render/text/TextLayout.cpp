@@ -152,11 +152,13 @@ public:
     {
         const LineMetrics metrics = _font.Line(size);
         const float blockHeight = BlockHeight(size);
+        // Whole pixels: glyph bitmaps drawn off the pixel grid come out blurred.
         float top = box.Y;
         if (_style.VerticalAlign == TextVerticalAlign::Middle)
-            top = box.Y + std::round((box.Height - blockHeight) * 0.5f);
+            top = box.Y + (box.Height - blockHeight) * 0.5f;
         else if (_style.VerticalAlign == TextVerticalAlign::Bottom)
             top = box.Y + box.Height - blockHeight;
+        top = std::round(top);
         const float lineHeight = LineHeight(size);
 
         float left = box.Right();
@@ -166,9 +168,10 @@ public:
             line.Baseline = top + static_cast<float>(metrics.Ascent) + static_cast<float>(l) * lineHeight;
             float x = box.X;
             if (_style.Align == TextAlign::Center)
-                x = box.X + std::round((box.Width - line.Width) * 0.5f);
+                x = box.X + (box.Width - line.Width) * 0.5f;
             else if (_style.Align == TextAlign::Right)
                 x = box.Right() - line.Width;
+            x = std::round(x);
             left = std::min(left, x);
             widest = std::max(widest, line.Width);
             for (std::size_t i = line.First; i < line.First + line.Count; ++i) {

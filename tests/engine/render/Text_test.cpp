@@ -183,8 +183,8 @@ TEST(TextLayoutTest, AlignsLinesInTheRectangle)
     };
     for (const Case& c : std::vector<Case>{
              {TextAlign::Left, TextVerticalAlign::Top, 100, 50},
-             {TextAlign::Center, TextVerticalAlign::Middle, 100 + std::round((400 - width) / 2),
-              50 + std::round((300 - height) / 2)},
+             {TextAlign::Center, TextVerticalAlign::Middle, std::round(100 + (400 - width) / 2),
+              std::round(50 + (300 - height) / 2)},
              {TextAlign::Right, TextVerticalAlign::Bottom, 500 - width, 350 - height},
          }) {
         TextStyle style;
@@ -279,4 +279,16 @@ TEST(GlyphAtlasTest, GrowsKeepingEveryRegionUntilItsLimit)
     }
     const AtlasRegion solid = atlas.SolidRegion();
     EXPECT_EQ(atlas.Pixels()[static_cast<std::size_t>(solid.Y * atlas.Width() + solid.X)], 255);
+}
+
+TEST(TextLayoutTest, GlyphsLandOnWholePixelsInAFractionalRectangle)
+{
+    TextStyle style;
+    style.Align = TextAlign::Center;
+    style.VerticalAlign = TextVerticalAlign::Middle;
+    const TextLayout layout = Lay("Пауза…", {10.3f, 20.7f, 201.5f, 63.1f}, style);
+    for (const TextQuad& quad : layout.Quads) {
+        EXPECT_EQ(quad.Rect.X, std::round(quad.Rect.X));
+        EXPECT_EQ(quad.Rect.Y, std::round(quad.Rect.Y));
+    }
 }
