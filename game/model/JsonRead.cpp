@@ -72,6 +72,12 @@ JsonDocument ParseJsonText(std::string_view text, std::string fileName)
 
 JsonDocument ReadJsonFile(const std::filesystem::path& file)
 {
+    // A folder opens as a stream that reads nothing, which would then be
+    // reported as malformed JSON; say what it is instead.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw JsonFileError(file.string(), "", "is a directory");
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         throw JsonFileError(file.string(), "", "cannot open the file");

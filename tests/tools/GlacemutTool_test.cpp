@@ -113,6 +113,7 @@ TEST(ToolProfileTest, BadFilesExitTwoWithOneLineNamingTheFile)
         {{"profile", "check", Fixture("missing.json")},
          "error: " + Fixture("missing.json") + ": cannot open: No such file or directory\n"},
         {{"profile", "check", Fixture("")}, "error: " + Fixture("") + ": is a directory\n"},
+        {{"tasks", "check", Fixture("")}, "error: " + Fixture("") + ": is a directory\n"},
         {{"rides", "--profile", Fixture("tasks_malformed.json"), "--level", "L"},
          "error: " + Fixture("tasks_malformed.json") + ": "},
     };
@@ -227,7 +228,7 @@ TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
     std::istringstream err(r.Err);
     for (std::string line; std::getline(err, line);)
         lines.push_back(line);
-    ASSERT_EQ(lines.size(), 6u) << r.Err;
+    ASSERT_EQ(lines.size(), 8u) << r.Err;
     EXPECT_EQ(lines[0], "error: " + bad + ": List[0].Xp: expected XP of 0 or more");
     EXPECT_EQ(lines[1], "error: " + bad + ": List[1].ID: duplicate task ID 'A'");
     EXPECT_EQ(lines[2], "error: " + bad + ": List[1].Condition: task 'A': CointType not support apple"
@@ -236,8 +237,15 @@ TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
     // The first clause is false on the sample ride; the second is checked on its own.
     EXPECT_EQ(lines[3], "error: " + bad + ": List[2].Condition: task 'C': Not supported type 'jumps'"
                         " from condition 'jumps' for RideStat from condition 'jumps --> count >= 1' for RideStat");
-    EXPECT_EQ(lines[4], "error: " + Fixture("tasks_wrong_type.json") + ": List[0].Xp: expected an integer");
-    EXPECT_EQ(lines[5].rfind("error: " + Fixture("tasks_malformed.json") + ": ", 0), 0u);
+    // A clause that raises stops the whole; the clauses after it are still checked.
+    EXPECT_EQ(lines[4], "error: " + bad + ": List[5].Condition: task 'F': Not supported type 'jumps'"
+                        " from condition 'jumps' for RideStat"
+                        " from condition 'jumps --> count >= 1 AND coins(kind=1) --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[5], "error: " + bad + ": List[5].Condition: task 'F': Coins not support property kind"
+                        " from condition 'coins(kind=1)' for RideStat"
+                        " from condition 'coins(kind=1) --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[6], "error: " + Fixture("tasks_wrong_type.json") + ": List[0].Xp: expected an integer");
+    EXPECT_EQ(lines[7].rfind("error: " + Fixture("tasks_malformed.json") + ": ", 0), 0u);
 }
 
 TEST(ToolTasksCheckTest, ShippedTaskSetsPass)

@@ -45,24 +45,30 @@ int TaskEval(Args args, std::ostream& out, std::ostream& err)
 namespace {
 
 // A condition is checked whole and then clause by clause: a clause that is
-// false on the sample ride stops the whole, so a fault in a later clause only
-// shows when that clause is evaluated on its own.
+// false on the sample ride stops the whole, and so does the first clause that
+// raises, so a fault in a later clause only shows when that clause is
+// evaluated on its own. The whole's fault is the first clause that raises on
+// its own; that one is not reported twice.
 std::vector<std::string> ConditionProblems(const std::string& condition, const Game::Data::RideStat& sample)
 {
+    std::vector<std::string> problems;
     try {
         Processor::ProcessRide(condition, sample);
     } catch (const std::exception& e) {
-        return {e.what()};
+        problems.emplace_back(e.what());
     }
-    std::vector<std::string> problems;
     const auto clauses = Game::Level::Parser::SplitBy(condition, "AND");
     if (clauses.size() < 2)
         return problems;
+    bool wholeFaultPending = !problems.empty();
     for (std::string_view clause : clauses) {
         try {
             Processor::ProcessRide(clause, sample);
         } catch (const std::exception& e) {
-            problems.emplace_back(e.what());
+            if (wholeFaultPending)
+                wholeFaultPending = false;
+            else
+                problems.emplace_back(e.what());
         }
     }
     return problems;
