@@ -53,10 +53,10 @@ fs::path ProfileStore::MoveAside(const fs::path& file)
     const std::string stamp = date::format("%Y%m%dT%H%M%SZ", seconds);
     fs::path aside = _folder / (std::string(c_corruptPrefix) + stamp);
     // Two faults within one second must not overwrite the first one kept.
-    for (int n = 1; fs::exists(aside) && n < 1000; ++n) {
+    std::error_code error;
+    for (int n = 1; fs::exists(aside, error) && n < 1000; ++n) {
         aside = _folder / (std::string(c_corruptPrefix) + stamp + "-" + std::to_string(n));
     }
-    std::error_code error;
     fs::rename(file, aside, error);
     if (error) {
         Log(LogSeverity::Error, "cannot move " + file.filename().string() + " aside: " + error.message());
