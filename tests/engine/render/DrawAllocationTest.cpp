@@ -8,19 +8,49 @@
 #include <cstdlib>
 #include <new>
 
+// AddressSanitizer brings allocation functions of its own and reports ours as
+// mismatched, so under it the counter is left out and the test skips.
+#if defined(__SANITIZE_ADDRESS__)
+#define GLACEMUT_COUNT_ALLOCATIONS 0
+#else
+#define GLACEMUT_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> s_allocations{ 0 };
-}
 
-void* operator new(std::size_t size)
+#if GLACEMUT_COUNT_ALLOCATIONS
+// Out of line, so the compiler does not pair the inlined malloc and free
+// across the replacement functions and warn about a mismatch that isn't one.
+[[gnu::noinline]] void* CountedAllocate(std::size_t size)
 {
     ++s_allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+[[gnu::noinline]] void CountedFree(void* p) noexcept
+{
+    std::free(p);
+}
+#endif
+} // namespace
+
+#if GLACEMUT_COUNT_ALLOCATIONS
+void* operator new(std::size_t size)
+{
+    return CountedAllocate(size);
+}
+void operator delete(void* p) noexcept
+{
+    CountedFree(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    CountedFree(p);
+}
+#endif
 
 namespace Engine::Render::Testing {
 namespace {
@@ -29,6 +59,8 @@ class DrawAllocationTest : public RenderFixture {};
 
 TEST_F(DrawAllocationTest, SteadySceneDrawsWithoutAllocating)
 {
+    if (!GLACEMUT_COUNT_ALLOCATIONS)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     World().Scenes().LoadScene("RenderTest");
     RenderFrames(30); // meshes uploaded, batches baked, effect arrays grown
     const long before = s_allocations.load();
