@@ -47,7 +47,8 @@ std::string MakeScene(int objectCount) {
     return text + "]}\n";
 }
 
-void BM_Core_SceneLoad(benchmark::State& state) {
+// Writes the generated scene and an empty one into a scratch assets folder.
+void PrepareScenes(int objects) {
     TypeRegistry::Main()
         .Component<BenchSpinner>("BenchSpinner")
         .Field("Speed", &BenchSpinner::Speed)
@@ -55,13 +56,24 @@ void BM_Core_SceneLoad(benchmark::State& state) {
         .Field("Label", &BenchSpinner::Label)
         .Field("Axis", &BenchSpinner::Axis)
         .Field("Target", &BenchSpinner::Target);
-    const int objects = static_cast<int>(state.range(0));
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "glacemut-bench-scene";
     FileSystem::WriteText((dir / "scenes" / "Big.json").string(), MakeScene(objects));
     FileSystem::WriteText((dir / "scenes" / "Empty.json").string(), "{\"objects\": []}");
     Resources::SetAssetsDir(dir.string());
     Log::SetLevel(LogLevel::Warning);
+}
 
+void Finish(benchmark::State& state, int objects) {
+    state.counters["objects"] = objects;
+    Resources::UnloadAll();
+    Resources::SetAssetsDir(GLACEMUT_ASSETS_DIR);
+    Log::SetLevel(LogLevel::Info);
+}
+
+// Read, parse and build the scene; the old (empty) scene goes in the same call.
+void BM_Core_SceneLoad(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    PrepareScenes(objects);
     World world;
     world.MakeCurrent();
     world.Scenes().AddSource(std::make_shared<SceneFileSource>());
@@ -72,16 +84,31 @@ void BM_Core_SceneLoad(benchmark::State& state) {
             state.SkipWithError(error.what());
             break;
         }
-        // Replacing the loaded scene with an empty one is not part of the load.
         state.PauseTiming();
         world.Scenes().LoadScene("Empty");
         state.ResumeTiming();
     }
-    state.counters["objects"] = objects;
-    Resources::UnloadAll();
-    Log::SetLevel(LogLevel::Info);
+    Finish(state, objects);
+}
+
+// Replacing the loaded 10,000-object scene with an empty one: the other half
+// of a scene change.
+void BM_Core_SceneUnload(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    PrepareScenes(objects);
+    World world;
+    world.MakeCurrent();
+    world.Scenes().AddSource(std::make_shared<SceneFileSource>());
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Scenes().LoadScene("Big");
+        state.ResumeTiming();
+        world.Scenes().LoadScene("Empty");
+    }
+    Finish(state, objects);
 }
 
 } // namespace
 
 BENCHMARK(BM_Core_SceneLoad)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Core_SceneUnload)->Arg(10000)->Unit(benchmark::kMillisecond);
