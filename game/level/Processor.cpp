@@ -238,30 +238,21 @@ Processor::CoinList Processor::ProcessCoinsFilter(std::string_view param, const 
 {
     const auto [left, oper, right] = Parser::ExtractConditionValues(param);
     const std::string_view property = Parser::Trim(left);
-    CoinList kept;
-    kept.reserve(coins.size());
     if (Parser::EqualsNoCase(property, "cointype")) {
         const std::optional<Data::CoinType> type = ParseEnumValue<Data::CoinType>(right);
         if (!type)
             Raise("CointType not support ", right);
         if (oper != OperType::Equal)
             RaiseWithName("Operator {0} not supported for CoinType", ToString(oper));
+        CoinList kept;
         for (const Data::CoinStat* coin : coins) {
             if (coin->Type == *type)
                 kept.push_back(coin);
         }
         return kept;
     }
-    if (Parser::EqualsNoCase(property, "score")) {
-        if (oper != OperType::Equal && oper != OperType::More && oper != OperType::EqualOrMore)
-            RaiseWithName("Operator {0} not supported for Score", ToString(oper));
-        Detail::LazyNumber number(right);
-        for (const Data::CoinStat* coin : coins) {
-            if (Compare(coin->Score, oper, number.Get()))
-                kept.push_back(coin);
-        }
-        return kept;
-    }
+    if (Parser::EqualsNoCase(property, "score"))
+        return Detail::KeepByScore(coins, oper, right, [](const Data::CoinStat& coin) { return coin.Score; });
     Raise("Coins not support property ", left);
 }
 

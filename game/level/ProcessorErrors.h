@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Game::Level::Detail {
 
@@ -39,5 +40,23 @@ private:
     bool _parsed = false;
     int _value = 0;
 };
+
+/// The items whose score is =, > or >= the number, in order: the only
+/// comparisons a score filter of tricks or coins allows.
+template <class T, class ScoreOf>
+std::vector<const T*> KeepByScore(const std::vector<const T*>& items, OperType oper, std::string_view number,
+                                  ScoreOf&& scoreOf)
+{
+    if (oper != OperType::Equal && oper != OperType::More && oper != OperType::EqualOrMore)
+        RaiseWithName("Operator {0} not supported for Score", ToString(oper));
+    LazyNumber value(number);
+    std::vector<const T*> kept;
+    kept.reserve(items.size());
+    for (const T* item : items) {
+        if (Compare(scoreOf(*item), oper, value.Get()))
+            kept.push_back(item);
+    }
+    return kept;
+}
 
 } // namespace Game::Level::Detail

@@ -62,11 +62,6 @@ std::string_view TakeEntry(std::vector<std::string_view>& entries, std::string_v
     return entry;
 }
 
-bool IsScoreOperator(OperType oper)
-{
-    return oper == OperType::Equal || oper == OperType::More || oper == OperType::EqualOrMore;
-}
-
 } // namespace
 
 Processor::TrickList Processor::ProcessTricksFilter(std::string_view param, const TrickList& tricks)
@@ -82,30 +77,21 @@ Processor::TrickList Processor::ProcessTricksFilter(std::string_view param, cons
     const std::string_view property = Parser::Trim(left);
     if (Parser::EqualsNoCase(property, "elements"))
         Raise("Not defined filter for Elements array");
-    TrickList kept;
-    kept.reserve(tricks.size());
     if (Parser::EqualsNoCase(property, "result")) {
         const std::optional<Tricks::TrickResults> result = ParseEnumValue<Tricks::TrickResults>(right);
         if (!result)
             Raise("TrickResults not support ", right);
         if (oper != OperType::Equal)
             RaiseWithName("Operator {0} not supported for TrickResults", ToString(oper));
+        TrickList kept;
         for (const Data::TrickStat* trick : tricks) {
             if (trick->Result == *result)
                 kept.push_back(trick);
         }
         return kept;
     }
-    if (Parser::EqualsNoCase(property, "score")) {
-        if (!IsScoreOperator(oper))
-            RaiseWithName("Operator {0} not supported for Score", ToString(oper));
-        Detail::LazyNumber number(right);
-        for (const Data::TrickStat* trick : tricks) {
-            if (Compare(trick->Score(), oper, number.Get()))
-                kept.push_back(trick);
-        }
-        return kept;
-    }
+    if (Parser::EqualsNoCase(property, "score"))
+        return Detail::KeepByScore(tricks, oper, right, [](const Data::TrickStat& trick) { return trick.Score(); });
     // Worded like the coins' message so that designers meet one pattern.
     Raise("Tricks not support property ", left);
 }
