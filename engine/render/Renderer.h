@@ -67,8 +67,9 @@ struct SceneLists {
 
 class Renderer {
 public:
-    /// Shadow map side, texels.
-    static constexpr int c_shadowMapSize = 2048;
+    /// Shadow map side, texels: over the 40 m it covers, 4 cm a texel is enough
+    /// for a rider, and a 2048 map cost a sixth of the frame in the benchmark.
+    static constexpr int c_shadowMapSize = 1024;
 
     /// Compiles the shaders and makes the shared GPU objects; throws
     /// std::runtime_error when the driver refuses one.
