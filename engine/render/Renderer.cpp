@@ -204,8 +204,6 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
     glClearColor(camera.BackgroundColour.r, camera.BackgroundColour.g, camera.BackgroundColour.b,
                  camera.BackgroundColour.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera.ClearWithSky)
-        DrawSky(camera, air);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -272,6 +270,14 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
         DrawMesh(*r, material);
     }
 
+    // The sky goes after the opaque geometry: at the far plane behind the
+    // depth test it only shades the pixels nothing else covered.
+    if (camera.ClearWithSky) {
+        DrawSky(camera, air);
+        _lit.Program.Use();
+        glEnable(GL_CULL_FACE);
+    }
+
     if (!_blended.empty()) {
         std::sort(_blended.begin(), _blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         glEnable(GL_BLEND);
@@ -324,7 +330,8 @@ void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
 
 void Renderer::DrawSky(const Camera& camera, const AtmosphereSettings& air)
 {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL); // the triangle lies on the far plane, where the clear left 1.0
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
