@@ -239,10 +239,19 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
         glUniformMatrix3fv(_lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         glUniform4f(_lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);
         glUniform4f(_lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+        // Near to far, so the depth test rejects hidden pixels before shading them.
+        _visibleBatches.clear();
         for (const auto& [key, batch] : scene.Static->Batches()) {
             if ((camera.CullingMask & (1u << static_cast<unsigned>(batch.Layer))) == 0
                 || !frustum.Intersects(batch.WorldBounds))
                 continue;
+            const Math::Vec3 nearest = glm::clamp(eye, batch.WorldBounds.Min, batch.WorldBounds.Max);
+            _visibleBatches.emplace_back(glm::length(nearest - eye), &batch);
+        }
+        std::sort(_visibleBatches.begin(), _visibleBatches.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [distance, batchPointer] : _visibleBatches) {
+            const StaticBatcher::Batch& batch = *batchPointer;
             BindTexture(batch.Texture, *_white);
             glUniform4f(_lit.Flags, batch.Flat ? 1.0f : 0.0f, batch.Unlit ? 1.0f : 0.0f,
                         batch.ReceiveShadows ? 1.0f : 0.0f, shadowStrength);

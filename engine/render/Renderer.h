@@ -126,6 +126,7 @@ private:
     // Reused between frames so the draw path does not allocate.
     std::vector<Camera*> _cameras;
     std::vector<std::pair<float, const MeshRenderer*>> _blended;
+    std::vector<std::pair<float, const StaticBatcher::Batch*>> _visibleBatches;
     StreamGeometry _streamGeometry;
     std::vector<StreamRange> _streamRanges;
     struct Effect;
