@@ -12,8 +12,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/demo/BenchFrameBuilder.h"
 #include "engine/render/demo/DemoMover.h"
-#include "engine/render/mesh/MeshSpec.h"
-#include "engine/render/texture/TextureSpec.h"
+#include "engine/render/mesh/MeshDesc.h"
+#include "engine/render/texture/TextureDesc.h"
 
 #include <map>
 #include <memory>
@@ -29,10 +29,10 @@ struct MeshSource {
     std::shared_ptr<Mesh> Built;
 };
 
-struct MaterialSpec {
+struct MaterialDesc {
     Math::Vec4 Colour{ 1.0f };
     std::string Texture; ///< Resource path of a PNG, "" for none.
-    TextureSpec Generated;
+    TextureDesc Generated;
     Math::Vec2 TextureScale{ 1.0f };
     Math::Vec2 TextureOffset{ 0.0f };
     Shading ShadingMode = Shading::Smooth;
@@ -73,13 +73,13 @@ namespace Engine::Core {
 
 template <>
 struct PropertyTraits<Render::MeshSource> {
-    static std::string Expected() { return PropertyTraits<Render::MeshSpec>::Expected(); }
+    static std::string Expected() { return PropertyTraits<Render::MeshDesc>::Expected(); }
     static void Read(const Json& json, Render::MeshSource& value, ReadContext& context)
     {
-        Render::MeshSpec spec;
-        PropertyTraits<Render::MeshSpec>::Read(json, spec, context);
+        Render::MeshDesc desc;
+        PropertyTraits<Render::MeshDesc>::Read(json, desc, context);
         try {
-            value.Built = Render::Mesh::Make(json.value("shape", "Box"), Render::BuildMesh(spec));
+            value.Built = Render::Mesh::Make(json.value("shape", "Box"), Render::BuildMesh(desc));
         } catch (const std::invalid_argument& error) {
             context.Fail(error.what());
         }
@@ -88,26 +88,26 @@ struct PropertyTraits<Render::MeshSource> {
 
 template <>
 struct PropertyTraits<Render::MaterialSource> {
-    static std::string Expected() { return PropertyTraits<Render::MaterialSpec>::Expected(); }
+    static std::string Expected() { return PropertyTraits<Render::MaterialDesc>::Expected(); }
     static void Read(const Json& json, Render::MaterialSource& value, ReadContext& context)
     {
-        Render::MaterialSpec spec;
-        PropertyTraits<Render::MaterialSpec>::Read(json, spec, context);
-        auto material = std::make_shared<Render::Material>(spec.Texture.empty() ? "Material" : spec.Texture);
-        material->SetColour(spec.Colour);
-        material->SetTextureScale(spec.TextureScale);
-        material->SetTextureOffset(spec.TextureOffset);
-        material->SetShading(spec.ShadingMode);
-        material->SetBlend(spec.Blend);
-        material->SetUnlit(spec.Unlit);
-        if (!spec.Texture.empty()) {
+        Render::MaterialDesc desc;
+        PropertyTraits<Render::MaterialDesc>::Read(json, desc, context);
+        auto material = std::make_shared<Render::Material>(desc.Texture.empty() ? "Material" : desc.Texture);
+        material->SetColour(desc.Colour);
+        material->SetTextureScale(desc.TextureScale);
+        material->SetTextureOffset(desc.TextureOffset);
+        material->SetShading(desc.ShadingMode);
+        material->SetBlend(desc.Blend);
+        material->SetUnlit(desc.Unlit);
+        if (!desc.Texture.empty()) {
             PathScope scope(context, "texture");
-            material->SetMainTexture(Render::LoadTexture(spec.Texture, context));
-        } else if (spec.Generated.Pattern != Render::TexturePattern::None) {
+            material->SetMainTexture(Render::LoadTexture(desc.Texture, context));
+        } else if (desc.Generated.Pattern != Render::TexturePattern::None) {
             PathScope scope(context, "generated");
             try {
                 material->SetMainTexture(
-                    std::make_shared<Render::Texture2D>("generated", Render::BuildTexture(spec.Generated)));
+                    std::make_shared<Render::Texture2D>("generated", Render::BuildTexture(desc.Generated)));
             } catch (const std::invalid_argument& error) {
                 context.Fail(error.what());
             }
@@ -173,48 +173,48 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
         .Field("position", &PathMeshes::StripPoint::Position)
         .Field("width", &PathMeshes::StripPoint::Width)
         .Field("bank", &PathMeshes::StripPoint::Bank);
-    types.Record<MeshSpec>("MeshSpec")
-        .Field("shape", &MeshSpec::Shape)
-        .Field("size", &MeshSpec::Size)
-        .Field("radius", &MeshSpec::Radius)
-        .Field("minorRadius", &MeshSpec::MinorRadius)
-        .Field("height", &MeshSpec::Height)
-        .Field("length", &MeshSpec::Length)
-        .Field("flatWidth", &MeshSpec::FlatWidth)
-        .Field("deckWidth", &MeshSpec::DeckWidth)
-        .Field("segments", &MeshSpec::Segments)
-        .Field("rings", &MeshSpec::Rings)
-        .Field("steps", &MeshSpec::Steps)
-        .Field("across", &MeshSpec::Across)
-        .Field("tiers", &MeshSpec::Tiers)
-        .Field("detail", &MeshSpec::Detail)
-        .Field("seed", &MeshSpec::Seed)
-        .Field("uvLength", &MeshSpec::UvLength)
-        .Field("caps", &MeshSpec::Caps)
-        .Field("path", &MeshSpec::Path);
-    types.Record<TextureSpec>("TextureSpec")
-        .Field("pattern", &TextureSpec::Pattern)
-        .Field("width", &TextureSpec::Width)
-        .Field("height", &TextureSpec::Height)
-        .Colour("first", &TextureSpec::First)
-        .Colour("second", &TextureSpec::Second)
-        .Field("period", &TextureSpec::Period)
-        .Field("radius", &TextureSpec::Radius)
-        .Field("angle", &TextureSpec::Angle)
-        .Field("vertical", &TextureSpec::Vertical)
-        .Field("staggered", &TextureSpec::Staggered)
-        .Field("variation", &TextureSpec::Variation)
-        .Field("cells", &TextureSpec::Cells)
-        .Field("seed", &TextureSpec::Seed);
-    types.Record<MaterialSpec>("MaterialSpec")
-        .Colour("colour", &MaterialSpec::Colour)
-        .Field("texture", &MaterialSpec::Texture)
-        .Field("generated", &MaterialSpec::Generated)
-        .Field("textureScale", &MaterialSpec::TextureScale)
-        .Field("textureOffset", &MaterialSpec::TextureOffset)
-        .Field("shading", &MaterialSpec::ShadingMode)
-        .Field("blend", &MaterialSpec::Blend)
-        .Field("unlit", &MaterialSpec::Unlit);
+    types.Record<MeshDesc>("MeshDesc")
+        .Field("shape", &MeshDesc::Shape)
+        .Field("size", &MeshDesc::Size)
+        .Field("radius", &MeshDesc::Radius)
+        .Field("minorRadius", &MeshDesc::MinorRadius)
+        .Field("height", &MeshDesc::Height)
+        .Field("length", &MeshDesc::Length)
+        .Field("flatWidth", &MeshDesc::FlatWidth)
+        .Field("deckWidth", &MeshDesc::DeckWidth)
+        .Field("segments", &MeshDesc::Segments)
+        .Field("rings", &MeshDesc::Rings)
+        .Field("steps", &MeshDesc::Steps)
+        .Field("across", &MeshDesc::Across)
+        .Field("tiers", &MeshDesc::Tiers)
+        .Field("detail", &MeshDesc::Detail)
+        .Field("seed", &MeshDesc::Seed)
+        .Field("uvLength", &MeshDesc::UvLength)
+        .Field("caps", &MeshDesc::Caps)
+        .Field("path", &MeshDesc::Path);
+    types.Record<TextureDesc>("TextureDesc")
+        .Field("pattern", &TextureDesc::Pattern)
+        .Field("width", &TextureDesc::Width)
+        .Field("height", &TextureDesc::Height)
+        .Colour("first", &TextureDesc::First)
+        .Colour("second", &TextureDesc::Second)
+        .Field("period", &TextureDesc::Period)
+        .Field("radius", &TextureDesc::Radius)
+        .Field("angle", &TextureDesc::Angle)
+        .Field("vertical", &TextureDesc::Vertical)
+        .Field("staggered", &TextureDesc::Staggered)
+        .Field("variation", &TextureDesc::Variation)
+        .Field("cells", &TextureDesc::Cells)
+        .Field("seed", &TextureDesc::Seed);
+    types.Record<MaterialDesc>("MaterialDesc")
+        .Colour("colour", &MaterialDesc::Colour)
+        .Field("texture", &MaterialDesc::Texture)
+        .Field("generated", &MaterialDesc::Generated)
+        .Field("textureScale", &MaterialDesc::TextureScale)
+        .Field("textureOffset", &MaterialDesc::TextureOffset)
+        .Field("shading", &MaterialDesc::ShadingMode)
+        .Field("blend", &MaterialDesc::Blend)
+        .Field("unlit", &MaterialDesc::Unlit);
     types.Record<RenderTextureDesc>("RenderTextureDesc")
         .Field("width", &RenderTextureDesc::Width)
         .Field("height", &RenderTextureDesc::Height);

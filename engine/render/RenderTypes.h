@@ -8,8 +8,8 @@
 //
 // Component types: Camera, CameraRig, DirectionalLight, Atmosphere,
 // MeshRenderer, TrailRenderer, ParticleSystem, Billboard,
-// RenderTextureDisplay, DemoMover, BenchFrameBuilder. Records: MeshSpec ("mesh"), MaterialSpec ("material"),
-// TextureSpec ("generated"), StripPoint, RenderTextureDesc. Property names are
+// RenderTextureDisplay, DemoMover, BenchFrameBuilder. Records: MeshDesc ("mesh"), MaterialDesc ("material"),
+// TextureDesc ("generated"), StripPoint, RenderTextureDesc. Property names are
 // the C++ names in lower camel case. A material's "texture" is a resource
 // path to a PNG (assets/PATH.png), loaded once and shared.
 //

@@ -49,7 +49,7 @@ protected:
     std::filesystem::path _folder = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "render-scenes";
 };
 
-TEST_F(RenderTypesTest, MeshAndMaterialAreBuiltFromTheirSpecs)
+TEST_F(RenderTypesTest, MeshAndMaterialAreBuiltFromTheirDescriptions)
 {
     Load("Good", R"({"type": "MeshRenderer", "isStatic": true,
                      "mesh": {"shape": "Cylinder", "radius": 0.5, "height": 2, "segments": 6},

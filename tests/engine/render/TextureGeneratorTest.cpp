@@ -2,7 +2,7 @@
 // outfit prints are repeated across a model, so a seam or a shifted stripe
 // would show on every vest.
 #include "engine/render/texture/TextureGenerator.h"
-#include "engine/render/texture/TextureSpec.h"
+#include "engine/render/texture/TextureDesc.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +72,10 @@ TEST(TextureGenerator, BadParametersThrowNamingThePattern)
     EXPECT_THROW(TextureGenerator::Stripes(0, 4, c_red, c_blue, 2.0f), std::invalid_argument);
     EXPECT_THROW(TextureGenerator::Dots(4, 4, c_red, c_blue, 0.0f, 1.0f), std::invalid_argument);
     try {
-        TextureSpec spec;
-        spec.Pattern = TexturePattern::Noise;
-        spec.Cells = 0;
-        BuildTexture(spec);
+        TextureDesc desc;
+        desc.Pattern = TexturePattern::Noise;
+        desc.Cells = 0;
+        BuildTexture(desc);
         FAIL() << "no error";
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("Noise"), std::string::npos);

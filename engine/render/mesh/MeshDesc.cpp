@@ -1,4 +1,4 @@
-#include "engine/render/mesh/MeshSpec.h"
+#include "engine/render/mesh/MeshDesc.h"
 
 #include "engine/render/mesh/Primitives.h"
 #include "engine/render/mesh/Props.h"
@@ -7,7 +7,7 @@
 
 namespace Engine::Render {
 
-MeshData BuildMesh(const MeshSpec& s)
+MeshData BuildMesh(const MeshDesc& s)
 {
     switch (s.Shape) {
     case MeshShape::Box: return Primitives::Box(s.Size);

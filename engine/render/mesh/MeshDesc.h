@@ -1,7 +1,7 @@
 #pragma once
-// Engine::Render::MeshSpec — one procedural mesh described as data: which
+// Engine::Render::MeshDesc — one procedural mesh described as data: which
 // generator and its parameters. Scene files give meshes this way, and the
-// physics layer builds a collider from the same spec, so both always agree.
+// physics layer builds a collider from the same description, so both always agree.
 //
 // Only the parameters of the chosen Shape are read; the others keep their
 // defaults. BuildMesh throws std::invalid_argument for bad parameters (the
@@ -19,7 +19,7 @@ enum class MeshShape : std::uint8_t {
     Box, Sphere, Capsule, Cylinder, Cone, Torus, Plane, TerrainStrip, Tube, Kicker, Halfpipe, Tree, Rock
 };
 
-struct MeshSpec {
+struct MeshDesc {
     MeshShape Shape = MeshShape::Box;
     Math::Vec3 Size{ 1.0f };  ///< Box; Plane uses x and z; Kicker: width, height, length.
     float Radius = 0.5f;      ///< Sphere, Capsule, Cylinder, Cone, Torus (major), Tube, Rock; Halfpipe's wall radius.
@@ -40,7 +40,7 @@ struct MeshSpec {
     std::vector<PathMeshes::StripPoint> Path; ///< TerrainStrip; Tube uses the positions.
 };
 
-/// Runs the generator the spec names.
-MeshData BuildMesh(const MeshSpec& spec);
+/// Runs the generator the description names.
+MeshData BuildMesh(const MeshDesc& desc);
 
 } // namespace Engine::Render

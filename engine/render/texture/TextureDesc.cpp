@@ -1,10 +1,10 @@
-#include "engine/render/texture/TextureSpec.h"
+#include "engine/render/texture/TextureDesc.h"
 
 #include "engine/render/texture/TextureGenerator.h"
 
 namespace Engine::Render {
 
-Image BuildTexture(const TextureSpec& s)
+Image BuildTexture(const TextureDesc& s)
 {
     switch (s.Pattern) {
     case TexturePattern::None: return {};

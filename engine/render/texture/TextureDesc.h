@@ -1,5 +1,5 @@
 #pragma once
-// Engine::Render::TextureSpec — a generated texture described as data (outfit
+// Engine::Render::TextureDesc — a generated texture described as data (outfit
 // prints, the snow), for scene files and settings. BuildTexture runs the
 // TextureGenerator pattern it names; throws std::invalid_argument for bad
 // parameters. Pure: safe on any thread.
@@ -11,7 +11,7 @@ namespace Engine::Render {
 
 enum class TexturePattern : std::uint8_t { None, Stripes, Dots, Gradient, Noise };
 
-struct TextureSpec {
+struct TextureDesc {
     TexturePattern Pattern = TexturePattern::None;
     int Width = 64;
     int Height = 64;
@@ -27,7 +27,7 @@ struct TextureSpec {
     std::uint32_t Seed = 1;             ///< Noise.
 };
 
-/// The pixels the spec describes; an empty image for Pattern None.
-Image BuildTexture(const TextureSpec& spec);
+/// The pixels it describes; an empty image for Pattern None.
+Image BuildTexture(const TextureDesc& desc);
 
 } // namespace Engine::Render
