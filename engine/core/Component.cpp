@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace Engine::Core {
@@ -45,11 +46,19 @@ World& Component::GetWorld() const
 
 RoutineHandle Component::StartRoutine(Routine routine)
 {
-    return GetWorld().Routines().Start(*this, {}, std::move(routine));
+    return StartRoutine({}, std::move(routine));
 }
 
 RoutineHandle Component::StartRoutine(std::string name, Routine routine)
 {
+    // A component destroyed on its own keeps its object active, so the
+    // scheduler's activity test would let a routine started from its
+    // OnDisable or OnDestroy outlive it and resume into freed memory.
+    if (_dying) {
+        Log::Error("(core) routine '" + name + "' cannot start: its component on '" + Name() +
+            "' is being destroyed");
+        return {};
+    }
     return GetWorld().Routines().Start(*this, std::move(name), std::move(routine));
 }
 

@@ -94,7 +94,8 @@ public:
 
     // --- Routines (die when the object is deactivated or destroyed) ----------
     /// Starts a routine hosted here; it runs at once up to its first wait.
-    /// Refused (logged, null handle) when the object is not active.
+    /// Refused (logged, null handle) when the object is not active or the
+    /// component is being destroyed.
     RoutineHandle StartRoutine(Routine routine);
     /// Same, with a name that StopRoutine(name) can stop it by.
     RoutineHandle StartRoutine(std::string name, Routine routine);

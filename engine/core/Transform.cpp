@@ -340,8 +340,13 @@ void Transform::SetAsLastSibling()
 
 void Transform::DetachChildren()
 {
-    while (!_children.empty()) {
-        _children.front()->SetParent(nullptr, true);
+    // A snapshot, not "until empty": a child being destroyed refuses to move
+    // and stays, and a callback may add children, which stay too.
+    const std::vector<Transform*> children = _children;
+    for (Transform* child : children) {
+        if (child->_parent == this) {
+            child->SetParent(nullptr, true);
+        }
     }
 }
 

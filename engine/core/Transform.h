@@ -109,7 +109,8 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     /// Moves to the last position among its siblings.
     void SetAsLastSibling();
-    /// Makes every child a root, keeping its world placement.
+    /// Makes every child a root, keeping its world placement (a child that is
+    /// being destroyed refuses, as SetParent does, and stays).
     void DetachChildren();
     /// True when this is ancestor or this itself.
     bool IsChildOf(const Transform& ancestor) const;

@@ -64,37 +64,50 @@ void CheckClonable(const GameObject& original)
 
 GameObject& World::CloneTree(const GameObject& original, Transform* parent, CloneMap& copies, bool isRoot)
 {
-    // Snapshot before the copy exists: cloning an object under itself must
-    // not clone the copy again.
-    std::vector<const GameObject*> children;
-    for (const Transform* child : original._transform->_children) {
-        children.push_back(&child->GetGameObject());
+    // Snapshot the whole subtree, pre-order with each object's parent index,
+    // before the first copy exists: a copy placed under the original or under
+    // one of its descendants must not be met, and cloned again, on the way down.
+    std::vector<std::pair<const GameObject*, std::size_t>> sources;
+    std::vector<std::pair<const GameObject*, std::size_t>> pending{{&original, 0}};
+    while (!pending.empty()) {
+        const auto item = pending.back();
+        pending.pop_back();
+        const std::size_t index = sources.size();
+        sources.push_back(item);
+        const auto& children = item.first->_transform->_children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            pending.emplace_back(&(*it)->GetGameObject(), index);
+        }
     }
-    GameObject& copy = NewObject(original.Name(), parent, false);
-    copy._tag = original._tag;
-    copy._layer = original._layer;
-    copy._activeSelf = original._activeSelf;
-    const Transform& from = *original._transform;
-    Transform& to = *copy._transform;
-    to._localPosition = from._localPosition;
-    to._localRotation = from._localRotation;
-    to._localScale = from._localScale;
-    to.Invalidate();
-    copies.Add(original, copy);
-    copies.Add(from, to);
-    for (std::size_t i = 1; i < original._components.size(); ++i) {
-        const Component& source = *original._components[i];
-        std::unique_ptr<Component> component = source._type->Clone(source);
-        copies.Add(source, *component);
-        copy.Attach(std::move(component), *source._type);
+    std::vector<Transform*> made;
+    made.reserve(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const GameObject& source = *sources[i].first;
+        GameObject& copy = NewObject(source.Name(), i == 0 ? parent : made[sources[i].second], false);
+        copy._tag = source._tag;
+        copy._layer = source._layer;
+        copy._activeSelf = source._activeSelf;
+        const Transform& from = *source._transform;
+        Transform& to = *copy._transform;
+        to._localPosition = from._localPosition;
+        to._localRotation = from._localRotation;
+        to._localScale = from._localScale;
+        to.Invalidate();
+        copies.Add(source, copy);
+        copies.Add(from, to);
+        for (std::size_t c = 1; c < source._components.size(); ++c) {
+            const Component& component = *source._components[c];
+            std::unique_ptr<Component> cloned = component._type->Clone(component);
+            copies.Add(component, *cloned);
+            copy.Attach(std::move(cloned), *component._type);
+        }
+        made.push_back(&to);
     }
-    for (const GameObject* child : children) {
-        CloneTree(*child, &to, copies, false);
-    }
+    GameObject& root = made.front()->GetGameObject();
     if (isRoot) {
-        copy.SetName(original.Name() + "(Clone)");
+        root.SetName(original.Name() + "(Clone)");
     }
-    return copy;
+    return root;
 }
 
 void World::RemapAll(GameObject& root, const CloneMap& copies)

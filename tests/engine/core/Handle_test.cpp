@@ -57,6 +57,18 @@ TEST_F(HandleTest, DestroyWithDelayUsesScaledGameTime)
     EXPECT_FALSE(ragdoll);
 }
 
+TEST_F(HandleTest, DelayGivenAsAFloatLandsOnTheFrameItsDecimalNames)
+{
+    // 0.1f holds 0.1000000015: read literally, six 60 Hz frames (exactly
+    // 0.1 s) would fall short and the destroy would slip a frame.
+    Handle<GameObject> target = world.CreateGameObject("Coin").GetHandle();
+    world.Destroy(*target, 0.1f);
+    Frames(5, 1.0 / 60);
+    EXPECT_TRUE(target);
+    Frames(1, 1.0 / 60);
+    EXPECT_FALSE(target);
+}
+
 TEST_F(HandleTest, DestroyChildrenEmptiesAListAtTheEndOfTheFrame)
 {
     GameObject& content = world.CreateGameObject("Content");

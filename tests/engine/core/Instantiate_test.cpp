@@ -115,6 +115,21 @@ TEST_F(InstantiateTest, CloningAnObjectUnderItselfCopiesItOnce)
     EXPECT_EQ(copy.GetTransform().ChildCount(), 1u);
 }
 
+TEST_F(InstantiateTest, CloningAnObjectUnderItsOwnDescendantCopiesTheOriginalSubtreeOnce)
+{
+    GameObject& row = world.CreateGameObject("Row");
+    GameObject& cell = world.CreateGameObject("Cell", &row.GetTransform());
+    world.CreateGameObject("Label", &cell.GetTransform());
+    world.CreateGameObject("Icon", &row.GetTransform());
+    GameObject& copy = world.Instantiate(row, &cell.GetTransform());
+    EXPECT_EQ(world.ObjectCount(), 8u);
+    EXPECT_EQ(&copy.GetTransform().Parent()->GetGameObject(), &cell);
+    ASSERT_EQ(copy.GetTransform().ChildCount(), 2u);
+    EXPECT_EQ(copy.GetTransform().GetChild(0).GetGameObject().Name(), "Cell");
+    EXPECT_EQ(copy.GetTransform().GetChild(0).ChildCount(), 1u) << "the label only, not the copy itself";
+    EXPECT_EQ(copy.GetTransform().GetChild(1).GetGameObject().Name(), "Icon");
+}
+
 TEST_F(InstantiateTest, InstantiateWithPoseAndComponentForm)
 {
     GameObject& tmpl = world.CreateTemplate("Trail");

@@ -365,6 +365,31 @@ TEST_F(RoutineTest, DeactivatedHostStaysStoppedAfterReactivationAndRefusesNewRou
     EXPECT_TRUE(log.Contains("routine 'late' cannot start"));
 }
 
+// Starts a member routine from its teardown hooks; it would tick into freed
+// memory if it outlived the component.
+struct RestartsOnTeardown : Component {
+    int Ticks = 0;
+    Routine Tick()
+    {
+        for (;;) {
+            co_yield WaitFrame{};
+            ++Ticks;
+        }
+    }
+    void OnDisable() override { StartRoutine("tick", Tick()); }
+    void OnDestroy() override { StartRoutine("tick", Tick()); }
+};
+
+TEST_F(RoutineTest, ComponentDestroyedAloneRefusesRoutinesFromItsTeardownHooks)
+{
+    LogCapture log;
+    auto& dying = host.GetGameObject().AddComponent<RestartsOnTeardown>();
+    world.Destroy(dying);
+    Frames(2);
+    EXPECT_EQ(world.Routines().Count(), 0u);
+    EXPECT_TRUE(log.Contains("routine 'tick' cannot start: its component on 'Host' is being destroyed"));
+}
+
 TEST_F(RoutineTest, RoutineOnAPersistentHostSurvivesASceneChange)
 {
     auto source = std::make_shared<CodeSceneSource>();

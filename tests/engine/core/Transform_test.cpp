@@ -65,6 +65,36 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalPlacementAsAsked)
     EXPECT_TRUE(Near(keepsLocal.Position(), Vec3(5, 0, -1))) << "detaching keeps world placement";
 }
 
+// Detaching from a teardown callback: a dying child refuses to move and
+// must not make DetachChildren spin on it.
+struct DetachesOnDestroy : Component {
+    bool FromParent = false;
+    void OnDestroy() override
+    {
+        Transform& t = FromParent ? *GetTransform().Parent() : GetTransform();
+        t.DetachChildren();
+    }
+};
+
+TEST_F(TransformTest, DetachChildrenFromOnDestroyLeavesTheDyingChildrenAndEnds)
+{
+    Transform& dyingParent = Make("P");
+    dyingParent.GetGameObject().AddComponent<DetachesOnDestroy>();
+    Make("C", &dyingParent);
+    world.Destroy(dyingParent.GetGameObject());
+
+    Transform& list = Make("List");
+    Transform& row = Make("Row", &list);
+    Transform& survivor = Make("Survivor", &list);
+    row.GetGameObject().AddComponent<DetachesOnDestroy>().FromParent = true;
+    world.Destroy(row.GetGameObject());
+
+    world.Frame(0.001);
+    EXPECT_EQ(survivor.Parent(), nullptr);
+    EXPECT_EQ(list.ChildCount(), 0u);
+    EXPECT_EQ(world.ObjectCount(), 2u);
+}
+
 TEST_F(TransformTest, ParentingUnderOwnDescendantIsRefused)
 {
     LogCapture log;
