@@ -93,7 +93,6 @@ private:
         std::uint64_t Version = 0;
         std::weak_ptr<const void> Owner;
     };
-    struct CameraState;
     struct StreamRange;
 
     const Gl::GpuMesh& GpuFor(const std::shared_ptr<Mesh>& mesh);
