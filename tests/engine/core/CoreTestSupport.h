@@ -23,22 +23,7 @@ inline std::vector<std::string>& Journal()
     return journal;
 }
 
-/// Records every lifecycle hook as "<object name>.<hook>".
-class Recorder : public Component {
-public:
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
-    void FixedUpdate() override { Note("FixedUpdate"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
-
-    void Note(const std::string& what) { Journal().push_back(GetGameObject().Name() + "." + what); }
-};
-
-/// Records only the hooks that do not run every frame.
+/// Records the hooks that do not run every frame, as "<object name>.<hook>".
 class LifeRecorder : public Component {
 public:
     void Awake() override { Note("Awake"); }
@@ -48,6 +33,14 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
 
     void Note(const std::string& what) { Journal().push_back(GetGameObject().Name() + "." + what); }
+};
+
+/// Records every lifecycle hook, the per-frame ones too.
+class Recorder : public LifeRecorder {
+public:
+    void Update() override { Note("Update"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override { Note("LateUpdate"); }
 };
 
 class CoreFixture : public ::testing::Test {
