@@ -9,7 +9,10 @@ namespace Engine::Core {
 
 void Clock::SetTimeScale(float scale)
 {
-    _timeScale = std::max(scale, 0.0f);
+    // The scale can come from typed input (the "slow" cheat): a NaN or a huge
+    // factor would push the nanosecond clock past its range and leave every
+    // clock broken for good.
+    _timeScale = std::isnan(scale) ? 0.0f : std::clamp(scale, 0.0f, c_maxTimeScale);
 }
 
 void Clock::SetMaxDelta(double seconds)

@@ -32,6 +32,7 @@ public:
     static constexpr int c_maxStepsPerFrame = 6;
     static constexpr double c_defaultMaxDelta = 1.0 / 3.0;
     static constexpr int c_defaultTargetFrameRate = 60;
+    static constexpr float c_maxTimeScale = 100.0f;
 
     // --- Context-dependent reads (physics clock inside the physics phase) ------
     /// Scaled seconds since start; the physics clock inside a physics step.
@@ -64,7 +65,7 @@ public:
     // --- Settings ------------------------------------------------------------------
     /// Multiplier of game time; 0 pauses (no physics steps, delta 0).
     float TimeScale() const { return _timeScale; }
-    /// Sets the multiplier; negative values count as 0.
+    /// Sets the multiplier, kept within 0..c_maxTimeScale (NaN counts as 0).
     void SetTimeScale(float scale);
     /// Longest frame delta the game clock accepts.
     double MaxDelta() const { return _maxDelta; }

@@ -145,6 +145,23 @@ TEST_F(TimeTest, BrokenPlatformDeltasCountAsZero)
     EXPECT_EQ(probe.Steps, 0);
 }
 
+TEST_F(TimeTest, TimeScaleFromTypedInputStaysWithinRangeAndKeepsTheClocksSound)
+{
+    struct Case {
+        float Input;
+        float Scale;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Case c : {Case{std::nanf(""), 0.0f}, Case{-2.0f, 0.0f}, Case{1e30f, 100.0f}, Case{inf, 100.0f}}) {
+        clock().SetTimeScale(c.Input);
+        EXPECT_EQ(clock().TimeScale(), c.Scale) << c.Input;
+        const double before = Time::Now();
+        world.Frame(0.02);
+        EXPECT_DOUBLE_EQ(Time::Now() - before, 0.02 * c.Scale) << c.Input;
+        ExpectCatchUpInvariant();
+    }
+}
+
 TEST_F(TimeTest, TargetFrameRateIsASetting)
 {
     EXPECT_EQ(Time::TargetFrameRate(), 60);
