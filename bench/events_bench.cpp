@@ -22,15 +22,16 @@ namespace {
 std::atomic<std::uint64_t> g_allocations{0};
 } // namespace
 
-void* operator new(std::size_t size) {
+// Not inlined: GCC would otherwise see malloc() and free() meet the library's
+// sized operator delete and warn of a mismatch that is not there.
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size != 0 ? size : 1)) {
         return p;
     }
     throw std::bad_alloc();
 }
-// Not inlined: GCC would otherwise see free() meet a call it takes for the
-// library's operator new and warn of a mismatch that is not there.
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 

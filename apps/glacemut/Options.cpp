@@ -178,12 +178,17 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
 std::string HelpText() {
     std::string text = "usage: glacemut [options]\n\nThe Glacemut snowboarding game.\n\noptions:\n";
     for (const OptionSpec& spec : OptionTable()) {
-        std::string left = "  " + std::string(spec.Name);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "  " + name.
+        std::string left = "  ";
+        left += spec.Name;
         if (!spec.Argument.empty()) {
-            left += " " + std::string(spec.Argument);
+            left += ' ';
+            left += spec.Argument;
         }
         left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        text += left + std::string(spec.Help) + "\n";
+        text += left;
+        text += spec.Help;
+        text += '\n';
     }
     text += "\nWithout a display, run with --headless, or offscreen with SDL_VIDEODRIVER=offscreen.\n";
     return text;
