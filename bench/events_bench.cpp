@@ -24,7 +24,6 @@ std::atomic<std::uint64_t> g_allocations{0};
 
 // Not inlined: GCC would otherwise see malloc() and free() meet the library's
 // sized operator delete and warn of a mismatch that is not there.
-
 [[gnu::noinline]] void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size != 0 ? size : 1)) {
