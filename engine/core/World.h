@@ -184,7 +184,6 @@ private:
 
     // Frame (WorldFrame.cpp)
     void RunPhysicsPhase();
-    void RunPass(HotList& list, void (Component::*hook)(), const char* hookName);
     template <class F>
     void ForEachSystem(F&& call);
     template <class F>
