@@ -19,7 +19,7 @@ struct RoutineScheduler::Entry {
     GameObject* HostObject = nullptr;   // for matching only
     Handle<GameObject> HostHandle;      // for touching it: it may be gone
     std::uint64_t WaitBeganFrame = 0;
-    double Deadline = 0;
+    std::int64_t Deadline = 0; // game-clock nanoseconds
     std::function<bool()> Condition;
     std::shared_ptr<const AsyncOperation> Operation;
 };
@@ -141,7 +141,7 @@ void RoutineScheduler::Wait(std::uint32_t index, Yield& request)
                 _frameWaiters.push_back(waiter);
             } else if constexpr (std::is_same_v<W, WaitSeconds>) {
                 e.Kind = WaitKind::Seconds;
-                e.Deadline = _clock.FrameTime() + wait.Seconds;
+                e.Deadline = _clock.NanosAfter(wait.Seconds);
                 _frameWaiters.push_back(waiter);
             } else if constexpr (std::is_same_v<W, WaitUntil>) {
                 e.Kind = WaitKind::Until;
@@ -172,7 +172,7 @@ bool RoutineScheduler::Ready(const Entry& e) const
     case WaitKind::Frame:
         return true;
     case WaitKind::Seconds:
-        return _clock.FrameTime() >= e.Deadline;
+        return _clock.FrameNanos() >= e.Deadline;
     case WaitKind::Until:
         return !e.Condition || e.Condition();
     case WaitKind::Async:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine::Core {
 
@@ -29,11 +30,32 @@ void Clock::BeginFrame(double deltaSeconds)
     _unscaledTime += real;
     const double scaled = std::min(real, _maxDelta) * static_cast<double>(_timeScale);
     // Round the running total, not each delta: 30 frames of 1/30 s must make
-    // exactly one second, whichever way each delta would round.
-    _scaledTotal += scaled;
+    // exactly one second, whichever way each delta would round. The total is a
+    // compensated sum: plain addition of 1/60 s drifts by a nanosecond within
+    // ten minutes, after which six frames no longer make exactly 0.1 s.
+    const double addend = scaled - _scaledCompensation;
+    const double total0 = _scaledTotal + addend;
+    _scaledCompensation = (total0 - _scaledTotal) - addend;
+    _scaledTotal = total0;
     const auto total = static_cast<std::int64_t>(std::llround(_scaledTotal * 1e9));
     _delta = static_cast<float>(static_cast<double>(total - _frameNanos) * 1e-9);
     _frameNanos = total;
+}
+
+std::int64_t Clock::NanosAfter(double seconds) const
+{
+    constexpr auto never = std::numeric_limits<std::int64_t>::max();
+    if (std::isnan(seconds)) {
+        return never;
+    }
+    if (seconds <= 0) {
+        return _frameNanos;
+    }
+    const double span = seconds * 1e9;
+    if (span >= static_cast<double>(never - _frameNanos)) {
+        return never;
+    }
+    return _frameNanos + static_cast<std::int64_t>(std::llround(span));
 }
 
 bool Clock::StepDue(int stepsThisFrame) const

@@ -45,6 +45,12 @@ public:
     double FrameTime() const { return static_cast<double>(_frameNanos) * 1e-9; }
     /// Scaled, capped delta of this frame (never the step length).
     float FrameDelta() const { return _delta; }
+    /// The game clock in whole nanoseconds, what FrameTime is read from.
+    /// Deadlines compare on it, so that equal spans always take equal frames.
+    std::int64_t FrameNanos() const { return _frameNanos; }
+    /// The game-clock reading (nanoseconds) that lies seconds after this
+    /// frame's; one never reached for NaN or spans past the clock's range.
+    std::int64_t NanosAfter(double seconds) const;
     /// Real seconds since start (not scaled, not capped).
     double UnscaledNow() const { return _unscaledTime; }
     /// Real delta of this frame (not scaled, not capped).
@@ -91,6 +97,7 @@ public:
 private:
     std::int64_t _frameNanos = 0;
     double _scaledTotal = 0;
+    double _scaledCompensation = 0; // what the running total lost to rounding
     float _delta = 0;
     double _unscaledTime = 0;
     float _unscaledDelta = 0;

@@ -150,7 +150,7 @@ private:
 
     struct DelayedDestroy {
         Handle<Object> Target;
-        double DueTime;
+        std::int64_t DueNanos; // game-clock nanoseconds
     };
 
     // Lifecycle (WorldLifecycle.cpp)

@@ -29,7 +29,7 @@ void World::Destroy(Object& object, float delaySeconds)
 {
     auto defer = [&](bool& queued) {
         if (delaySeconds > 0) {
-            _delayedDestroys.push_back({Handle<Object>(object), _clock.FrameTime() + WrittenSeconds(delaySeconds)});
+            _delayedDestroys.push_back({Handle<Object>(object), _clock.NanosAfter(WrittenSeconds(delaySeconds))});
         } else if (!queued) {
             queued = true;
             _destroyQueue.emplace_back(object);
@@ -60,9 +60,9 @@ void World::DestroyChildren(Transform& parent)
 
 void World::RunDeferredDestroys()
 {
-    const double now = _clock.FrameTime();
+    const std::int64_t now = _clock.FrameNanos();
     std::erase_if(_delayedDestroys, [&](const DelayedDestroy& d) {
-        if (d.DueTime > now) {
+        if (d.DueNanos > now) {
             return false;
         }
         if (Object* target = d.Target.Get()) {

@@ -81,6 +81,32 @@ TEST_F(RoutineTest, SecondsWaitUsesScaledTimeAndFreezesAtTimeScaleZero)
     EXPECT_EQ(Take(), (Calls{"done@56"}));
 }
 
+struct SpanCase {
+    double Seconds;
+    double FrameDelta;
+    int Frames;
+};
+
+class SecondsSpan : public CoreFixture, public ::testing::WithParamInterface<SpanCase> {};
+
+TEST_P(SecondsSpan, SameWaitTakesTheSameFramesWhicheverFrameItBeginsIn)
+{
+    const SpanCase& c = GetParam();
+    Host& h = world.CreateGameObject("H").AddComponent<Host>();
+    for (int begin = 0; begin < 120; ++begin) {
+        h.StartRoutine(WaitSecondsThenNote(c.Seconds));
+        Frames(c.Frames - 1, c.FrameDelta);
+        ASSERT_TRUE(Take().empty()) << "begun after frame " << begin;
+        Frames(1, c.FrameDelta);
+        ASSERT_EQ(Take().size(), 1u) << "begun after frame " << begin;
+        Frames(1, c.FrameDelta); // the next wait begins one frame later
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondsSpan,
+    ::testing::Values(SpanCase{0.1, 1.0 / 60, 6}, SpanCase{0.25, 1.0 / 60, 15}, SpanCase{0.1, 1.0 / 30, 3},
+        SpanCase{0.3, 0.1, 3}, SpanCase{1.0, 1.0 / 60, 60}));
+
 TEST_F(RoutineTest, ZeroSecondsWaitsOneFrame)
 {
     host.StartRoutine(WaitSecondsThenNote(0));

@@ -162,6 +162,19 @@ TEST_F(TimeTest, TimeScaleFromTypedInputStaysWithinRangeAndKeepsTheClocksSound)
     }
 }
 
+TEST(ClockTest, LongRunsOf60HzFramesStayOnTheExactNanosecond)
+{
+    // A plainly summed 1/60 first misses a tenth of a second after about
+    // 54,000 frames; from then on six frames stop making 0.1 s.
+    Clock clock;
+    for (std::int64_t frame = 1; frame <= 60'000; ++frame) {
+        clock.BeginFrame(1.0 / 60);
+        if (frame % 6 == 0) {
+            ASSERT_EQ(clock.FrameNanos(), frame / 6 * 100'000'000) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(TimeTest, TargetFrameRateIsASetting)
 {
     EXPECT_EQ(Time::TargetFrameRate(), 60);
