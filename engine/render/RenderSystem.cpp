@@ -38,6 +38,7 @@ RenderSystem::RenderSystem(Core::World& world, bool withGraphics)
         _renderer = std::make_unique<Renderer>();
     _scene.Static = &_static;
     _scene.World = &_world;
+    _scene.Lines = &_lines;
     _world.AddSystem(*this);
     _world.VisitObjects([&](Core::GameObject& object) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {

@@ -13,6 +13,7 @@
 // The app makes one per World, after the window; it registers itself and
 // unregisters when destroyed. Main thread.
 #include "engine/core/System.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticBatcher.h"
 
@@ -51,6 +52,10 @@ public:
     /// Throws std::runtime_error when the default font cannot be opened.
     UiLayer* Ui();
 
+    /// Segments drawn over the main camera's view each frame until cleared
+    /// (debug views refill it after the updates). Kept headless too, where nothing draws it.
+    DebugLines& Lines() { return _lines; }
+
     /// The merged static geometry (for tests and the profiler).
     const StaticBatcher& Static() const { return _static; }
 
@@ -70,6 +75,7 @@ private:
     Core::World& _world;
     std::unique_ptr<Renderer> _renderer;
     StaticBatcher _static;
+    DebugLines _lines;
     int _windowWidth = 1280;
     int _windowHeight = 720;
 

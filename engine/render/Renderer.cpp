@@ -183,6 +183,8 @@ void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight
         }
         // Previews stand in their own little studio, far from the sun's map.
         RenderCamera(scene, *camera, width, height, shadows && camera == main, shadowMatrix);
+        if (camera == main && !camera->TargetTexture && scene.Lines != nullptr)
+            _stats.DrawCalls += _lineDrawer.Draw(*scene.Lines, camera->ViewProjectionMatrix());
         ++_stats.Cameras;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -2,7 +2,8 @@
 // Engine::Render::Renderer — draws the world with OpenGL ES 3.0: every
 // enabled camera (render-texture cameras first, then the window's by Depth),
 // each as sky gradient, merged static geometry, dynamic meshes, blended
-// meshes far to near, then trails and particles. A shadow map of the sun
+// meshes far to near, then trails and particles; the main camera's window
+// view then gets the debug lines on top. A shadow map of the sun
 // around the main camera's view darkens what lies in shadow.
 //
 // Owned by the RenderSystem, which exists with or without graphics; this class
@@ -12,6 +13,7 @@
 // frames, so a steady scene allocates nothing per frame.
 //
 // Main thread.
+#include "engine/render/DebugLines.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticBatcher.h"
@@ -63,6 +65,8 @@ struct SceneLists {
     std::size_t TriangleCount = 0;
     /// Only cameras of this world draw (tests may keep a second world alive).
     const Core::World* World = nullptr;
+    /// Segments drawn over the main camera's view when it draws to the window; may be null.
+    const DebugLines* Lines = nullptr;
 };
 
 class Renderer {
@@ -110,6 +114,7 @@ private:
     DepthProgram _depth;
     SkyProgram _sky;
     StreamProgram _stream;
+    DebugLineDrawer _lineDrawer;
     std::shared_ptr<Gl::Texture> _white;
     std::shared_ptr<Gl::Texture> _softDot;
     GLuint _shadowTexture = 0;

@@ -71,3 +71,32 @@ TEST_F(DrawAllocationTest, SteadySceneDrawsWithoutAllocating)
 
 } // namespace
 } // namespace Engine::Render::Testing
+
+namespace Engine::Render::Testing {
+namespace {
+
+// A debug view refills its lines every frame; once the list and the GPU buffer
+// have grown, neither the refill nor the draw allocates.
+TEST_F(DrawAllocationTest, DebugLinesRefilledEveryFrameAllocateNothing)
+{
+    if (!GLACEMUT_COUNT_ALLOCATIONS)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    World().Scenes().LoadScene("RenderTest");
+    auto refill = [&] {
+        DebugLines& lines = System().Lines();
+        lines.Clear();
+        for (int i = 0; i < 500; ++i)
+            lines.Add(Math::Vec3(i * 0.01f, 0, 0), Math::Vec3(i * 0.01f, 1, 5), Math::Vec3(0, 1, 0));
+    };
+    refill();
+    RenderFrames(30);
+    const long before = s_allocations.load();
+    for (int i = 0; i < 5; ++i) {
+        refill();
+        System().RenderNow();
+    }
+    EXPECT_EQ(s_allocations.load() - before, 0);
+}
+
+} // namespace
+} // namespace Engine::Render::Testing
