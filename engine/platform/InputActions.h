@@ -1,8 +1,8 @@
 #pragma once
 // Engine::Platform::ActionInput — keyboard and game controllers turned into the
-// ride's named actions (a stick vector, jump, rail, grab1, grab2) through the
-// data in InputBindings, so that a ride can be played without touch. The back
-// key is BackKey's (engine/platform/BackKey.h).
+// ride's named actions (a stick vector, jump, rail, grab1, grab2, and the
+// developer's debugDraw) through the data in InputBindings, so that a ride can
+// be played without touch. The back key is BackKey's (engine/platform/BackKey.h).
 //
 // Owned by Input; main thread only. State changes only through the calls
 // below (fed from SDL events or an input script), never by polling SDL's

@@ -3,7 +3,7 @@
 namespace Engine::Platform {
 
 namespace {
-constexpr std::array<std::string_view, c_inputActionCount> c_actionNames{"jump", "rail", "grab1", "grab2"};
+constexpr std::array<std::string_view, c_inputActionCount> c_actionNames{"jump", "rail", "grab1", "grab2", "debugDraw"};
 constexpr std::array<std::string_view, 4> c_directionNames{"up", "down", "left", "right"};
 // Past this a stick could never leave its dead zone on a worn pad.
 constexpr double c_maxDeadZone = 0.95;
@@ -62,7 +62,7 @@ InputBindings InputBindings::FromJson(const nlohmann::ordered_json& json, std::s
 
     const Where keyboardAt = root.Member("keyboard");
     const auto& keyboard = InputJson::Object(InputJson::Required(json, root, "keyboard"), keyboardAt);
-    InputJson::OnlyMembers(keyboard, keyboardAt, {"stick", "jump", "rail", "grab1", "grab2"});
+    InputJson::OnlyMembers(keyboard, keyboardAt, {"stick", "jump", "rail", "grab1", "grab2", "debugDraw"});
     const Where keyStickAt = keyboardAt.Member("stick");
     const auto& keyStick = InputJson::Object(InputJson::Required(keyboard, keyboardAt, "stick"), keyStickAt);
     InputJson::OnlyMembers(keyStick, keyStickAt, {"up", "down", "left", "right"});
@@ -73,7 +73,7 @@ InputBindings InputBindings::FromJson(const nlohmann::ordered_json& json, std::s
 
     const Where padAt = root.Member("gamepad");
     const auto& pad = InputJson::Object(InputJson::Required(json, root, "gamepad"), padAt);
-    InputJson::OnlyMembers(pad, padAt, {"stick", "jump", "rail", "grab1", "grab2"});
+    InputJson::OnlyMembers(pad, padAt, {"stick", "jump", "rail", "grab1", "grab2", "debugDraw"});
     const Where padStickAt = padAt.Member("stick");
     const auto& padStick = InputJson::Object(InputJson::Required(pad, padAt, "stick"), padStickAt);
     InputJson::OnlyMembers(padStick, padStickAt, {"x", "y", "deadZone"});

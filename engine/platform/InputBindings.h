@@ -1,13 +1,15 @@
 #pragma once
 // Engine::Platform::InputBindings — which keys and gamepad controls produce the
-// ride's named actions, loaded from assets/settings/InputBindings.json so that
+// ride's named actions (and the developer's debug-view toggle), loaded from assets/settings/InputBindings.json so that
 // the mapping is data, not code. Read once at start-up on the main thread.
 //
 // File format (every field required, arrays may be empty):
 //   { "keyboard": { "stick": { "up": [keys], "down": [...], "left": [...], "right": [...] },
-//                   "jump": [keys], "rail": [...], "grab1": [...], "grab2": [...] },
+//                   "jump": [keys], "rail": [...], "grab1": [...], "grab2": [...],
+//                   "debugDraw": [...] },
 //     "gamepad":  { "stick": { "x": axis, "y": axis, "deadZone": 0..0.95 },
-//                   "jump": [controls], "rail": [...], "grab1": [...], "grab2": [...] } }
+//                   "jump": [controls], "rail": [...], "grab1": [...], "grab2": [...],
+//                   "debugDraw": [...] } }
 // Keys are SDL scancode names ("Space", "Left Shift"); gamepad controls are SDL
 // game controller button names ("a", "leftshoulder") or the trigger axes
 // ("lefttrigger", "righttrigger"), which count as held past half way.
@@ -23,10 +25,10 @@
 
 namespace Engine::Platform {
 
-/// The ride's discrete actions besides the stick.
-enum class InputAction : std::uint8_t { Jump, Rail, Grab1, Grab2 };
-inline constexpr std::size_t c_inputActionCount = 4;
-/// The action's name in the bindings file ("jump", "rail", "grab1", "grab2").
+/// The ride's discrete actions besides the stick, then the toggle of the physics debug view.
+enum class InputAction : std::uint8_t { Jump, Rail, Grab1, Grab2, DebugDraw };
+inline constexpr std::size_t c_inputActionCount = 5;
+/// The action's name in the bindings file ("jump", "rail", "grab1", "grab2", "debugDraw").
 std::string_view InputActionName(InputAction action);
 
 /// The stick's four key directions, in the order of InputBindings::StickKeys.
