@@ -1,6 +1,7 @@
 #include "apps/glacemut/GameApp.h"
 
 #include "apps/glacemut/FrameBench.h"
+#include "apps/glacemut/PhysicsDebugView.h"
 #include "apps/glacemut/TypeRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -10,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/core/data/DataError.h"
 #include "engine/core/data/FileSystem.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/platform/BackKey.h"
@@ -124,6 +127,12 @@ public:
         if (const int failed = StartInput(*assets); failed != c_exitOk) {
             return failed;
         }
+        try {
+            _physics = std::make_unique<Engine::Physics::PhysicsSystem>(
+                *_world, Engine::Physics::LayerMatrix::Load(*assets + "/settings/PhysicsLayers.json"));
+        } catch (const std::exception& error) {
+            return Fail("glacemut: " + std::string(error.what()));
+        }
 
         if (!_options.Headless) {
             try {
@@ -142,6 +151,8 @@ public:
         } catch (const std::exception& error) {
             return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
         }
+        _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render,
+                                                        Platform::Input::Main().Actions());
         if (const int failed = LoadFirstScene(); failed != c_exitOk) {
             return failed;
         }
@@ -407,7 +418,9 @@ private:
         Log::Info("(glacemut) quit");
         Engine::Core::Resources::UnloadAll();
         // The renderer frees GL objects: before the world it watches and the window's context.
+        _debugView.reset();
         _render.reset();
+        _physics.reset();
         _world.reset();
         _window.reset();
         Log::CloseFile();
@@ -417,8 +430,10 @@ private:
     std::unique_ptr<Platform::Platform> _platform;
     Platform::InputSystem _inputSystem; ///< before the world: a system outlives its world
     std::unique_ptr<Engine::Core::World> _world;
+    std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
+    std::unique_ptr<PhysicsDebugView> _debugView;
     Engine::Render::Image _lastFrame;
     Platform::EventPump _pump;
     Platform::AppEvents _appEvents;

@@ -1,14 +1,20 @@
 #include "apps/glacemut/TypeRegistration.h"
 
 #include "apps/glacemut/LifecycleProbes.h"
+#include "apps/glacemut/MeshColliderType.h"
+#include "apps/glacemut/PoseReport.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Game::App {
 
 void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     Engine::Render::RegisterRenderTypes(types);
+    Engine::Physics::RegisterPhysicsTypes(types);
+    RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);
+    PoseReport::Register(types);
 }
 
 } // namespace Game::App

@@ -1,0 +1,51 @@
+#include "apps/glacemut/MeshColliderType.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/ColliderShapes.h"
+#include "engine/physics/MeshShapes.h"
+#include "engine/render/mesh/MeshDesc.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace Game::App {
+
+// Built while the file is read, so that bad generator parameters fail with the
+// file and the field rather than later in Awake.
+struct CollisionMeshSource {
+    std::shared_ptr<const Engine::Physics::MeshGeometry> Built;
+};
+
+} // namespace Game::App
+
+namespace Engine::Core {
+
+template <>
+struct PropertyTraits<Game::App::CollisionMeshSource> {
+    static std::string Expected() { return PropertyTraits<Render::MeshDesc>::Expected(); }
+    static void Read(const Json& json, Game::App::CollisionMeshSource& value, ReadContext& context) {
+        Render::MeshDesc desc;
+        PropertyTraits<Render::MeshDesc>::Read(json, desc, context);
+        try {
+            value.Built = Physics::GeometryOf(Render::BuildMesh(desc));
+        } catch (const std::invalid_argument& error) {
+            context.Fail(error.what());
+        }
+    }
+};
+
+} // namespace Engine::Core
+
+namespace Game::App {
+
+void RegisterMeshColliderType(Engine::Core::TypeRegistry& types) {
+    using Engine::Physics::MeshCollider;
+    auto builder = types.Component<MeshCollider>("MeshCollider");
+    MeshCollider::RegisterCommon(builder);
+    builder.Setter<bool>("convex", [](MeshCollider& collider, bool convex) { collider.SetConvex(convex); })
+        .Setter<CollisionMeshSource>("mesh", [](MeshCollider& collider, CollisionMeshSource mesh) {
+            collider.SetMesh(std::move(mesh.Built));
+        });
+}
+
+} // namespace Game::App
