@@ -59,7 +59,8 @@ class Routine;
 struct WaitFrame {
     WaitFrame() = default;
 };
-/// Resume once this many seconds of scaled game time have passed (frozen at time scale 0).
+/// Resume once this many seconds of scaled game time have passed (frozen at
+/// time scale 0); a span from a float counts as written (Clock::NanosAfter).
 struct WaitSeconds {
     explicit WaitSeconds(double seconds) : Seconds(seconds) {}
     double Seconds;

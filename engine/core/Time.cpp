@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -42,12 +44,35 @@ void Clock::BeginFrame(double deltaSeconds)
     _frameNanos = total;
 }
 
+namespace {
+// Spans mostly come from float settings and literals. 0.1f holds
+// 0.1000000015, which six 60 Hz frames (exactly 0.1 s) fall short of; read a
+// value that a float holds exactly as the decimal it was written as. A double
+// such as 0.1 is not float-exact and stays as it is.
+double WrittenSeconds(double seconds)
+{
+    if (!(std::fabs(seconds) <= std::numeric_limits<float>::max())) {
+        return seconds; // no float holds it
+    }
+    const auto asFloat = static_cast<float>(seconds);
+    if (static_cast<double>(asFloat) != seconds) {
+        return seconds;
+    }
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), asFloat);
+    double value = seconds;
+    std::from_chars(std::begin(text), written.ptr, value);
+    return value;
+}
+} // namespace
+
 std::int64_t Clock::NanosAfter(double seconds) const
 {
     constexpr auto never = std::numeric_limits<std::int64_t>::max();
     if (std::isnan(seconds)) {
         return never;
     }
+    seconds = WrittenSeconds(seconds);
     if (seconds <= 0) {
         return _frameNanos;
     }

@@ -50,6 +50,8 @@ public:
     std::int64_t FrameNanos() const { return _frameNanos; }
     /// The game-clock reading (nanoseconds) that lies seconds after this
     /// frame's; one never reached for NaN or spans past the clock's range.
+    /// A span a float holds exactly counts as the decimal it was written as
+    /// (0.1f is 0.1 s, not 0.1000000015 s).
     std::int64_t NanosAfter(double seconds) const;
     /// Real seconds since start (not scaled, not capped).
     double UnscaledNow() const { return _unscaledTime; }

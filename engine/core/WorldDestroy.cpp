@@ -5,31 +5,15 @@
 #include "engine/core/CallGuard.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <functional>
 
 namespace Engine::Core {
-
-namespace {
-// The delay arrives as a float: read it as the decimal the caller wrote, so
-// that 0.1f means 0.1 s and lands on the frame WaitSeconds(0.1) does, rather
-// than one frame later for the 0.1000000015 the float holds.
-double WrittenSeconds(float seconds)
-{
-    char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text), seconds);
-    double value = seconds;
-    std::from_chars(std::begin(text), written.ptr, value);
-    return value;
-}
-} // namespace
 
 void World::Destroy(Object& object, float delaySeconds)
 {
     auto defer = [&](bool& queued) {
         if (delaySeconds > 0) {
-            _delayedDestroys.push_back({Handle<Object>(object), _clock.NanosAfter(WrittenSeconds(delaySeconds))});
+            _delayedDestroys.push_back({Handle<Object>(object), _clock.NanosAfter(delaySeconds)});
         } else if (!queued) {
             queued = true;
             _destroyQueue.emplace_back(object);

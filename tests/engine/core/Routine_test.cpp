@@ -105,7 +105,9 @@ TEST_P(SecondsSpan, SameWaitTakesTheSameFramesWhicheverFrameItBeginsIn)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondsSpan,
     ::testing::Values(SpanCase{0.1, 1.0 / 60, 6}, SpanCase{0.25, 1.0 / 60, 15}, SpanCase{0.1, 1.0 / 30, 3},
-        SpanCase{0.3, 0.1, 3}, SpanCase{1.0, 1.0 / 60, 60}));
+        SpanCase{0.3, 0.1, 3}, SpanCase{1.0, 1.0 / 60, 60},
+        // From a float setting: 0.1f holds 0.1000000015, read as the 0.1 written.
+        SpanCase{0.1f, 1.0 / 60, 6}, SpanCase{0.3f, 0.1, 3}));
 
 TEST_F(RoutineTest, ZeroSecondsWaitsOneFrame)
 {
