@@ -251,9 +251,6 @@ private:
     }
 
     int LoadFirstScene() {
-        if (_options.Scene.empty()) {
-            return c_exitOk;
-        }
         Engine::Core::SceneManager& scenes = _world->Scenes();
         if (!scenes.HasScene(_options.Scene)) {
             const std::string file = Engine::Core::SceneFileSource().FileOf(_options.Scene);

@@ -63,7 +63,7 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Seconds = *s;
              return std::string();
          }},
-        {"--scene", "NAME", "open the scene assets/scenes/NAME.json",
+        {"--scene", "NAME", "open the scene assets/scenes/NAME.json (default Mountain)",
          [](GameOptions& o, const std::string& v) {
              if (v.empty()) return std::string("a scene name");
              o.Scene = v;

@@ -11,12 +11,16 @@
 
 namespace Game::App {
 
+/// The scene a start without --scene opens: the mountain run, so that the
+/// first thing a player sees is the game's world in motion.
+inline constexpr const char* c_defaultScene = "Mountain";
+
 struct GameOptions {
     bool Headless = false;
     double FrameDelta = 1.0 / 60.0;      ///< --dt, headless only
     std::optional<std::int64_t> Frames;  ///< --frames
     std::optional<double> Seconds;       ///< --seconds
-    std::string Scene;                   ///< --scene
+    std::string Scene = c_defaultScene;  ///< --scene
     std::string DataDir;                 ///< --data-dir ("" = the platform's per-user folder)
     std::string AssetsDir;               ///< --assets-dir ("" = found next to the executable or the build's)
     std::string LogLevel = "info";       ///< --log-level
