@@ -41,8 +41,31 @@ Routine Wander(int kind)
     }
 }
 
+Routine Nest(int depth)
+{
+    if (depth > 0) {
+        co_yield Nest(depth - 1);
+    }
+    co_yield WaitEndOfFrame{};
+}
+
 // Does one random thing to a random object in each hook.
 struct Chaos : Component {
+    // A member routine: it touches its own component after every wait, so a
+    // routine outliving its host shows as a use after free.
+    Routine Mine(int kind)
+    {
+        for (int i = 0; i < 4; ++i) {
+            if (kind % 2 == 0) {
+                co_yield WaitPhysicsStep{};
+            } else {
+                co_yield Nest(2);
+            }
+            GetTransform().SetLocalPosition(Engine::Math::Vec3(static_cast<float>(i)));
+            Act();
+        }
+    }
+
     void Awake() override { Act(); }
     void OnEnable() override { Act(); }
     void Start() override { Act(); }
@@ -64,7 +87,7 @@ struct Chaos : Component {
         ++s.Operations;
         World& world = GetWorld();
         GameObject* target = s.Pick();
-        switch (s.Roll(12)) {
+        switch (s.Roll(15)) {
         case 0: {
             GameObject& go = world.CreateGameObject("made", target != nullptr && s.Roll(2) ? &target->GetTransform() : nullptr);
             s.Objects.push_back(go.GetHandle());
@@ -131,6 +154,20 @@ struct Chaos : Component {
                     world.Destroy(*c);
                 }
             }
+            break;
+        case 12:
+            if (target != nullptr) {
+                target->GetTransform().DetachChildren();
+            }
+            break;
+        case 13:
+            // Under any object, its own subtree included.
+            if (GameObject* parent = s.Pick(); target != nullptr && parent != nullptr && world.ObjectCount() < 400) {
+                s.Objects.push_back(world.Instantiate(*target, &parent->GetTransform()).GetHandle());
+            }
+            break;
+        case 14:
+            StartRoutine("mine", Mine(s.Roll(2)));
             break;
         default:
             if (target != nullptr && s.Roll(5) == 0) {
