@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Engine::Core {
@@ -36,9 +36,9 @@ void Clock::BeginFrame(double deltaSeconds)
     // compensated sum: plain addition of 1/60 s drifts by a nanosecond within
     // ten minutes, after which six frames no longer make exactly 0.1 s.
     const double addend = scaled - _scaledCompensation;
-    const double total0 = _scaledTotal + addend;
-    _scaledCompensation = (total0 - _scaledTotal) - addend;
-    _scaledTotal = total0;
+    const double sum = _scaledTotal + addend;
+    _scaledCompensation = (sum - _scaledTotal) - addend;
+    _scaledTotal = sum;
     const auto total = static_cast<std::int64_t>(std::llround(_scaledTotal * 1e9));
     _delta = static_cast<float>(static_cast<double>(total - _frameNanos) * 1e-9);
     _frameNanos = total;
