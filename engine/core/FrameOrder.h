@@ -29,7 +29,9 @@
 //     destroys whose time (scaled game clock) has come.
 // 11. Scene loads asked for with LoadSceneAsync (SceneManager.h), then
 //     their operations are marked done. The old scene's objects die as one
-//     batch: every OnDisable, then every OnDestroy, then the memory.
+//     batch: every OnDisable, then every OnDestroy, then the memory. What
+//     the change Destroy()ed (survivors its teardown closed, objects the new
+//     scene's Awake threw away) is destroyed right after, as in step 10.
 // 12. ISystem::OnFrameEnd.
 //
 // ORDER AMONG COMPONENTS

@@ -110,6 +110,13 @@ void World::Frame(double deltaSeconds)
 
     _phase = FramePhase::SceneChange;
     _sceneManager.RunPendingLoads();
+    // The old scene's teardown may Destroy() survivors (its UI closing a
+    // screen that lives under the persistent container): they go in this
+    // frame too, rather than get one more frame beside the new scene.
+    if (!_destroyQueue.empty()) {
+        _phase = FramePhase::Destroy;
+        RunDeferredDestroys();
+    }
 
     ForEachSystem([](ISystem& s) { s.OnFrameEnd(); });
     std::erase(_systems, nullptr);

@@ -145,6 +145,38 @@ TEST_F(SceneTest, UnloadRunsEveryTeardownCallbackBeforeFreeingAnything)
     }
 }
 
+// A scene's UI that closes (destroys) a screen living under the survivors'
+// container when the scene goes.
+class ClosesOnDestroy : public Component {
+public:
+    Handle<GameObject> Screen;
+    void OnDestroy() override
+    {
+        if (GameObject* screen = Screen.Get()) {
+            GetWorld().Destroy(*screen);
+        }
+    }
+};
+
+TEST_F(SceneTest, SurvivorDestroyedByTheOldScenesTeardownGoesInTheSameFrame)
+{
+    GameObject& container = world.CreateGameObject("UIRootContainer");
+    world.DontDestroyOnLoad(container);
+    GameObject& screen = world.CreateGameObject("JoystickUI", &container.GetTransform());
+    screen.AddComponent<Recorder>();
+    Handle<GameObject> screenHandle = screen.GetHandle();
+    world.Scenes().LoadScene("Career");
+    world.CreateGameObject("GameMainUI").AddComponent<ClosesOnDestroy>().Screen = screenHandle;
+    world.Frame(0.001);
+    Take();
+
+    world.Scenes().LoadSceneAsync("Level_1");
+    world.Frame(0.001);
+    EXPECT_FALSE(screenHandle) << "gone with the frame of the change";
+    const Calls calls = Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "JoystickUI.OnDestroy"), 1);
+}
+
 TEST_F(SceneTest, MissingSceneIsRefusedAtOnce)
 {
     EXPECT_THROW(world.Scenes().LoadSceneAsync("Nowhere"), std::runtime_error);
