@@ -8,11 +8,11 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,11 +96,17 @@ TEST(GameRunTest, FrameBenchmarkEndsWithItsSummaryLine) {
     const RunResult run = RunGame(folder, "--bench-frames 3 --size 320x180", true);
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::string last = LastLine(run.Out);
-    const std::regex summary(
-        R"(frame_ms_median=[0-9]+(\.[0-9]+)? frame_ms_p99=[0-9]+(\.[0-9]+)? cpu_ms_median=[0-9]+(\.[0-9]+)? draw_calls=([0-9]+))");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(last, match, summary)) << "last line: " << last;
-    EXPECT_GT(std::stoi(match[4].str()), 0);
+    double median = -1.0;
+    double p99 = -1.0;
+    double cpu = -1.0;
+    int drawCalls = -1;
+    int consumed = 0;
+    const int read = std::sscanf(last.c_str(), "frame_ms_median=%lf frame_ms_p99=%lf cpu_ms_median=%lf draw_calls=%d%n",
+                                 &median, &p99, &cpu, &drawCalls, &consumed);
+    ASSERT_EQ(read, 4) << "last line: " << last;
+    EXPECT_EQ(static_cast<std::size_t>(consumed), last.size()) << "last line: " << last;
+    EXPECT_GE(p99, median);
+    EXPECT_GT(drawCalls, 0);
 }
 
 TEST(GameRunTest, DrawingOptionsRefuseHeadlessWithOneLine) {
@@ -115,12 +121,20 @@ TEST(GameRunTest, DrawingOptionsRefuseHeadlessWithOneLine) {
     }
 }
 
-// The final poses that PoseReport logs, by body name.
+// The final positions that PoseReport logs ("(pose) NAME position X Y Z rotation ..."), by body name.
 std::map<std::string, std::vector<double>> FinalPositions(const std::string& log) {
     std::map<std::string, std::vector<double>> positions;
-    const std::regex line(R"(\(pose\) (.+) position (\S+) (\S+) (\S+) rotation)");
-    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
-        positions[(*it)[1].str()] = {std::stod((*it)[2].str()), std::stod((*it)[3].str()), std::stod((*it)[4].str())};
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t tag = line.find("(pose) ");
+        const std::size_t at = line.find(" position ");
+        if (tag == std::string::npos || at == std::string::npos) {
+            continue;
+        }
+        std::istringstream numbers(line.substr(at + 10));
+        std::vector<double> xyz(3);
+        numbers >> xyz[0] >> xyz[1] >> xyz[2];
+        positions[line.substr(tag + 7, at - tag - 7)] = xyz;
     }
     return positions;
 }
