@@ -18,7 +18,10 @@ std::string Numbers(std::initializer_list<float> values) {
     for (const float value : values) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-        text += (text.empty() ? "" : " ") + std::string(buffer);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += buffer;
     }
     return text;
 }
