@@ -113,6 +113,8 @@ protected:
 
     /// Called on each copy after a whole hierarchy was cloned, so that handles
     /// into the cloned hierarchy can be pointed at the copies (see CloneMap).
+    /// Fields registered with the TypeRegistry are remapped before this call;
+    /// override it only for handles the registry does not know.
     virtual void RemapReferences(const CloneMap& /*copies*/) {}
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/CallGuard.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <stdexcept>
 
@@ -116,7 +117,12 @@ void World::RemapAll(GameObject& root, const CloneMap& copies)
         [&](GameObject& go) {
             for (std::size_t i = 1; i < go.ComponentCount(); ++i) {
                 Component& c = go.ComponentAt(i);
-                Detail::GuardedCall(c, "RemapReferences", [&] { c.RemapReferences(copies); });
+                // Reference fields declared to the registry follow the clone
+                // on their own; hand-written handles go through the override.
+                Detail::GuardedCall(c, "RemapReferences", [&] {
+                    TypeRegistry::Main().RemapReferences(c, copies);
+                    c.RemapReferences(copies);
+                });
             }
             return true;
         },

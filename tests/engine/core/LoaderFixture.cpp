@@ -17,8 +17,6 @@ void Settings::Awake() {
     }
 }
 
-void Mover::RemapReferences(const CloneMap& copies) { TypeRegistry::Main().RemapReferences(*this, copies); }
-
 void RegisterTypes() {
     TypeRegistry& types = TypeRegistry::Main();
     types.Enum<Kind>("LoaderKind", {{"Small", Kind::Small}, {"Large", Kind::Large}});

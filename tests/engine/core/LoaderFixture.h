@@ -45,7 +45,6 @@ public:
 class Mover : public Engine::Core::Component {
 public:
     void Awake() override { SpeedAtAwake = Speed; }
-    void RemapReferences(const Engine::Core::CloneMap& copies) override;
 
     float Speed = 0;
     float SpeedAtAwake = -1;
