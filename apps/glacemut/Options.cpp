@@ -130,9 +130,9 @@ const std::vector<OptionSpec>& OptionTable() {
 }
 
 const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : OptionTable()) {
-        if (spec.Name == name) {
-            return &spec;
+    for (const OptionSpec& option : OptionTable()) {
+        if (option.Name == name) {
+            return &option;
         }
     }
     return nullptr;
@@ -146,14 +146,14 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        const OptionSpec* spec = FindOption(name);
-        if (spec == nullptr) {
+        const OptionSpec* option = FindOption(name);
+        if (option == nullptr) {
             result.Error = "glacemut: unknown option " + (argument.starts_with("--") ? name : argument) +
                            " (see --help)";
             return result;
         }
         std::string value;
-        if (spec->Argument.empty()) {
+        if (option->Argument.empty()) {
             if (equals != std::string::npos) {
                 result.Error = "glacemut: " + name + " takes no value";
                 return result;
@@ -163,10 +163,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            result.Error = "glacemut: " + name + " needs " + std::string(spec->Argument);
+            result.Error = "glacemut: " + name + " needs " + std::string(option->Argument);
             return result;
         }
-        const std::string expected = spec->Set(result.Options, value);
+        const std::string expected = option->Set(result.Options, value);
         if (!expected.empty()) {
             result.Error = "glacemut: " + name + " expects " + expected + ", got \"" + value + "\"";
             return result;
@@ -177,17 +177,17 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     std::string text = "usage: glacemut [options]\n\nThe Glacemut snowboarding game.\n\noptions:\n";
-    for (const OptionSpec& spec : OptionTable()) {
+    for (const OptionSpec& option : OptionTable()) {
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "  " + name.
         std::string left = "  ";
-        left += spec.Name;
-        if (!spec.Argument.empty()) {
+        left += option.Name;
+        if (!option.Argument.empty()) {
             left += ' ';
-            left += spec.Argument;
+            left += option.Argument;
         }
         left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
         text += left;
-        text += spec.Help;
+        text += option.Help;
         text += '\n';
     }
     text += "\nWithout a display, run with --headless, or offscreen with SDL_VIDEODRIVER=offscreen.\n";
