@@ -158,6 +158,12 @@ public:
         }
         const int result = _options.BenchFrames ? Bench(*_options.BenchFrames) : Loop();
         Shutdown();
+        // After shutdown's log lines, so the report's last line is the last
+        // line of the run on stdout and stderr alike.
+        if (!_benchReport.empty()) {
+            std::fputs(_benchReport.c_str(), stdout);
+            std::fflush(stdout);
+        }
         return _recordFailed ? c_exitFailure : result;
     }
 
@@ -364,8 +370,7 @@ private:
             Shutdown();
             return c_exitFailure;
         }
-        std::fputs(FrameBenchReport(samples, size.Width, size.Height).c_str(), stdout);
-        std::fflush(stdout);
+        _benchReport = FrameBenchReport(samples, size.Width, size.Height);
         // Timing a frame that draws nothing measures nothing: say so rather than report success.
         if (samples.empty() || samples.back().DrawCalls == 0) {
             return Fail("glacemut: the scene drew nothing (is there an enabled camera?), so the timings mean nothing");
@@ -436,6 +441,7 @@ private:
     Platform::AppEvents _appEvents;
     bool _shutDown = false;
     bool _recordFailed = false;
+    std::string _benchReport;
     Uint64 _nextFrameAt = 0;
 };
 
