@@ -1,5 +1,7 @@
 #include "game/services/LocaleTable.h"
 
+#include "engine/core/Utf8.h"
+
 namespace Game::Services {
 
 namespace {
@@ -63,24 +65,6 @@ char32_t DecodeUtf8(std::string_view text, std::size_t i, std::size_t& length) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 } // namespace
 
 std::string LocaleTable::LowerKey(std::string_view key) {
@@ -98,7 +82,7 @@ std::string LocaleTable::LowerKey(std::string_view key) {
             continue;
         }
         if (const char32_t lowered = LowerCodePoint(c); lowered != c) {
-            AppendUtf8(lower, lowered);
+            Engine::Core::AppendUtf8(lower, lowered);
         } else {
             lower.append(key.substr(i, length));
         }

@@ -1,5 +1,7 @@
 #include "engine/core/data/JsonValue.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -186,24 +188,6 @@ private:
         return true;
     }
 
-    static void AppendUtf8(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     // Plain strings point into the text; only strings with escapes are copied.
     bool ParseString(const char*& text, std::uint32_t& length) {
         ++_at; // opening quote
@@ -265,7 +249,7 @@ private:
                 } else if (code >= 0xDC00 && code <= 0xDFFF) {
                     return Fail("unpaired surrogate in \\u escape");
                 }
-                AppendUtf8(unescaped, code);
+                Engine::Core::AppendUtf8(unescaped, code);
                 break;
             }
             default: _at -= 1; return Fail("unknown escape");
