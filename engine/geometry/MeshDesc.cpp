@@ -1,11 +1,11 @@
-#include "engine/render/mesh/MeshDesc.h"
+#include "engine/geometry/MeshDesc.h"
 
-#include "engine/render/mesh/Primitives.h"
-#include "engine/render/mesh/Props.h"
+#include "engine/geometry/Primitives.h"
+#include "engine/geometry/Props.h"
 
 #include <stdexcept>
 
-namespace Engine::Render {
+namespace Engine::Geometry {
 
 MeshData BuildMesh(const MeshDesc& s)
 {
@@ -33,4 +33,4 @@ MeshData BuildMesh(const MeshDesc& s)
     throw std::invalid_argument("BuildMesh: unknown shape");
 }
 
-} // namespace Engine::Render
+} // namespace Engine::Geometry

@@ -1,5 +1,5 @@
 #pragma once
-// Engine::Render::MeshData — triangle geometry as plain arrays, with no GL.
+// Engine::Geometry::MeshData — triangle geometry as plain arrays, with no GL.
 //
 // Every procedural generator in this folder returns one. The renderer uploads
 // it; the physics layer builds collision shapes from the very same arrays, so
@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Engine::Render {
+namespace Engine::Geometry {
 
 struct MeshData {
     std::vector<Math::Vec3> Positions;
@@ -55,4 +55,4 @@ struct MeshData {
     Math::Vec3 BoundsMax() const;
 };
 
-} // namespace Engine::Render
+} // namespace Engine::Geometry

@@ -1,6 +1,6 @@
-#include "engine/render/mesh/PathMeshes.h"
+#include "engine/geometry/PathMeshes.h"
 
-#include "engine/render/mesh/Validate.h"
+#include "engine/geometry/Validate.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-namespace Engine::Render::PathMeshes {
+namespace Engine::Geometry::PathMeshes {
 
 using Math::Vec2;
 using Math::Vec3;
@@ -142,4 +142,4 @@ MeshData Tube(const std::vector<Vec3>& path, float radius, int sides, bool caps)
     return mesh;
 }
 
-} // namespace Engine::Render::PathMeshes
+} // namespace Engine::Geometry::PathMeshes

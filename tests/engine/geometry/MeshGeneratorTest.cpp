@@ -1,9 +1,9 @@
 // Procedural meshes: solids must be watertight with outward faces, because the
 // physics layer turns the same data into collision shapes and a hole or an
 // inverted face there lets the rider fall through the snow.
-#include "engine/render/mesh/PathMeshes.h"
-#include "engine/render/mesh/Primitives.h"
-#include "engine/render/mesh/Props.h"
+#include "engine/geometry/PathMeshes.h"
+#include "engine/geometry/Primitives.h"
+#include "engine/geometry/Props.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -18,10 +18,10 @@
 namespace {
 
 using Engine::Math::Vec3;
-using Engine::Render::MeshData;
-namespace Primitives = Engine::Render::Primitives;
-namespace PathMeshes = Engine::Render::PathMeshes;
-namespace Props = Engine::Render::Props;
+using Engine::Geometry::MeshData;
+namespace Primitives = Engine::Geometry::Primitives;
+namespace PathMeshes = Engine::Geometry::PathMeshes;
+namespace Props = Engine::Geometry::Props;
 
 constexpr float c_pi = 3.14159265358979f;
 

@@ -1,9 +1,9 @@
-#include "engine/render/mesh/Props.h"
+#include "engine/geometry/Props.h"
 
-#include "engine/render/mesh/Primitives.h"
-#include "engine/render/mesh/Validate.h"
+#include "engine/geometry/Primitives.h"
+#include "engine/geometry/Validate.h"
 
-#include "engine/render/Hash32.h"
+#include "engine/math/Hash32.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace Engine::Render::Props {
+namespace Engine::Geometry::Props {
 
 using Math::Vec2;
 using Math::Vec3;
@@ -28,7 +28,7 @@ constexpr float c_pi = 3.14159265358979f;
 
 float Random01(std::uint32_t seed, std::uint32_t index)
 {
-    return static_cast<float>(Hash32(seed * 0x9E3779B9U + index) & 0xFFFFFFU) / static_cast<float>(0xFFFFFF);
+    return static_cast<float>(Math::Hash32(seed * 0x9E3779B9U + index) & 0xFFFFFFU) / static_cast<float>(0xFFFFFF);
 }
 
 // A surface swept along Z from a profile in the XY plane. Each profile point
@@ -237,4 +237,4 @@ MeshData Rock(float radius, std::uint32_t seed, int detail)
     return mesh;
 }
 
-} // namespace Engine::Render::Props
+} // namespace Engine::Geometry::Props

@@ -1,5 +1,5 @@
 #pragma once
-// Engine::Render::Props — level furniture generated from parameters: kickers,
+// Engine::Geometry::Props — level furniture generated from parameters: kickers,
 // halfpipe sections, low-poly trees and rocks.
 //
 // Props stand on their origin (y = 0 is the ground they sit on) and face +Z:
@@ -8,11 +8,11 @@
 // whole forest and the renderer can merge it into one draw. Throws
 // std::invalid_argument for bad parameters. Pure functions: safe on any
 // thread; the physics layer builds the same shapes from them.
-#include "engine/render/mesh/MeshData.h"
+#include "engine/geometry/MeshData.h"
 
 #include <cstdint>
 
-namespace Engine::Render::Props {
+namespace Engine::Geometry::Props {
 
 /// A closed ramp: its top curves up from the ground at z = 0 to `height` at
 /// z = `length` (a circular-like transition of `steps` facets), then drops
@@ -33,4 +33,4 @@ MeshData Tree(float height, int tiers = 3, std::uint32_t seed = 0);
 /// `detail` 0 gives 20 faces, each step four times as many.
 MeshData Rock(float radius, std::uint32_t seed = 0, int detail = 1);
 
-} // namespace Engine::Render::Props
+} // namespace Engine::Geometry::Props

@@ -1,11 +1,11 @@
-#include "engine/render/mesh/MeshData.h"
+#include "engine/geometry/MeshData.h"
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
 #include <algorithm>
 
-namespace Engine::Render {
+namespace Engine::Geometry {
 
 using Math::Vec3;
 
@@ -109,4 +109,4 @@ Vec3 MeshData::BoundsMax() const
     return result;
 }
 
-} // namespace Engine::Render
+} // namespace Engine::Geometry

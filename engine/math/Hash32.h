@@ -1,10 +1,10 @@
 #pragma once
 // A small integer hash (lowbias32) for procedural content that needs a value
 // per index rather than a stream: the same on every platform, unlike
-// std::hash. Internal to engine/render.
+// std::hash. Shared by the procedural geometry and textures.
 #include <cstdint>
 
-namespace Engine::Render {
+namespace Engine::Math {
 
 inline std::uint32_t Hash32(std::uint32_t x)
 {
@@ -16,4 +16,4 @@ inline std::uint32_t Hash32(std::uint32_t x)
     return x;
 }
 
-} // namespace Engine::Render
+} // namespace Engine::Math

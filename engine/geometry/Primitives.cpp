@@ -1,6 +1,6 @@
-#include "engine/render/mesh/Primitives.h"
+#include "engine/geometry/Primitives.h"
 
-#include "engine/render/mesh/Validate.h"
+#include "engine/geometry/Validate.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Engine::Render::Primitives {
+namespace Engine::Geometry::Primitives {
 
 using Math::Vec2;
 using Math::Vec3;
@@ -210,4 +210,4 @@ MeshData Plane(float width, float depth, int subdivisionsX, int subdivisionsZ)
     return mesh;
 }
 
-} // namespace Engine::Render::Primitives
+} // namespace Engine::Geometry::Primitives

@@ -1,5 +1,5 @@
 #pragma once
-// Engine::Render::PathMeshes — surfaces swept along a path of points: the
+// Engine::Geometry::PathMeshes — surfaces swept along a path of points: the
 // snow slopes the rider runs on and the rails it slides on.
 //
 // A path is a polyline in the object's local space; at each point the sweep's
@@ -7,11 +7,11 @@
 // its points close enough together. Throws std::invalid_argument for bad
 // parameters (fewer than 2 points, a non-positive width or radius, repeated
 // points). Pure functions: safe on any thread; the physics layer calls them too.
-#include "engine/render/mesh/MeshData.h"
+#include "engine/geometry/MeshData.h"
 
 #include <vector>
 
-namespace Engine::Render::PathMeshes {
+namespace Engine::Geometry::PathMeshes {
 
 /// One point of a slope's centre line.
 struct StripPoint {
@@ -30,4 +30,4 @@ MeshData TerrainStrip(const std::vector<StripPoint>& path, int across = 4, float
 /// so a curved rail keeps its seam on one side.
 MeshData Tube(const std::vector<Math::Vec3>& path, float radius, int sides = 8, bool caps = true);
 
-} // namespace Engine::Render::PathMeshes
+} // namespace Engine::Geometry::PathMeshes

@@ -1,5 +1,5 @@
 #pragma once
-// Engine::Render::MeshDesc — one procedural mesh described as data: which
+// Engine::Geometry::MeshDesc — one procedural mesh described as data: which
 // generator and its parameters. Scene files give meshes this way, and the
 // physics layer builds a collider from the same description, so both always agree.
 //
@@ -7,13 +7,13 @@
 // defaults. BuildMesh throws std::invalid_argument for bad parameters (the
 // scene loader turns that into an error naming the file and field).
 // Pure: safe on any thread.
-#include "engine/render/mesh/MeshData.h"
-#include "engine/render/mesh/PathMeshes.h"
+#include "engine/geometry/MeshData.h"
+#include "engine/geometry/PathMeshes.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace Engine::Render {
+namespace Engine::Geometry {
 
 enum class MeshShape : std::uint8_t {
     Box, Sphere, Capsule, Cylinder, Cone, Torus, Plane, TerrainStrip, Tube, Kicker, Halfpipe, Tree, Rock
@@ -43,4 +43,4 @@ struct MeshDesc {
 /// Runs the generator the description names.
 MeshData BuildMesh(const MeshDesc& desc);
 
-} // namespace Engine::Render
+} // namespace Engine::Geometry

@@ -1,5 +1,5 @@
 #pragma once
-// Engine::Render::Primitives — the basic solids, generated from parameters.
+// Engine::Geometry::Primitives — the basic solids, generated from parameters.
 //
 // Every solid is centred on the origin, closed, with outward normals and its
 // axis along +Y. Curved surfaces are smooth (shared normals); the box has one
@@ -9,9 +9,9 @@
 // Invalid parameters (a negative size, fewer than 3 segments) throw
 // std::invalid_argument naming the generator and the parameter.
 // Pure functions: safe on any thread; the physics layer calls them too.
-#include "engine/render/mesh/MeshData.h"
+#include "engine/geometry/MeshData.h"
 
-namespace Engine::Render::Primitives {
+namespace Engine::Geometry::Primitives {
 
 /// An axis-aligned box of the given full size.
 MeshData Box(const Math::Vec3& size);
@@ -28,4 +28,4 @@ MeshData Torus(float majorRadius, float minorRadius, int majorSegments = 24, int
 /// A flat rectangle in the XZ plane facing +Y, `subdivisions` cells along each side.
 MeshData Plane(float width, float depth, int subdivisionsX = 1, int subdivisionsZ = 1);
 
-} // namespace Engine::Render::Primitives
+} // namespace Engine::Geometry::Primitives

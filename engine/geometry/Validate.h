@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Engine::Render::MeshCheck {
+namespace Engine::Geometry::MeshCheck {
 
 /// Throws std::invalid_argument unless value > 0.
 inline void Positive(const char* generator, const char* parameter, float value)
@@ -21,4 +21,4 @@ inline void AtLeast(const char* generator, const char* parameter, int value, int
                                     + std::to_string(minimum) + ", got " + std::to_string(value));
 }
 
-} // namespace Engine::Render::MeshCheck
+} // namespace Engine::Geometry::MeshCheck
