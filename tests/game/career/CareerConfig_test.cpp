@@ -8,7 +8,7 @@
 using Game::Career::CareerConfig;
 using Game::Career::CareerLevel;
 using Game::Career::LevelTypes;
-using Game::Data::AssetSubTypes;
+using Game::Model::AssetSubTypes;
 
 namespace {
 
@@ -68,7 +68,7 @@ std::string LoadError(const std::string& text)
 {
     try {
         CareerConfig::Parse(text, "Career.json");
-    } catch (const Game::Data::JsonFileError& e) {
+    } catch (const Game::Model::JsonFileError& e) {
         return e.what();
     }
     return "(no error)";
@@ -119,7 +119,7 @@ TEST(CareerConfigLoadTest, MissingFileIsNamed)
     try {
         CareerConfig::Load("/nonexistent/Career.json");
         FAIL();
-    } catch (const Game::Data::JsonFileError& e) {
+    } catch (const Game::Model::JsonFileError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/Career.json"), std::string::npos);
     }
 }

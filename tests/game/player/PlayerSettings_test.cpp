@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-using Game::Data::PlayerSkills;
+using Game::Model::PlayerSkills;
 using Game::Player::PlayerSettings;
 
 namespace {
@@ -142,7 +142,7 @@ std::string LoadError(const std::string& text)
 {
     try {
         PlayerSettings::Parse(text, "PlayerSettings.json");
-    } catch (const Game::Data::JsonFileError& e) {
+    } catch (const Game::Model::JsonFileError& e) {
         return e.what();
     }
     return "(no error)";

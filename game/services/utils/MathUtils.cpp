@@ -1,8 +1,8 @@
-#include "game/model/utils/MathUtils.h"
+#include "game/services/utils/MathUtils.h"
 
 #include <algorithm>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 float MathUtils::ClampAngle(float angle, float min, float max)
 {
@@ -37,4 +37,4 @@ std::vector<Point2> MathUtils::GetBezierQuadraticPoints(float x0, float y0, floa
     return points;
 }
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

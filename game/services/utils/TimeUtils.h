@@ -1,5 +1,5 @@
 #pragma once
-// Game::Utils::TimeUtils — durations as text and seconds since the epoch.
+// Game::Services::Utils::TimeUtils — durations as text and seconds since the epoch.
 //
 // The ride stopwatch of the head-up display shows its time with
 // SecondsToDurationTime; the other functions serve daily rewards and
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 struct TimeUtils {
     static constexpr long long MINUTE_IN_S = 60;
@@ -18,7 +18,7 @@ struct TimeUtils {
     static constexpr long long DAY_IN_S = 86400;
     static constexpr int SECOND_IN_MS = 1000;
     /// 1970-01-01 00:00:00 UTC.
-    static constexpr Data::UtcTime UnixEpoch{};
+    static constexpr Model::UtcTime UnixEpoch{};
 
     // --- Durations as text -------------------------------------------------
     /// "mm:ss" (hours dropped) or "hh:mm:ss" of max(0, seconds).
@@ -34,21 +34,21 @@ struct TimeUtils {
     /// Whole seconds from the epoch to now (UTC).
     static long long NowTotalSeconds();
     /// Whole seconds from the epoch to `date`.
-    static long long GetTimestamp(const Data::DateTime& date);
+    static long long GetTimestamp(const Model::DateTime& date);
     /// NowTotalSeconds plus the zone's offset now.
-    static long long NowLocalTotalSeconds(const Data::LocalZone& zone);
+    static long long NowLocalTotalSeconds(const Model::LocalZone& zone);
     /// Whole seconds from local midnight to now.
-    static long long SecondsSinceCurrentDay(const Data::LocalZone& zone);
+    static long long SecondsSinceCurrentDay(const Model::LocalZone& zone);
     /// Whole seconds from now to 23:59:59.999 local time today.
-    static long long SecondsLeftToNextDay(const Data::LocalZone& zone);
+    static long long SecondsLeftToNextDay(const Model::LocalZone& zone);
     /// NowTotalSeconds / 86400.
     static long long NowTotalDays();
     /// Whole minutes of (UTC now - local now): negative east of Greenwich.
-    static int TimeZoneOffsetMinutes(const Data::LocalZone& zone);
+    static int TimeZoneOffsetMinutes(const Model::LocalZone& zone);
     /// Whole seconds from the epoch to now, as a 32-bit int.
     static std::int32_t UnixTimeStampUTC();
     /// endSecondsTime - NowLocalTotalSeconds, or 0 when that is negative.
-    static long long GetLeftSecondsTime(long long endSecondsTime, const Data::LocalZone& zone);
+    static long long GetLeftSecondsTime(long long endSecondsTime, const Model::LocalZone& zone);
 };
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Utils::JsonHelper — arrays as {"Items": [...]} documents.
+// Game::Services::Utils::JsonHelper — arrays as {"Items": [...]} documents.
 //
 // Elements go through nlohmann's to_json / from_json for their type, so a
 // type opts in by defining those. Pure; any thread.
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 struct JsonHelper {
     /// The list of one JSON array wrapped under "Items".
@@ -34,4 +34,4 @@ struct JsonHelper {
     }
 };
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

@@ -1,4 +1,4 @@
-#include "game/model/utils/CryptoUtils.h"
+#include "game/services/utils/CryptoUtils.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::string CryptoUtils::Decrypt(const AESEncryptedText& encryptedText, std::str
     return Decrypt(encryptedText.EncryptedText, encryptedText.IV, password);
 }
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

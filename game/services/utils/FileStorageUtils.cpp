@@ -1,4 +1,4 @@
-#include "game/model/utils/FileStorageUtils.h"
+#include "game/services/utils/FileStorageUtils.h"
 
 #include "game/model/JsonRead.h"
 
@@ -6,10 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 namespace fs = std::filesystem;
-using Data::LogSeverity;
+using Model::LogSeverity;
 
 namespace {
 
@@ -45,10 +45,10 @@ std::optional<std::string> ReadFile(const fs::path& path)
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    return std::string(Data::SkipUtf8Bom(text.str()));
+    return std::string(Model::SkipUtf8Bom(text.str()));
 }
 
-void Log(const Data::LogSink& log, LogSeverity severity, const std::string& line)
+void Log(const Model::LogSink& log, LogSeverity severity, const std::string& line)
 {
     if (log) {
         log(severity, "(FileStorageUtils) " + line);
@@ -83,7 +83,7 @@ void FileStorageUtils::SaveTextFile(const Path& path, std::string_view data) { W
 
 std::optional<std::string> FileStorageUtils::LoadTextFile(const Path& path) { return ReadFile(path); }
 
-void FileStorageUtils::DeleteFileInCache(const Path& persistent, const Path& fileName, const Data::LogSink& log)
+void FileStorageUtils::DeleteFileInCache(const Path& persistent, const Path& fileName, const Model::LogSink& log)
 {
     const fs::path file = Inside(persistent, fileName);
     std::error_code error;
@@ -101,7 +101,7 @@ void FileStorageUtils::DeletePersistentDirectory(const Path& persistent, const P
     }
 }
 
-void FileStorageUtils::DeleteAllPersistent(const Path& persistent, const Data::LogSink& log)
+void FileStorageUtils::DeleteAllPersistent(const Path& persistent, const Model::LogSink& log)
 {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(persistent, error)) {
@@ -117,7 +117,7 @@ void FileStorageUtils::DeleteAllPersistent(const Path& persistent, const Data::L
 }
 
 void FileStorageUtils::DeleteFilesInFolder(const Path& persistent, const Path& dirPath, bool createDir,
-                                           const Data::LogSink& log)
+                                           const Model::LogSink& log)
 {
     (void)createDir; // the folder is created when missing whatever this says, as callers expect
     const fs::path directory = Inside(persistent, dirPath);
@@ -138,4 +138,4 @@ void FileStorageUtils::DeleteFilesInFolder(const Path& persistent, const Path& d
     }
 }
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Utils::MathUtils — angles, percentages, a Bezier curve and random
+// Game::Services::Utils::MathUtils — angles, percentages, a Bezier curve and random
 // numbers. Random draws take the generator from the caller, so results
 // repeat under a fixed seed. Pure; any thread.
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 struct Point2 {
     float x = 0.0f;
@@ -80,4 +80,4 @@ struct MathUtils {
     }
 };
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

@@ -1,19 +1,19 @@
 // The small utilities, one test each.
-#include "TempFolder.h"
+#include "tests/game/model/TempFolder.h"
 
-#include "game/model/utils/ColorUtils.h"
-#include "game/model/utils/CryptoUtils.h"
-#include "game/model/utils/FileStorageUtils.h"
-#include "game/model/utils/JsonHelper.h"
-#include "game/model/utils/MathUtils.h"
-#include "game/model/utils/NetUtils.h"
-#include "game/model/utils/TimeUtils.h"
+#include "game/services/utils/ColorUtils.h"
+#include "game/services/utils/CryptoUtils.h"
+#include "game/services/utils/FileStorageUtils.h"
+#include "game/services/utils/JsonHelper.h"
+#include "game/services/utils/MathUtils.h"
+#include "game/services/utils/NetUtils.h"
+#include "game/services/utils/TimeUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <future>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 namespace {
 
 TEST(TimeUtils, DurationsAsText)
@@ -27,8 +27,8 @@ TEST(TimeUtils, DurationsAsText)
     EXPECT_EQ(TimeUtils::SecondsToTimeString(3725), "01:02:05");
     EXPECT_EQ(TimeUtils::SecondsToTimeString(0), "00:00:00");
     EXPECT_EQ(TimeUtils::GetHhMmSsString(100, 5, 0), "100:05:00");
-    EXPECT_EQ(TimeUtils::TimeZoneOffsetMinutes(Data::FixedZone(std::chrono::minutes(90))), -90);
-    const Data::DateTime date(Data::LocalTime(std::chrono::hours(25)), std::chrono::minutes(60));
+    EXPECT_EQ(TimeUtils::TimeZoneOffsetMinutes(Model::FixedZone(std::chrono::minutes(90))), -90);
+    const Model::DateTime date(Model::LocalTime(std::chrono::hours(25)), std::chrono::minutes(60));
     EXPECT_EQ(TimeUtils::GetTimestamp(date), 24 * 3600);
 }
 
@@ -90,9 +90,9 @@ TEST(NetUtils, QueryStringAndUnreachableCheck)
 
 TEST(FileStorageUtils, PersistentFilesStayInsideTheFolder)
 {
-    Data::Testing::TempFolder folder;
+    Model::Testing::TempFolder folder;
     std::string lines;
-    const Data::LogSink log = [&](Data::LogSeverity, std::string_view line) { lines += std::string(line) + "\n"; };
+    const Model::LogSink log = [&](Model::LogSeverity, std::string_view line) { lines += std::string(line) + "\n"; };
     FileStorageUtils::SaveFileToPersistent(folder.Path(), "cache", "a.txt", "Привет");
     EXPECT_EQ(FileStorageUtils::LoadFileFromPersistent(folder.Path(), "cache", "a.txt", false), "Привет");
     EXPECT_EQ(FileStorageUtils::LoadFileFromPersistent(folder.Path(), "cache", "a.txt", true), std::nullopt);
@@ -152,4 +152,4 @@ TEST(JsonHelper, ItemsWrapperRoundTrip)
 }
 
 } // namespace
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

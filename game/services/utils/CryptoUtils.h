@@ -1,5 +1,5 @@
 #pragma once
-// Game::Utils::CryptoUtils — MD5 hashing and AES-256-CBC text encryption.
+// Game::Services::Utils::CryptoUtils — MD5 hashing and AES-256-CBC text encryption.
 //
 // No key, password or vector is built in: the caller supplies the password
 // (from a setting), and every encryption draws a fresh random vector. The
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 struct CryptoUtils {
     /// The vector and the ciphertext, each in standard Base64.
@@ -28,4 +28,4 @@ struct CryptoUtils {
     static std::string Decrypt(std::string_view encryptedText, std::string_view iv, std::string_view password);
 };
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

@@ -1,13 +1,13 @@
-#include "game/model/utils/TimeUtils.h"
+#include "game/services/utils/TimeUtils.h"
 
 #include <algorithm>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
-using Data::DateTime;
-using Data::LocalZone;
-using Data::Ticks;
-using Data::UtcTime;
+using Model::DateTime;
+using Model::LocalZone;
+using Model::Ticks;
+using Model::UtcTime;
 
 namespace {
 
@@ -121,4 +121,4 @@ long long TimeUtils::GetLeftSecondsTime(long long endSecondsTime, const LocalZon
     return std::max(0LL, endSecondsTime - NowLocalTotalSeconds(zone));
 }
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

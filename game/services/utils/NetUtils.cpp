@@ -1,4 +1,4 @@
-#include "game/model/utils/NetUtils.h"
+#include "game/services/utils/NetUtils.h"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::string NetUtils::BuildRequestQueryUri(const std::vector<std::pair<std::stri
     return text;
 }
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

@@ -1,9 +1,9 @@
-#include "game/model/utils/ColorUtils.h"
+#include "game/services/utils/ColorUtils.h"
 
 #include <stdexcept>
 #include <string>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 namespace {
 
@@ -51,4 +51,4 @@ Color32 ColorUtils::ConvertUintToColor(std::uint32_t value)
                    static_cast<std::uint8_t>((swapped >> 16) & 0xFF), static_cast<std::uint8_t>(swapped >> 24)};
 }
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Utils::FileStorageUtils — file helpers for the persistent data folder.
+// Game::Services::Utils::FileStorageUtils — file helpers for the persistent data folder.
 //
 // The folder comes from the caller (the platform's storage folder). Names
 // given relative to it must stay inside it: an absolute path or one that
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 struct FileStorageUtils {
     using Path = std::filesystem::path;
@@ -26,15 +26,15 @@ struct FileStorageUtils {
     static std::optional<std::string> LoadFileFromPersistent(const Path& persistent, const Path& folder,
                                                              const Path& fileName, bool remove);
     /// Deletes persistent/fileName; a missing file logs "No file: " and the path.
-    static void DeleteFileInCache(const Path& persistent, const Path& fileName, const Data::LogSink& log);
+    static void DeleteFileInCache(const Path& persistent, const Path& fileName, const Model::LogSink& log);
     /// Deletes persistent/dirPath with its content, if it exists.
     static void DeletePersistentDirectory(const Path& persistent, const Path& dirPath);
     /// Deletes everything directly inside the persistent folder, logging and skipping failures.
-    static void DeleteAllPersistent(const Path& persistent, const Data::LogSink& log);
+    static void DeleteAllPersistent(const Path& persistent, const Model::LogSink& log);
     /// Deletes the files directly inside persistent/dirPath; a missing folder
     /// logs "{dirPath} Not exist!" and is created.
     static void DeleteFilesInFolder(const Path& persistent, const Path& dirPath, bool createDir,
-                                    const Data::LogSink& log);
+                                    const Model::LogSink& log);
 
     // --- Anywhere ----------------------------------------------------------
     /// Writes `data` to `path` as UTF-8 with a byte-order mark.
@@ -43,4 +43,4 @@ struct FileStorageUtils {
     static std::optional<std::string> LoadTextFile(const Path& path);
 };
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

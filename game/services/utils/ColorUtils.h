@@ -1,11 +1,11 @@
 #pragma once
-// Game::Utils::ColorUtils — colours from hexadecimal text and packed integers,
+// Game::Services::Utils::ColorUtils — colours from hexadecimal text and packed integers,
 // and random colours from a caller's generator. Pure; any thread.
 #include <cstdint>
 #include <random>
 #include <string_view>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 /// A colour of four bytes.
 struct Color32 {
@@ -49,4 +49,4 @@ private:
     }
 };
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils

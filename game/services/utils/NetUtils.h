@@ -1,5 +1,5 @@
 #pragma once
-// Game::Utils::NetUtils — an internet reachability check and query strings.
+// Game::Services::Utils::NetUtils — an internet reachability check and query strings.
 //
 // The check runs its HTTP request on a worker thread and calls back from
 // that thread when it is done. Until the scheduling host exists, a handler
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace Game::Utils {
+namespace Game::Services::Utils {
 
 struct NetUtils {
     using Callback = std::function<void(bool reachable)>;
@@ -35,4 +35,4 @@ struct NetUtils {
                                             std::optional<std::string_view> uri);
 };
 
-} // namespace Game::Utils
+} // namespace Game::Services::Utils
