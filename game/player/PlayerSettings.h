@@ -120,7 +120,8 @@ public:
     /// Spin angles (0-180 is the clean half turn) that crash a landing.
     MinMaxFloatRange SpinFailRangesDegrees;
     /// Flip angles of a clean landing.
-    MinMaxFloat FlipFallRangeDegress{"FlipClean", -60.0f, 60.0f};
+    /// Read from the data key "FlipFallRangeDegress", spelled as the files have it.
+    MinMaxFloat FlipFallRangeDegrees{"FlipClean", -60.0f, 60.0f};
     float TurnBackAngleSpeed = 2.0f;
 
 private:

@@ -83,7 +83,7 @@ PlayerSettings PlayerSettings::FromJson(const JsonNode& root)
 
     // Falls and air.
     s.SpinFailRangesDegrees = ReadMinMaxFloatRange(root.Require("SpinFailRangesDegrees"));
-    s.FlipFallRangeDegress = ReadMinMaxFloat(root.Require("FlipFallRangeDegress"));
+    s.FlipFallRangeDegrees = ReadMinMaxFloat(root.Require("FlipFallRangeDegress"));
     s._maxTrickStartTime = NonNegative(root, "_maxTrickStartTime");
     s.airSpinSpeed = NonNegative(root, "airSpinSpeed");
     s.airFlipSpeed = NonNegative(root, "airFlipSpeed");

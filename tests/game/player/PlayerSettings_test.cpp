@@ -172,7 +172,7 @@ TEST(PlayerSettingsLoadTest, ShippedFileLoads)
     EXPECT_EQ(s.Skills().AccelerationBooster(), 10);
     EXPECT_TRUE(s.SpinFailRangesDegrees.IsAnyInRange(90.0f));
     EXPECT_FALSE(s.SpinFailRangesDegrees.IsAnyInRange(180.0f));
-    EXPECT_TRUE(s.FlipFallRangeDegress.IsInRange(0.0f));
+    EXPECT_TRUE(s.FlipFallRangeDegrees.IsInRange(0.0f));
 }
 
 TEST(PlayerSettingsLoadTest, ErrorsNameTheFileAndField)
