@@ -24,6 +24,8 @@
 #include "engine/platform/StorageFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UiFont.h"
 
 #include <SDL.h>
 
@@ -151,6 +153,9 @@ public:
         } catch (const std::exception& error) {
             return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
         }
+        // After the input system: the UI routes the pointer events input has just applied.
+        Engine::UI::UseUiFont();
+        _ui = std::make_unique<Engine::UI::UISystem>(*_world, Platform::Input::Main());
         _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render,
                                                         Platform::Input::Main().Actions());
         if (const int failed = LoadFirstScene(); failed != c_exitOk) {
@@ -421,6 +426,8 @@ private:
         Engine::Core::Resources::UnloadAll();
         // The renderer frees GL objects: before the world it watches and the window's context.
         _debugView.reset();
+        _ui.reset();
+        Engine::UI::ReleaseUiTextures(); // GL objects: while the window's context lives
         _render.reset();
         _physics.reset();
         _world.reset();
@@ -435,6 +442,7 @@ private:
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
+    std::unique_ptr<Engine::UI::UISystem> _ui; ///< after the world: leaves it before it dies
     std::unique_ptr<PhysicsDebugView> _debugView;
     Engine::Render::Image _lastFrame;
     Platform::EventPump _pump;
