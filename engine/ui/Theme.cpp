@@ -13,7 +13,6 @@ void Theme::Register(Core::TypeRegistry& types)
 
 Theme& Theme::Main()
 {
-    static Theme fallback;
     static Core::Handle<Theme> loaded;
     if (Theme* theme = loaded.Get())
         return *theme;
@@ -21,12 +20,13 @@ Theme& Theme::Main()
         loaded = Core::Handle<Theme>(theme);
         return *theme;
     }
-    static bool reported = false;
-    if (!reported) {
-        reported = true;
+    // Made only when needed, and never destroyed: an object outliving the
+    // handle table at exit must not unregister from it.
+    static Theme* const fallback = [] {
         Core::Log::Warning(std::string("(UI) no theme at resource path \"") + c_path + "\"; colours by name fail");
-    }
-    return fallback;
+        return new Theme();
+    }();
+    return *fallback;
 }
 
 const Math::Vec4* Theme::FindColour(std::string_view name) const
