@@ -135,7 +135,9 @@ void Tweens::KillTarget(const Core::Object& target)
 
 void Tweens::Step(float unscaledDelta, float scaledDelta)
 {
-    // Index loop: callbacks may add tweens; those start stepping next frame.
+    // Index loop: callbacks may add tweens; those start stepping next frame,
+    // and so do tweens whose predecessor ends now (they start from 0 then).
+    std::vector<Tween::Id> released;
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = *_tweens[i];
@@ -181,11 +183,12 @@ void Tweens::Step(float unscaledDelta, float scaledDelta)
         tween._done = true;
         if (tween._onComplete)
             tween._onComplete();
-        for (Tween::Id next : tween._next)
-            for (auto& other : _tweens)
-                if (other->_id == next)
-                    other->_waiting = false;
+        released.insert(released.end(), tween._next.begin(), tween._next.end());
     }
+    for (Tween::Id next : released)
+        for (auto& other : _tweens)
+            if (other->_id == next)
+                other->_waiting = false;
     std::erase_if(_tweens, [](const std::unique_ptr<Tween>& tween) { return tween->_killed || tween->_done; });
 }
 

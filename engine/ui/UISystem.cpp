@@ -8,6 +8,7 @@
 #include "engine/platform/BackKey.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -149,8 +150,11 @@ void UISystem::Route(const Platform::PointerEvent& event)
         if (const auto found = _captured.find(event.Pointer); found != _captured.end())
             receiver = found->second;
     }
-    if (event.Type == PointerEventType::Down)
+    if (event.Type == PointerEventType::Down) {
         _captured[event.Pointer] = receiver;
+        if (InputField* editing = TextInput(); editing && Resolve(receiver) != editing)
+            editing->EndEdit();
+    }
     if (event.Type == PointerEventType::Up)
         _captured.erase(event.Pointer);
 
@@ -296,6 +300,23 @@ void UISystem::MoveFocus(Math::Vec2 direction)
     }
     if (best)
         SetFocus(best);
+}
+
+void UISystem::SetTextInput(InputField* field)
+{
+    InputField* old = TextInput();
+    if (old == field)
+        return;
+    _editing = Core::Handle<InputField>(field);
+    if (old)
+        old->EndEdit();
+    _input.SetTextInputActive(field != nullptr);
+}
+
+InputField* UISystem::TextInput() const
+{
+    InputField* field = _editing.Get();
+    return field && field->IsEditing() ? field : nullptr;
 }
 
 void UISystem::AddSelectable(Selectable& selectable)

@@ -44,6 +44,7 @@ namespace Engine::UI {
 
 class Canvas;
 class IPointerHandler;
+class InputField;
 class Selectable;
 
 class UISystem final : public Core::ISystem {
@@ -84,6 +85,12 @@ public:
     /// Whether the back key (Escape, Back, gamepad B) went down this frame.
     bool WasBackPressed() const { return _backPressed; }
 
+    // --- Text entry ------------------------------------------------------------
+    /// The field being edited (text entry on while there is one); a press elsewhere ends its edit.
+    void SetTextInput(InputField* field);
+    InputField* TextInput() const;
+    Platform::Input& GetInput() { return _input; }
+
     // --- Tweens ----------------------------------------------------------------------
     Tweens& GetTweens() { return _tweens; }
 
@@ -113,6 +120,7 @@ private:
     std::vector<Selectable*> _selectables;
     std::unordered_map<Platform::PointerId, Platform::ReceiverId> _captured;
     Core::Handle<Selectable> _focused;
+    Core::Handle<InputField> _editing;
     std::uint64_t _laidOutFrame = ~0ull;
     std::array<bool, 6> _navDown{};
     bool _backPressed = false;
