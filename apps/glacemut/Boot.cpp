@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/StackTrace.h"
 #include "engine/platform/StorageFolder.h"
+#include "engine/ui/UiFont.h"
 
 #include <SDL.h>
 
@@ -182,6 +183,9 @@ int GameRunner::StartWindowAndRenderer() {
     } catch (const std::exception& error) {
         return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
     }
+    // After the input system: the UI routes the pointer events input has just applied.
+    Engine::UI::UseUiFont();
+    _ui = std::make_unique<Engine::UI::UISystem>(*_world, Platform::Input::Main());
     _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render, Platform::Input::Main().Actions());
     return c_exitOk;
 }
