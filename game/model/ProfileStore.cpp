@@ -9,14 +9,9 @@ namespace Game::Model {
 
 namespace fs = std::filesystem;
 
-ProfileStore::ProfileStore(fs::path folder)
-    : ProfileStore(std::move(folder), Options())
-{
-}
+ProfileStore::ProfileStore(fs::path folder) : ProfileStore(std::move(folder), Options()) {}
 
-ProfileStore::ProfileStore(fs::path folder, Options options)
-    : _folder(std::move(folder))
-    , _options(std::move(options))
+ProfileStore::ProfileStore(fs::path folder, Options options) : _folder(std::move(folder)), _options(std::move(options))
 {
 }
 
@@ -27,8 +22,7 @@ void ProfileStore::Log(LogSeverity severity, const std::string& line) const
     }
 }
 
-ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerModel& profile,
-                                                 std::string& problem) const
+ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerModel& profile, std::string& problem) const
 {
     const std::optional<MappedFile> mapped = AtomicFile::Map(file, problem);
     if (!mapped) {
@@ -71,6 +65,7 @@ ProfileStore::LoadResult ProfileStore::Load()
     const fs::path main = ProfilePath();
     std::error_code error;
     const bool mainExists = fs::exists(fs::symlink_status(main, error));
+    bool mainEmpty = false;
 
     if (mainExists) {
         switch (ReadFile(main, result.Profile, result.Problem)) {
@@ -78,17 +73,16 @@ ProfileStore::LoadResult ProfileStore::Load()
             result.Source = Sources::File;
             return result;
         case ReadOutcome::Empty:
-            Log(LogSeverity::Warning, "profile.json holds no profile; starting a new one");
-            fs::remove(main, error);
-            result.Profile = NewProfile();
-            result.Source = Sources::NewEmptyFile;
-            return result;
+            // An empty profile.json is what a lost write looks like on some
+            // file systems; the backup decides whether progress is lost.
+            mainEmpty = true;
+            result.Problem = "profile.json holds no profile";
+            break;
         case ReadOutcome::Fault:
             result.MovedAside = MoveAside(main);
-            Log(LogSeverity::Error, "cannot read profile.json: " + result.Problem +
-                                        (result.MovedAside.empty()
-                                             ? std::string()
-                                             : "; kept as " + result.MovedAside.filename().string()));
+            Log(LogSeverity::Error,
+                "cannot read profile.json: " + result.Problem +
+                    (result.MovedAside.empty() ? std::string() : "; kept as " + result.MovedAside.filename().string()));
             break;
         }
     }
@@ -98,8 +92,17 @@ ProfileStore::LoadResult ProfileStore::Load()
         std::string backupProblem;
         PlayerModel fromBackup;
         if (ReadFile(backup, fromBackup, backupProblem) == ReadOutcome::Loaded) {
-            Log(LogSeverity::Warning, std::string(mainExists ? "" : "profile.json is missing; ") +
-                                          "using profile.json.bak");
+            if (mainEmpty) {
+                // Kept rather than removed: the next save would otherwise turn
+                // this empty file into the backup and the real one would be gone.
+                result.MovedAside = MoveAside(main);
+                Log(LogSeverity::Error,
+                    "profile.json holds no profile" + (result.MovedAside.empty()
+                                                           ? std::string()
+                                                           : "; kept as " + result.MovedAside.filename().string()));
+            }
+            Log(LogSeverity::Warning,
+                std::string(mainExists ? "" : "profile.json is missing; ") + "using profile.json.bak");
             result.Profile = std::move(fromBackup);
             result.Source = Sources::Backup;
             return result;
@@ -109,6 +112,12 @@ ProfileStore::LoadResult ProfileStore::Load()
         }
     }
     result.Profile = NewProfile();
+    if (mainEmpty) {
+        Log(LogSeverity::Warning, "profile.json holds no profile; starting a new one");
+        fs::remove(main, error);
+        result.Source = Sources::NewEmptyFile;
+        return result;
+    }
     result.Source = mainExists ? Sources::NewAfterFault : Sources::NewNoFile;
     if (mainExists) {
         Log(LogSeverity::Error, "starting a new profile");
@@ -127,16 +136,10 @@ FileStatus ProfileStore::Save(const PlayerModel& profile)
     }
 
     const fs::path main = ProfilePath();
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(main, error))) {
-        // The file on disk was either written by us or accepted by Load, so it
-        // is the previous good state; a failure here costs only the backup.
-        const FileStatus kept = AtomicFile::KeepCopy(main, BackupPath());
-        if (!kept) {
-            Log(LogSeverity::Warning, "cannot keep profile.json.bak: " + kept.Error);
-        }
-    }
-    FileStatus status = AtomicFile::Replace(main, _buffer, _options.Write);
+    // The previous good file becomes the backup by a rename inside the
+    // replacement, so the backup is always a file of its own: a hard link
+    // would be damaged together with profile.json.
+    FileStatus status = AtomicFile::Replace(main, _buffer, _options.Write, BackupPath());
     if (!status) {
         Log(LogSeverity::Error, "save failed, profile.json unchanged: " + status.Error);
     } else if (!status.Warning.empty()) {
