@@ -2,42 +2,50 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/data/FileSystem.h"
+#include "engine/files/MoveAside.h"
+#include "engine/files/RegularFile.h"
 
 #include <filesystem>
 
 namespace Engine::Core {
 namespace {
 
-std::shared_ptr<StoredSettings>& MainSlot() {
+std::shared_ptr<StoredSettings>& MainSlot()
+{
     static auto* slot = new std::shared_ptr<StoredSettings>(std::make_shared<StoredSettings>(""));
     return *slot;
 }
 
-std::mutex& MainMutex() {
+std::mutex& MainMutex()
+{
     static auto* mutex = new std::mutex();
     return *mutex;
 }
 
 } // namespace
 
-StoredSettings::StoredSettings(std::string filePath) : _filePath(std::move(filePath)) {
+StoredSettings::StoredSettings(std::string filePath) : _filePath(std::move(filePath))
+{
     if (!_filePath.empty()) {
         Load();
     }
 }
 
-void StoredSettings::SetMain(std::shared_ptr<StoredSettings> store) {
+void StoredSettings::SetMain(std::shared_ptr<StoredSettings> store)
+{
     std::lock_guard lock(MainMutex());
     MainSlot() = store ? std::move(store) : std::make_shared<StoredSettings>("");
 }
 
-StoredSettings& StoredSettings::Main() {
+StoredSettings& StoredSettings::Main()
+{
     std::lock_guard lock(MainMutex());
     return *MainSlot();
 }
 
-void StoredSettings::Load() {
-    if (!FileSystem::Exists(_filePath)) {
+void StoredSettings::Load()
+{
+    if (Files::KindOf(_filePath) == Files::Kind::Missing) {
         return;
     }
     std::string error;
@@ -56,17 +64,18 @@ void StoredSettings::Load() {
     if (!valid) {
         // Moved aside, not overwritten by the next Save: a player's settings
         // are never thrown away without a trace.
-        const std::string aside = _filePath + ".corrupt";
-        std::error_code ec;
-        std::filesystem::rename(_filePath, aside, ec);
-        Log::Error("(storedSettings) " + _filePath + ": not a JSON object of strings; moved to " + aside +
-                   ", starting empty");
+        // A unique name each time, so a second fault keeps the first copy.
+        std::string why;
+        const std::string aside = Files::MoveAside(_filePath, std::chrono::system_clock::now(), why);
+        Log::Error("(storedSettings) " + _filePath + ": not a JSON object of strings; " +
+                   (aside.empty() ? "cannot move it aside (" + why + ")" : "moved to " + aside) + ", starting empty");
         return;
     }
     _values = std::move(document);
 }
 
-std::optional<std::string> StoredSettings::GetString(const std::string& key) const {
+std::optional<std::string> StoredSettings::GetString(const std::string& key) const
+{
     std::lock_guard lock(_mutex);
     const auto it = _values.find(key);
     if (it == _values.end()) {
@@ -75,27 +84,32 @@ std::optional<std::string> StoredSettings::GetString(const std::string& key) con
     return it->get<std::string>();
 }
 
-std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) const {
+std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) const
+{
     return GetString(key).value_or(fallback);
 }
 
-void StoredSettings::SetString(const std::string& key, const std::string& value) {
+void StoredSettings::SetString(const std::string& key, const std::string& value)
+{
     std::lock_guard lock(_mutex);
     _values[key] = value;
     _dirty = true;
 }
 
-bool StoredSettings::HasKey(const std::string& key) const {
+bool StoredSettings::HasKey(const std::string& key) const
+{
     std::lock_guard lock(_mutex);
     return _values.contains(key);
 }
 
-void StoredSettings::DeleteKey(const std::string& key) {
+void StoredSettings::DeleteKey(const std::string& key)
+{
     std::lock_guard lock(_mutex);
     _dirty = _values.erase(key) > 0 || _dirty;
 }
 
-bool StoredSettings::Save(std::string* error) {
+bool StoredSettings::Save(std::string* error)
+{
     std::lock_guard lock(_mutex);
     if (!_dirty || _filePath.empty()) {
         return true;

@@ -1,5 +1,7 @@
 #include "game/model/AtomicFile.h"
 
+#include "engine/files/RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -196,32 +198,23 @@ MappedFile::~MappedFile()
 
 std::optional<MappedFile> AtomicFile::Map(const fs::path& file, std::string& error)
 {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        error = Describe("cannot open", file, errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        error = Describe("cannot inspect", file, errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = file.filename().string() + " is not a regular file";
+    std::optional<Engine::Files::OpenFile> opened =
+        Engine::Files::OpenForReading(file.string(), Engine::Files::c_profileLimit, error);
+    if (!opened) {
+        error = file.filename().string() + " " + error;
         return std::nullopt;
     }
     MappedFile mapped;
-    if (info.st_size == 0) {
+    if (opened->Size() == 0) {
         return mapped; // nothing to map; an empty view
     }
-    void* data =
-        ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.Get(), 0);
+    void* data = ::mmap(nullptr, opened->Size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE, opened->Descriptor(), 0);
     if (data == MAP_FAILED) {
         error = Describe("cannot read", file, errno);
         return std::nullopt;
     }
     mapped._data = data;
-    mapped._size = static_cast<std::size_t>(info.st_size);
+    mapped._size = opened->Size();
     return mapped;
 }
 

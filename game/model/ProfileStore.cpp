@@ -3,6 +3,8 @@
 #include "game/model/ProfileDefaults.h"
 #include "game/model/ProfileSerializer.h"
 
+#include "engine/files/MoveAside.h"
+
 #include <system_error>
 
 namespace Game::Model {
@@ -43,17 +45,11 @@ ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerMod
 
 fs::path ProfileStore::MoveAside(const fs::path& file)
 {
-    const auto seconds = date::floor<std::chrono::seconds>(_options.Now());
-    const std::string stamp = date::format("%Y%m%dT%H%M%SZ", seconds);
-    fs::path aside = _folder / (std::string(c_corruptPrefix) + stamp);
-    // Two faults within one second must not overwrite the first one kept.
-    std::error_code error;
-    for (int n = 1; fs::exists(aside, error) && n < 1000; ++n) {
-        aside = _folder / (std::string(c_corruptPrefix) + stamp + "-" + std::to_string(n));
-    }
-    fs::rename(file, aside, error);
-    if (error) {
-        Log(LogSeverity::Error, "cannot move " + file.filename().string() + " aside: " + error.message());
+    std::string error;
+    const std::string aside = Engine::Files::MoveAside(
+        file.string(), std::chrono::time_point_cast<std::chrono::system_clock::duration>(_options.Now()), error);
+    if (aside.empty()) {
+        Log(LogSeverity::Error, "cannot move " + file.filename().string() + " aside: " + error);
         return {};
     }
     return aside;

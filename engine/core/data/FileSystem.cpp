@@ -1,5 +1,7 @@
 #include "engine/core/data/FileSystem.h"
 
+#include "engine/files/RegularFile.h"
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -14,7 +16,8 @@ namespace {
 
 constexpr std::string_view c_byteOrderMark = "\xEF\xBB\xBF";
 
-void SetError(std::string* error, std::string text) {
+void SetError(std::string* error, std::string text)
+{
     if (error != nullptr) {
         *error = std::move(text);
     }
@@ -22,39 +25,30 @@ void SetError(std::string* error, std::string text) {
 
 // Unique per process and call, so two threads writing the same target never
 // share a temporary file.
-std::string TemporaryPathFor(const fs::path& target) {
+std::string TemporaryPathFor(const fs::path& target)
+{
     static std::atomic<unsigned> counter{0};
     return target.string() + ".tmp" + std::to_string(counter.fetch_add(1));
 }
 
 } // namespace
 
-std::optional<std::string> ReadText(const std::string& path, std::string* error) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        SetError(error, path + ": is a folder, not a file");
+std::optional<std::string> ReadText(const std::string& path, std::string* error)
+{
+    std::string problem;
+    std::optional<std::string> result = Files::ReadWhole(path, Files::c_dataFileLimit, problem);
+    if (!result) {
+        SetError(error, path + ": " + problem);
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        SetError(error, path + ": cannot be read");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        SetError(error, path + ": read failed");
-        return std::nullopt;
-    }
-    std::string result = std::move(text).str();
-    if (result.starts_with(c_byteOrderMark)) {
-        result.erase(0, c_byteOrderMark.size());
+    if (result->starts_with(c_byteOrderMark)) {
+        result->erase(0, c_byteOrderMark.size());
     }
     return result;
 }
 
-bool WriteText(const std::string& path, const std::string& text, bool withByteOrderMark,
-               std::string* error) {
+bool WriteText(const std::string& path, const std::string& text, bool withByteOrderMark, std::string* error)
+{
     const fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
@@ -93,17 +87,20 @@ bool WriteText(const std::string& path, const std::string& text, bool withByteOr
     return true;
 }
 
-bool Exists(const std::string& path) {
+bool Exists(const std::string& path)
+{
     std::error_code ec;
     return fs::exists(path, ec);
 }
 
-bool IsDirectory(const std::string& path) {
+bool IsDirectory(const std::string& path)
+{
     std::error_code ec;
     return fs::is_directory(path, ec);
 }
 
-std::vector<std::string> ListEntries(const std::string& path) {
+std::vector<std::string> ListEntries(const std::string& path)
+{
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
@@ -114,7 +111,8 @@ std::vector<std::string> ListEntries(const std::string& path) {
     return names;
 }
 
-bool CreateDirectory(const std::string& path, std::string* error) {
+bool CreateDirectory(const std::string& path, std::string* error)
+{
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec || !fs::is_directory(path)) {
@@ -124,7 +122,8 @@ bool CreateDirectory(const std::string& path, std::string* error) {
     return true;
 }
 
-bool DeleteRecursive(const std::string& path, std::string* error) {
+bool DeleteRecursive(const std::string& path, std::string* error)
+{
     std::error_code ec;
     fs::remove_all(path, ec);
     if (ec) {
@@ -134,7 +133,8 @@ bool DeleteRecursive(const std::string& path, std::string* error) {
     return true;
 }
 
-std::string Join(const std::string& left, const std::string& right) {
+std::string Join(const std::string& left, const std::string& right)
+{
     if (left.empty()) {
         return right;
     }
