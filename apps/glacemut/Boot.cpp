@@ -88,6 +88,9 @@ int GameRunner::Run() {
     if (const int failed = StartWindowAndRenderer(); failed != c_exitOk) {
         return failed;
     }
+    if (const int failed = StartGame(); failed != c_exitOk) {
+        return failed;
+    }
     if (const int failed = LoadFirstScene(); failed != c_exitOk) {
         return failed;
     }
@@ -178,6 +181,21 @@ int GameRunner::StartWindowAndRenderer() {
         return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
     }
     _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render, Platform::Input::Main().Actions());
+    return c_exitOk;
+}
+
+int GameRunner::StartGame() {
+    Game::Boot::GameStartOptions options;
+    options.DataFolder = Platform::StorageFolder::Main().Root();
+    Engine::Physics::PhysicsSystem* physics = _physics.get();
+    options.SetGravity = [physics](const Engine::Math::Vec3& gravity) { physics->World().SetGravity(gravity); };
+    // The scene comes from the command line: no game states (yet) choose it.
+    options.DirectScene = true;
+    try {
+        _game = std::make_unique<Game::Boot::GameStart>(options);
+    } catch (const std::exception& error) {
+        return Fail("glacemut: " + std::string(error.what()));
+    }
     return c_exitOk;
 }
 

@@ -82,6 +82,9 @@ int GameRunner::RunLoop(const LoopPlan& plan) {
                 TellInputTheScreen(size);
             }
             _world->Frame(delta);
+            if (_game) {
+                _game->Update();
+            }
             const Clock::time_point submitted = Clock::now();
             if (_window) {
                 // Without a frame limit any frame may be the last one.

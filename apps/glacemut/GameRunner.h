@@ -2,7 +2,8 @@
 // GameRunner — the state of one run of the game executable, shared by the
 // pieces of the shell, each in a file named after its job:
 //   Boot.cpp          platform, storage folder and log files, assets, systems,
-//                     the first scene (and Run, which strings it all together)
+//                     the game layer, the first scene (and Run, which strings
+//                     it all together)
 //   InputSetup.cpp    bindings, the input script, recording this run's input
 //   FrameLoop.cpp     the one frame loop, for play and for the benchmark
 //   FramePacer.h      holding a windowed loop to the target frame rate
@@ -23,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "game/boot/GameStart.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +60,7 @@ private:
     int OpenStorage();
     int StartWorld(const std::string& assets);
     int StartWindowAndRenderer();
+    int StartGame();
     void AttachEvents();
     int LoadFirstScene();
     // InputSetup.cpp
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<Engine::Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
     std::unique_ptr<PhysicsDebugView> _debugView;
+    std::unique_ptr<Game::Boot::GameStart> _game; ///< the game layer, started before the first scene
     Engine::Render::Image _lastFrame;
     Engine::Platform::EventPump _pump;
     Engine::Platform::AppEvents _appEvents;

@@ -39,9 +39,13 @@ void GameRunner::Shutdown() {
     if (!Engine::Core::StoredSettings::Main().Save(&error)) {
         Log::Error("(glacemut) stored settings not saved: " + error);
     }
+    if (_game) {
+        _game->Stop();
+    }
     Log::Info("(glacemut) quit");
     Engine::Core::Resources::UnloadAll();
     // The renderer frees GL objects: before the world it watches and the window's context.
+    _game.reset();
     _debugView.reset();
     _render.reset();
     _physics.reset();
