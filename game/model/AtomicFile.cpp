@@ -201,7 +201,7 @@ std::optional<MappedFile> AtomicFile::Map(const fs::path& file, std::string& err
     std::optional<Engine::Files::OpenFile> opened =
         Engine::Files::OpenForReading(file.string(), Engine::Files::c_profileLimit, error);
     if (!opened) {
-        error = file.filename().string() + " " + error;
+        error = file.filename().string() + ": " + error;
         return std::nullopt;
     }
     MappedFile mapped;

@@ -265,7 +265,7 @@ TEST_F(ProfileStoreTest, AFolderInPlaceOfTheFileIsUnreadable)
     fs::create_directories(store.ProfilePath());
     const ProfileStore::LoadResult loaded = store.Load();
     EXPECT_EQ(loaded.Source, ProfileStore::Sources::NewAfterFault);
-    EXPECT_EQ(loaded.Problem, "profile.json is a directory");
+    EXPECT_EQ(loaded.Problem, "profile.json: is a directory");
     EXPECT_TRUE(fs::is_directory(loaded.MovedAside));
     EXPECT_TRUE(store.Save(WithXp(5)));
     EXPECT_EQ(store.Load().Profile.Xp, 5);
