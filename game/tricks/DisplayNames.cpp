@@ -5,15 +5,11 @@
 
 namespace Game::Tricks {
 
-namespace {
-
-[[noreturn]] void ThrowOutOfRange(std::string_view parameter, int value)
+void ThrowOutOfRange(std::string_view parameter, int value)
 {
     throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter '" +
                             std::string(parameter) + "') Actual value was " + std::to_string(value) + ".");
 }
-
-} // namespace
 
 std::string_view TrickTypeExtensions::GetDisplayName(TrickTypes trickType)
 {
