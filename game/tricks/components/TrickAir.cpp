@@ -143,7 +143,8 @@ void TrickAir::UpdateOnAir(float dt)
         } else {
             _spinAngleCurrent = (a > 180.0f && a <= 360.0f) ? 360.0f - a : 180.0f - a;
         }
-        _snapHorizontalAngle = M::Angle(_player->ForwardChildForward(), _player->ForwardBaseForward()) > 90.0f ? 180.0f : 0.0f;
+        _snapHorizontalAngle =
+            M::Angle(_player->ForwardChildForward(), _player->ForwardBaseForward()) > 90.0f ? 180.0f : 0.0f;
     } else {
         CompleteSpin(1.0f);
     }

@@ -18,6 +18,9 @@ bool Coin::Handle(ScoreManager& scoreManager)
     return true;
 }
 
-void Coin::Register(Engine::Core::TypeRegistry& types) { types.Component<Coin>("Coin").Field("CoinType", &Coin::CoinType); }
+void Coin::Register(Engine::Core::TypeRegistry& types)
+{
+    types.Component<Coin>("Coin").Field("CoinType", &Coin::CoinType);
+}
 
 } // namespace Game::Tricks::Scoring

@@ -40,10 +40,10 @@ std::string WithPoints(std::string_view message, int points)
 } // namespace
 
 ScoreManager::ScoreManager(Model::PlayerModel& model, std::string_view sceneName)
-    : _model(model)
-    , _statRide(NewRide(model, sceneName))
-    , _failMessages{"FAIL", "Ohhh\u2026 Are you ok?", "Oooops!"}
-    , _successMessages{"Well done! +{0} pts!", "Good bird! +{0} pts!", "Wow! Cool! +{0} pts!",
+    : _model(model),
+      _statRide(NewRide(model, sceneName)),
+      _failMessages{"FAIL", "Ohhh\u2026 Are you ok?", "Oooops!"},
+      _successMessages{"Well done! +{0} pts!", "Good bird! +{0} pts!", "Wow! Cool! +{0} pts!",
                        "It\u2019s awesome! +{0} pts!"}
 {
     OnCoinCollected.Add(Core::MakeHandler<&ScoreManager::IgnoreCoin>());
@@ -104,8 +104,8 @@ void ScoreManager::AddPoints(int points)
 
 // --- Air ----------------------------------------------------------------------
 
-void ScoreManager::TrickAirUpdate(TrickTypes type, GrabTypes grabType, int count, int grabCount,
-                                  bool anyGrabPressed, std::string_view areaName)
+void ScoreManager::TrickAirUpdate(TrickTypes type, GrabTypes grabType, int count, int grabCount, bool anyGrabPressed,
+                                  std::string_view areaName)
 {
     const bool flip = type == TrickTypes::FrontFlip || type == TrickTypes::BackFlip;
     if (type != TrickTypes::Spin && !flip) {

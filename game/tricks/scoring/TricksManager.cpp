@@ -17,11 +17,16 @@ constexpr std::string_view c_tag = "(tricksManager) ";
 GrabTypes GrabOf(bool grabLeft, GrabCombination combo)
 {
     switch (combo) {
-    case GrabCombination::GrabStickLeft: return grabLeft ? GrabTypes::TheRocket : GrabTypes::Melon;
-    case GrabCombination::GrabStickRight: return grabLeft ? GrabTypes::Crail : GrabTypes::Mute;
-    case GrabCombination::GrabStickUp: return grabLeft ? GrabTypes::Squirrel : GrabTypes::NoiseGrab;
-    case GrabCombination::GrabStickDown: return grabLeft ? GrabTypes::TailGrab : GrabTypes::SeatBelt;
-    case GrabCombination::None: break;
+    case GrabCombination::GrabStickLeft:
+        return grabLeft ? GrabTypes::TheRocket : GrabTypes::Melon;
+    case GrabCombination::GrabStickRight:
+        return grabLeft ? GrabTypes::Crail : GrabTypes::Mute;
+    case GrabCombination::GrabStickUp:
+        return grabLeft ? GrabTypes::Squirrel : GrabTypes::NoiseGrab;
+    case GrabCombination::GrabStickDown:
+        return grabLeft ? GrabTypes::TailGrab : GrabTypes::SeatBelt;
+    case GrabCombination::None:
+        break;
     }
     // The stick in the middle, and any value the joystick never produces.
     return grabLeft ? GrabTypes::Indy : GrabTypes::Method;

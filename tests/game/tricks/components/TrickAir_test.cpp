@@ -250,8 +250,8 @@ TEST_F(TrickAirTest, PushingUpPastTheMiddleOfASpinFinishesTheSpinFirst)
 
 struct LandingCase {
     const char* Name;
-    int SpinFrames;   // stick right, held into the landing
-    int FlipFrames;   // stick up before
+    int SpinFrames; // stick right, held into the landing
+    int FlipFrames; // stick up before
     bool GrabHeld;
     bool Trampoline;
     int Falldowns;
@@ -279,17 +279,17 @@ TEST_P(Landing, IsJudged)
     EXPECT_EQ(_rider->Falldowns, c.Falldowns) << c.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Landing,
-    ::testing::Values(LandingCase{"clean", 0, 0, false, false, 0},
-                      LandingCase{"sideways spin", 15, 0, false, false, 1},   // 90 degrees
-                      LandingCase{"spin at 30", 5, 0, false, false, 0},
-                      LandingCase{"sideways spin and a bad flip: one crash", 15, 15, false, false, 1},
-                      LandingCase{"flip at 90", 0, 15, false, false, 1},
-                      LandingCase{"flip at 30", 0, 5, false, false, 0},
-                      LandingCase{"flip 20 short of a turn", 0, 57, false, false, 0},
-                      LandingCase{"grab held", 0, 0, true, false, 1},
-                      LandingCase{"grab held on a trampoline", 0, 0, true, true, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, Landing,
+                         ::testing::Values(LandingCase{"clean", 0, 0, false, false, 0},
+                                           LandingCase{"sideways spin", 15, 0, false, false, 1}, // 90 degrees
+                                           LandingCase{"spin at 30", 5, 0, false, false, 0},
+                                           LandingCase{"sideways spin and a bad flip: one crash", 15, 15, false, false,
+                                                       1},
+                                           LandingCase{"flip at 90", 0, 15, false, false, 1},
+                                           LandingCase{"flip at 30", 0, 5, false, false, 0},
+                                           LandingCase{"flip 20 short of a turn", 0, 57, false, false, 0},
+                                           LandingCase{"grab held", 0, 0, true, false, 1},
+                                           LandingCase{"grab held on a trampoline", 0, 0, true, true, 0}));
 
 TEST_F(TrickAirTest, AGrabIsFixedAtThePressAndCompletedOnRelease)
 {

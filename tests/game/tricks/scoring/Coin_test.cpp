@@ -18,9 +18,9 @@
 namespace ScoringTest {
 namespace {
 
+using Engine::Core::Resources;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using Engine::Core::Resources;
 
 class CoinTest : public ScoringFixture {
 protected:

@@ -9,11 +9,11 @@
 namespace ScoringTest {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using Game::Model::AirElement;
 using Game::Model::SlidingElement;
 using Game::Model::TrickElementType;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 const AirElement& Air(const Game::Model::TrickStat& trick, std::size_t index)
 {
@@ -299,9 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CommitCase{499, "Good bird! +499 pts!", {"GoodTrick2"}},
                       CommitCase{500, "Wow! Cool! +500 pts!", {"GoodTrickFansApplause", "GoodTrick1"}},
                       CommitCase{699, "Wow! Cool! +699 pts!", {"GoodTrickFansApplause", "GoodTrick1"}},
-                      CommitCase{700, "Wow! Cool! +700 pts!",
+                      CommitCase{700,
+                                 "Wow! Cool! +700 pts!",
                                  {"GoodTrickFansApplause", "GoodTrick3", "GoodTrickFansApplause", "GoodTrick1"}},
-                      CommitCase{1000, "It\u2019s awesome! +1000 pts!",
+                      CommitCase{1000,
+                                 "It\u2019s awesome! +1000 pts!",
                                  {"GoodTrickFansApplause", "GoodTrick3", "GoodTrickFansApplause", "GoodTrick1"}}));
 
 } // namespace
