@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/boot/GameTypes.h"
 
 namespace Game::App {
 
@@ -17,6 +18,7 @@ void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);
     PoseReport::Register(types);
+    Boot::RegisterGameTypes(types);
 }
 
 } // namespace Game::App
