@@ -26,8 +26,10 @@ def node(id, parent, name, *components):
     return id
 
 
-def fixed(h=None, w=None, flex=None):
+def fixed(h=None, w=None, flex=None, min_h=None):
     c = {"type": "LayoutElement"}
+    if min_h is not None:
+        c["minHeight"] = min_h
     if h is not None:
         c["preferredHeight"] = h
     if w is not None:
@@ -48,7 +50,8 @@ def centred(size, pos=(0, 0)):
 
 
 def button(id, parent, text, colour, shadow, text_colour="white", icon=None, interactable=True, height=88):
-    node(id, parent, text, rect(), fixed(h=height),
+    # Never squeezed below a thumb's width (48 dp is about 86 units on a phone).
+    node(id, parent, text, rect(), fixed(h=height, min_h=height, flex=1),
          {"type": "Image", "sprite": "Pill", "imageType": "Sliced", "colour": colour,
           "shadowColour": shadow, "shadowOffset": [0, -6]},
          {"type": "Button", "interactable": interactable})
@@ -56,19 +59,20 @@ def button(id, parent, text, colour, shadow, text_colour="white", icon=None, int
         node(id + "Icon", id, "Icon", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
                                          anchoredPosition=[28, 0], sizeDelta=[44, 44]),
              {"type": "Image", "sprite": icon, "colour": text_colour, "raycastTarget": False})
-    node(id + "Text", id, "Caption", rect(stretch=True),
+    # With an icon the caption is centred in the room right of it.
+    node(id + "Text", id, "Caption", rect(stretch=True, insets=[64, 0, 20, 0] if icon else [0, 0, 0, 0]),
          label(text, "button", align="Center", colour=text_colour))
 
 
 def section(id, parent, title):
-    node(id, parent, title, rect(), fixed(h=40), label(title, "caption", colour="inkSoft"))
+    node(id, parent, title, rect(), fixed(h=32), label(title, "caption", colour="inkSoft"))
 
 
 def panel(id, parent, name, width):
     node(id, parent, name, rect(), fixed(w=width),
          {"type": "Image", "sprite": "PanelLarge", "imageType": "Sliced", "colour": "snow",
           "shadowColour": "shadow", "shadowOffset": [0, -8]},
-         {"type": "VerticalLayoutGroup", "padding": [28, 24, 28, 24], "spacing": 14,
+         {"type": "VerticalLayoutGroup", "padding": [28, 20, 28, 20], "spacing": 10,
           "forceExpandWidth": True, "childAlignment": "UpperCenter"})
 
 
@@ -120,8 +124,10 @@ node("body", "root", "Body", rect(stretch=True, insets=[24, 128, 24, 28]),
 # Column 1: buttons and toggles.
 panel("left", "body", "Buttons and toggles", 392)
 section("sButtons", "left", "Buttons")
-button("play", "left", "Play", "sky", "skyDeep", icon="IconPlay")
-button("shop", "left", "Shop", "white", "frost", text_colour="ink", icon="IconStar")
+node("pair", "left", "Pair", rect(), fixed(h=88, min_h=88),
+     {"type": "HorizontalLayoutGroup", "spacing": 12, "forceExpandHeight": True})
+button("play", "pair", "Play", "sky", "skyDeep", icon="IconPlay")
+button("shop", "pair", "Shop", "white", "frost", text_colour="ink", icon="IconStar")
 button("locked", "left", "Locked", "sky", "skyDeep", icon="IconLock", interactable=False)
 section("sToggles", "left", "Toggles")
 switch("music", "left", "Music", True)
@@ -194,7 +200,7 @@ node("scripts", "middle", "Scripts", rect(), fixed(h=36),
 # Column 3: a scroll list and a stepped scroller.
 panel("right", "body", "Lists", 392)
 section("sTasks", "right", "Tasks")
-node("tasks", "right", "Task list", rect(), fixed(h=300),
+node("tasks", "right", "Task list", rect(), fixed(h=264),
      {"type": "Image", "sprite": "Panel", "imageType": "Sliced", "colour": "mist"},
      {"type": "RectMask"},
      {"type": "ScrollRect", "content": {"ref": "tasksContent"}})
@@ -220,7 +226,7 @@ for i, text in enumerate(tasks):
              {"type": "Image", "sprite": "IconCheck", "colour": "pine", "raycastTarget": False})
 
 section("sChapters", "right", "Chapters")
-node("chapters", "right", "Chapters", rect(), fixed(h=132),
+node("chapters", "right", "Chapters", rect(), fixed(h=124),
      {"type": "Image", "colour": "clear"}, {"type": "RectMask"},
      {"type": "StepScroller", "content": {"ref": "chaptersContent"}})
 node("chaptersContent", "chapters", "Content", rect(anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5],
