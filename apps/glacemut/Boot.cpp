@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/StackTrace.h"
 #include "engine/platform/StorageFolder.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UiFont.h"
 
 #include <SDL.h>
@@ -162,6 +163,9 @@ int GameRunner::StartWorld(const std::string& assets) {
     } catch (const std::exception& error) {
         return Fail("glacemut: " + std::string(error.what()));
     }
+    // The UI routes the pointer events the input system has just applied; labels lay out in the UI face.
+    Engine::UI::UseUiFont();
+    _ui = std::make_unique<Engine::UI::UISystem>(*_world, Platform::Input::Main());
     return c_exitOk;
 }
 

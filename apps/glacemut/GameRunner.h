@@ -83,6 +83,7 @@ private:
     Engine::Platform::InputSystem _inputSystem; ///< before the world: a system outlives its world
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
+    std::unique_ptr<Engine::UI::UISystem> _ui;                ///< after the world: leaves it before it dies
     std::unique_ptr<Engine::Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
     std::unique_ptr<Engine::UI::UISystem> _ui; ///< after the world: leaves it before it dies
