@@ -12,6 +12,7 @@
 #include "engine/core/data/DataError.h"
 #include "engine/core/data/FileSystem.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/AssetFiles.h"
@@ -123,6 +124,7 @@ public:
         _world = std::make_unique<Engine::Core::World>();
         _world->MakeCurrent();
         _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
+        _world->AddSystem(_animation);
         AttachEvents();
         if (const int failed = StartInput(*assets); failed != c_exitOk) {
             return failed;
@@ -431,6 +433,7 @@ private:
     const GameOptions& _options;
     std::unique_ptr<Platform::Platform> _platform;
     Platform::InputSystem _inputSystem; ///< before the world: a system outlives its world
+    Engine::Anim::AnimationSystem _animation; ///< likewise
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
     std::unique_ptr<Platform::Window> _window;
