@@ -1,5 +1,7 @@
 #include "engine/anim/offline/GltfImport.h"
 
+#include "engine/anim/offline/GltfSpace.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -22,14 +24,7 @@ using Math::Quat;
 using Math::Vec3;
 using Math::Vec4;
 
-Vec3 Flip(const Vec3& v) { return { -v.x, v.y, v.z }; }
-Quat Flip(const Quat& q) { return Quat(q.w, q.x, -q.y, -q.z); }
-Mat4 Flip(const Mat4& m)
-{
-    Mat4 s(1.0f);
-    s[0][0] = -1.0f;
-    return s * m * s;
-}
+using GltfSpace::Flip;
 
 /// Appends typed arrays to the one buffer of a .glb, each as its own view and accessor.
 class BufferWriter {

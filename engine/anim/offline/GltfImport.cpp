@@ -1,5 +1,7 @@
 #include "engine/anim/offline/GltfImport.h"
 
+#include "engine/anim/offline/GltfSpace.h"
+
 #include "engine/core/Resources.h"
 #include "engine/core/data/DataError.h"
 
@@ -11,6 +13,7 @@
 #pragma GCC diagnostic pop
 
 #include <glm/gtc/type_ptr.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -28,16 +31,7 @@ using Math::Vec2;
 using Math::Vec3;
 using Math::Vec4;
 
-// --- The X mirror between glTF's space and ours (its own inverse) ---------------
-
-Vec3 Flip(const Vec3& v) { return { -v.x, v.y, v.z }; }
-Quat Flip(const Quat& q) { return Quat(q.w, q.x, -q.y, -q.z); }
-Mat4 Flip(const Mat4& m)
-{
-    Mat4 s(1.0f);
-    s[0][0] = -1.0f;
-    return s * m * s;
-}
+using GltfSpace::Flip;
 
 // --- Reading ------------------------------------------------------------------------
 
@@ -260,9 +254,12 @@ void ReadMesh(const Reader& r, const tinygltf::Model& m, std::size_t index, cons
                 if (static_cast<std::size_t>(texture) >= m.textures.size())
                     r.Fail(path + ".material", "texture " + std::to_string(texture) + " does not exist");
                 const int source = m.textures[static_cast<std::size_t>(texture)].source;
-                if (source < 0 || static_cast<std::size_t>(source) >= m.images.size()
-                    || m.images[static_cast<std::size_t>(source)].image.empty())
-                    r.Fail(path + ".material", "its texture image is missing");
+                if (source < 0 || static_cast<std::size_t>(source) >= m.images.size())
+                    r.Fail(path + ".material", "its texture has no image");
+                if (m.images[static_cast<std::size_t>(source)].image.empty()) {
+                    const std::string& uri = m.images[static_cast<std::size_t>(source)].uri;
+                    r.Fail(path + ".material", "texture image " + (uri.empty() ? "(embedded)" : uri) + " is missing or unreadable");
+                }
                 const tinygltf::Image& image = m.images[static_cast<std::size_t>(source)];
                 auto pixels = std::make_shared<Render::Image>();
                 pixels->Width = image.width;
@@ -303,6 +300,24 @@ void ReadTrack(const Reader& r, const tinygltf::AnimationSampler& s, const std::
     }
 }
 
+/// tinygltf refuses some structural faults without a word; say what it was.
+[[noreturn]] void Diagnose(std::span<const std::uint8_t> bytes, const std::string& file, const std::string& error)
+{
+    if (!error.empty())
+        throw Core::DataError(file, "", error);
+    std::uint32_t length = 0;
+    if (bytes.size() >= 20)
+        std::memcpy(&length, bytes.data() + 12, 4);
+    if (bytes.size() >= 20 + static_cast<std::size_t>(length)) {
+        const auto json = nlohmann::json::parse(bytes.begin() + 20, bytes.begin() + 20 + length, nullptr, false);
+        if (json.is_object() && json.contains("skins") && json["skins"].is_array())
+            for (std::size_t s = 0; s < json["skins"].size(); ++s)
+                if (!json["skins"][s].contains("joints") || json["skins"][s]["joints"].empty())
+                    throw Core::DataError(file, At("skins", s) + ".joints", "a skin needs joints");
+    }
+    throw Core::DataError(file, "", "cannot read the glTF data");
+}
+
 } // namespace
 
 ModelData ImportGlb(std::span<const std::uint8_t> bytes, const std::string& file, const std::string& baseDir)
@@ -315,7 +330,7 @@ ModelData ImportGlb(std::span<const std::uint8_t> bytes, const std::string& file
         throw Core::DataError(file, "", "not a binary glTF file");
     if (!loader.LoadBinaryFromMemory(&m, &error, &warning, bytes.data(), static_cast<unsigned int>(bytes.size()),
                                      baseDir))
-        throw Core::DataError(file, "", error.empty() ? "cannot read the glTF data" : error);
+        Diagnose(bytes, file, error);
     const Reader r(m, file);
 
     // Nodes, parents first: glTF allows any order, our skeleton needs parents before children.
