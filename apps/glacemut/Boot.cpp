@@ -153,6 +153,7 @@ int GameRunner::StartWorld(const std::string& assets) {
     _world->MakeCurrent();
     _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
     Game::Boot::AddGameSceneSources(_world->Scenes());
+    _world->AddSystem(_animation);
     AttachEvents();
     if (const int failed = StartInput(assets); failed != c_exitOk) {
         return failed;
