@@ -188,9 +188,6 @@ int GameRunner::StartWindowAndRenderer() {
     } catch (const std::exception& error) {
         return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
     }
-    // After the input system: the UI routes the pointer events input has just applied.
-    Engine::UI::UseUiFont();
-    _ui = std::make_unique<Engine::UI::UISystem>(*_world, Platform::Input::Main());
     _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render, Platform::Input::Main().Actions());
     return c_exitOk;
 }

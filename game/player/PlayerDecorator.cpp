@@ -13,8 +13,8 @@
 
 namespace Game::Player {
 
-using Game::Data::AssetSubTypes;
-using Game::Data::AssetTypes;
+using Game::Model::AssetSubTypes;
+using Game::Model::AssetTypes;
 using Engine::Core::GameObject;
 
 namespace {
@@ -25,9 +25,9 @@ bool VestRange(int v) { return (v >= 30 && v <= 39) || (v >= 301 && v <= 305); }
 bool BootsRange(int v) { return v >= 40 && v <= 42; }
 bool BoardRange(int v) { return v >= 50 && v <= 53; }
 
-std::function<const Game::Data::PlayerModel*()>& ProfileSource()
+std::function<const Game::Model::PlayerModel*()>& ProfileSource()
 {
-    static std::function<const Game::Data::PlayerModel*()> source;
+    static std::function<const Game::Model::PlayerModel*()> source;
     return source;
 }
 
@@ -77,33 +77,33 @@ int BackpackSlot(AssetSubTypes s)
     return -1;
 }
 
-const Game::Data::PlayerAssets& PlayerDecorator::Assets()
+const Game::Model::PlayerAssets& PlayerDecorator::Assets()
 {
     if (!_assets) {
-        static std::weak_ptr<const Game::Data::PlayerAssets> shipped;
+        static std::weak_ptr<const Game::Model::PlayerAssets> shipped;
         _assets = shipped.lock();
         if (!_assets) {
-            _assets = std::make_shared<const Game::Data::PlayerAssets>(Game::Data::PlayerAssets::Load(
-                Game::Data::PlayerAssets::ShippedFile(Engine::Core::Resources::AssetsDir())));
+            _assets = std::make_shared<const Game::Model::PlayerAssets>(Game::Model::PlayerAssets::Load(
+                Game::Model::PlayerAssets::ShippedFile(Engine::Core::Resources::AssetsDir())));
             shipped = _assets;
         }
     }
     return *_assets;
 }
 
-void PlayerDecorator::SetAssets(std::shared_ptr<const Game::Data::PlayerAssets> assets)
+void PlayerDecorator::SetAssets(std::shared_ptr<const Game::Model::PlayerAssets> assets)
 {
     _assets = std::move(assets);
 }
 
-void PlayerDecorator::SetProfileSource(std::function<const Game::Data::PlayerModel*()> source)
+void PlayerDecorator::SetProfileSource(std::function<const Game::Model::PlayerModel*()> source)
 {
     ProfileSource() = std::move(source);
 }
 
 void PlayerDecorator::UpdateStyle()
 {
-    const Game::Data::PlayerModel* profile = ProfileSource() ? ProfileSource()() : nullptr;
+    const Game::Model::PlayerModel* profile = ProfileSource() ? ProfileSource()() : nullptr;
     if (profile == nullptr) {
         Engine::Core::Log::Warning("(playerDecorator) no profile to dress from");
         return;
@@ -121,7 +121,7 @@ void PlayerDecorator::UpdateStyle(const Worn& dressed)
     UpdateStyle_Boards(dressed);
 }
 
-void PlayerDecorator::UpdateStyle(const Game::Data::PlayerAsset& asset)
+void PlayerDecorator::UpdateStyle(const Game::Model::PlayerAsset& asset)
 {
     const Worn one{ asset.Subtype };
     switch (asset.Type) {
@@ -157,7 +157,7 @@ void PlayerDecorator::UpdateStyle_Backpacks(const Worn& dressed) { ShowSlots(_ba
 void PlayerDecorator::Print(const std::string& part, const Worn& dressed, bool (*inRange)(int))
 {
     for (const AssetSubTypes s : dressed) {
-        const Game::Data::PlayerAsset* asset = Assets().Get(s);
+        const Game::Model::PlayerAsset* asset = Assets().Get(s);
         if (asset == nullptr)
             throw std::runtime_error(NotFound(s));
         if (!inRange(Value(s)) || !asset->texture)
@@ -207,7 +207,7 @@ Engine::Render::MeshRenderer* PlayerDecorator::Renderer(const std::string& part)
 
 GameObject* PlayerDecorator::GetObject(AssetSubTypes subType)
 {
-    const Game::Data::PlayerAsset* asset = Assets().Get(subType);
+    const Game::Model::PlayerAsset* asset = Assets().Get(subType);
     const std::string name = Game::Tricks::EnumName(subType);
     auto unsupported = [&](const char* where) -> GameObject* {
         Engine::Core::Log::Error(std::string("(playerDecorator::") + where + ") " + name + " doesn't supported");
@@ -241,7 +241,7 @@ GameObject* PlayerDecorator::GetObject(AssetSubTypes subType)
 float PlayerDecorator::GetScoreMultiplyTotal(const Worn& dressed)
 {
     float total = 1.0f;
-    for (const Game::Data::PlayerAsset& asset : Assets().assets)
+    for (const Game::Model::PlayerAsset& asset : Assets().assets)
         for (const AssetSubTypes s : dressed)
             if (asset.Subtype == s) {
                 total += asset.ScoreMultiplier - 1.0f;

@@ -1,6 +1,6 @@
 #include "tools/rider-content/BirdBuilder.h"
 
-#include "engine/render/mesh/Primitives.h"
+#include "engine/geometry/Primitives.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,7 +12,7 @@ using namespace Engine;
 using Math::Mat4;
 using Math::Vec3;
 using Math::Vec4;
-namespace P = Render::Primitives;
+namespace P = Geometry::Primitives;
 
 const std::vector<BirdBone>& BirdBones()
 {
@@ -106,7 +106,7 @@ public:
     }
 
     /// Adds a solid placed in model space, coloured, weighted per vertex.
-    static void Add(Anim::ModelMesh& mesh, Render::MeshData part, const Mat4& place, const Vec4& colour,
+    static void Add(Anim::ModelMesh& mesh, Geometry::MeshData part, const Mat4& place, const Vec4& colour,
                     const std::function<Influence(const Vec3&)>& weigh)
     {
         part.Transform(place);
@@ -216,8 +216,8 @@ Anim::ModelData BuildBird()
     // Vest: a band around the torso (the outfit's texture goes here).
     Anim::ModelMesh& vest = b.Mesh("Vest", "Vest", true);
     {
-        Render::MeshData shell = P::Sphere(1.0f, 22, 16);
-        Render::MeshData band;
+        Geometry::MeshData shell = P::Sphere(1.0f, 22, 16);
+        Geometry::MeshData band;
         std::vector<std::int64_t> remap(shell.Positions.size(), -1);
         for (std::size_t i = 0; i + 2 < shell.Indices.size(); i += 3) {
             bool keep = true;
@@ -250,7 +250,7 @@ Anim::ModelData BuildBird()
     // The board: a flat rounded plank along Z, drawn rigidly on its bone.
     Anim::ModelMesh& board = b.Mesh("Board", "Board", false);
     {
-        Render::MeshData plank = P::Capsule(0.14f, 0.92f, 20, 6);
+        Geometry::MeshData plank = P::Capsule(0.14f, 0.92f, 20, 6);
         plank.Transform(glm::rotate(Mat4(1.0f), glm::radians(90.0f), Vec3(1, 0, 0)));
         plank.Transform(glm::scale(Mat4(1.0f), Vec3(1.0f, 0.14f, 1.0f)));
         plank.Colours.assign(plank.Positions.size(), white);

@@ -1,6 +1,6 @@
 #include "tools/rider-content/OutfitBuilder.h"
 
-#include "engine/render/mesh/Primitives.h"
+#include "engine/geometry/Primitives.h"
 #include "engine/render/texture/TextureGenerator.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,7 +11,7 @@ using namespace Engine;
 using Math::Mat4;
 using Math::Vec3;
 using Math::Vec4;
-namespace P = Render::Primitives;
+namespace P = Geometry::Primitives;
 
 namespace {
 
@@ -38,7 +38,7 @@ public:
         _model.NodeContent.push_back({ 0, -1 });
         _model.Meshes.emplace_back().Name = std::move(name);
     }
-    Item& Add(Render::MeshData part, const Mat4& place, const Vec4& colour)
+    Item& Add(Geometry::MeshData part, const Mat4& place, const Vec4& colour)
     {
         part.Transform(place);
         part.Colours.assign(part.Positions.size(), colour);
@@ -58,10 +58,10 @@ private:
 };
 
 /// The top half of a sphere (a cap), y >= cut of the unit sphere.
-Render::MeshData Dome(float cut = 0.0f)
+Geometry::MeshData Dome(float cut = 0.0f)
 {
-    Render::MeshData s = P::Sphere(1.0f, 18, 12);
-    Render::MeshData out;
+    Geometry::MeshData s = P::Sphere(1.0f, 18, 12);
+    Geometry::MeshData out;
     std::vector<std::int64_t> remap(s.Positions.size(), -1);
     for (std::size_t i = 0; i + 2 < s.Indices.size(); i += 3) {
         bool keep = true;

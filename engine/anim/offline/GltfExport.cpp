@@ -71,7 +71,7 @@ private:
 
 void AddMesh(tinygltf::Model& m, BufferWriter& w, const ModelMesh& mesh)
 {
-    const Render::MeshData& d = mesh.Data;
+    const Geometry::MeshData& d = mesh.Data;
     const std::size_t n = d.Positions.size();
     if (d.Normals.size() != n || d.Colours.size() != n || d.Uvs.size() != n)
         throw std::invalid_argument("mesh \"" + mesh.Name + "\": every vertex array needs one entry per position");

@@ -11,7 +11,7 @@
 #include "engine/anim/Clip.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/SkinWeights.h"
-#include "engine/render/mesh/MeshData.h"
+#include "engine/geometry/MeshData.h"
 #include "engine/render/texture/Image.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ using Render::SkinWeights;
 
 struct ModelMesh {
     std::string Name;
-    Render::MeshData Data;
+    Geometry::MeshData Data;
     SkinWeights Skin;                       ///< Empty for a rigid mesh.
     Math::Vec4 BaseColour{ 1.0f };
     std::shared_ptr<Render::Image> Texture; ///< Base colour texture, or null.

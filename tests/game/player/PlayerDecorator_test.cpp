@@ -9,8 +9,8 @@
 namespace Game::Player {
 namespace {
 
-using Game::Data::AssetSubTypes;
-using Game::Data::AssetTypes;
+using Game::Model::AssetSubTypes;
+using Game::Model::AssetTypes;
 using Engine::Core::GameObject;
 
 class PlayerDecoratorTest : public Testing::RiderModelFixture {
@@ -76,7 +76,7 @@ TEST_F(PlayerDecoratorTest, TheWornHatShowsAndEveryOtherHatHides)
 
 TEST_F(PlayerDecoratorTest, WornItemsMultiplyTheScoreByTheirBonusesAdded)
 {
-    auto assets = std::make_shared<Game::Data::PlayerAssets>();
+    auto assets = std::make_shared<Game::Model::PlayerAssets>();
     assets->assets.push_back({ "A", AssetTypes::Hat, AssetSubTypes::Hat_3, "", 0, 1.2f, "", {}, std::nullopt });
     assets->assets.push_back({ "B", AssetTypes::Vest, AssetSubTypes::VestRed, "", 0, 1.1f, "", {}, std::nullopt });
     assets->assets.push_back({ "C", AssetTypes::Board, AssetSubTypes::BoardGray, "", 0, 1.5f, "", {}, std::nullopt });
@@ -89,7 +89,7 @@ TEST_F(PlayerDecoratorTest, PreviewingABoardChangesTheBoardAlone)
 {
     _decorator->UpdateStyle({ AssetSubTypes::HatBeanie, AssetSubTypes::GlassesRed, AssetSubTypes::VestRed,
                               AssetSubTypes::BootsRed, AssetSubTypes::BoardYellow, AssetSubTypes::Backpack_3 });
-    const Game::Data::PlayerAsset* board = _decorator->Assets().Get(AssetSubTypes::BoardGreen);
+    const Game::Model::PlayerAsset* board = _decorator->Assets().Get(AssetSubTypes::BoardGreen);
     ASSERT_NE(board, nullptr);
     _decorator->UpdateStyle(*board);
     EXPECT_NE(PrintOn("Board").find("BoardGreen"), std::string::npos);
@@ -124,7 +124,7 @@ TEST_F(PlayerDecoratorTest, GetObjectFindsSlotsAndIsQuietOnlyForNoBackpack)
 
 TEST_F(PlayerDecoratorTest, GetObjectLogsSubtypesOutsideTheirCategorysRanges)
 {
-    auto assets = std::make_shared<Game::Data::PlayerAssets>();
+    auto assets = std::make_shared<Game::Model::PlayerAssets>();
     assets->assets.push_back({ "Odd", AssetTypes::Hat, AssetSubTypes::VestRed, "", 0, 1.0f, "", {}, std::nullopt });
     assets->assets.push_back({ "Odder", AssetTypes::Backpacks, AssetSubTypes::BootsRed, "", 0, 1.0f, "", {}, std::nullopt });
     assets->assets.push_back({ "Oddest", AssetTypes::_Unknown, AssetSubTypes::Hat_3, "", 0, 1.0f, "", {}, std::nullopt });
@@ -140,7 +140,7 @@ TEST_F(PlayerDecoratorTest, GetObjectLogsSubtypesOutsideTheirCategorysRanges)
 
 TEST_F(PlayerDecoratorTest, AWornItemMissingFromTheCatalogueStopsThePrintsThere)
 {
-    auto assets = std::make_shared<Game::Data::PlayerAssets>();
+    auto assets = std::make_shared<Game::Model::PlayerAssets>();
     assets->assets.push_back({ "Red", AssetTypes::Vest, AssetSubTypes::VestRed, "", 0, 1.0f, "", {}, "textures/outfit/VestRed" });
     _decorator->SetAssets(assets);
     try {
@@ -155,7 +155,7 @@ TEST_F(PlayerDecoratorTest, AWornItemMissingFromTheCatalogueStopsThePrintsThere)
 
 TEST_F(PlayerDecoratorTest, EveryCatalogueItemHasAPartOnTheBird)
 {
-    for (const Game::Data::PlayerAsset& asset : _decorator->Assets().assets) {
+    for (const Game::Model::PlayerAsset& asset : _decorator->Assets().assets) {
         if (asset.Subtype == AssetSubTypes::NoBackpack)
             continue;
         EXPECT_NE(_decorator->GetObject(asset.Subtype), nullptr) << Game::Tricks::EnumName(asset.Subtype);
