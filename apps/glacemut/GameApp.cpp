@@ -151,6 +151,10 @@ public:
         } catch (const std::exception& error) {
             return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
         }
+        if (_render->GetRenderer() != nullptr && !_options.SkipPasses.empty()) {
+            _render->GetRenderer()->SetPasses(Engine::Render::Passes::All &
+                                              ~Engine::Render::ParsePasses(_options.SkipPasses).value_or(0));
+        }
         _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render,
                                                         Platform::Input::Main().Actions());
         if (const int failed = LoadFirstScene(); failed != c_exitOk) {

@@ -1,6 +1,7 @@
 #include "apps/glacemut/Options.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderQuality.h"
 
 #include <charconv>
 #include <cmath>
@@ -121,6 +122,14 @@ const std::vector<OptionSpec>& OptionTable() {
          [](GameOptions& o, const std::string& v) {
              if (v.empty()) return std::string("a file name");
              o.RecordInput = v;
+             return std::string();
+         }},
+        {"--skip-passes", "LIST", "profiling: leave out these passes (shadows, opaque, sky, transparent, ui; comma-separated)",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty() || !Engine::Render::ParsePasses(v)) {
+                 return std::string("pass names among shadows, opaque, sky, transparent, ui");
+             }
+             o.SkipPasses = v;
              return std::string();
          }},
         {"--help", "", "print this help and exit",

@@ -170,7 +170,7 @@ void RenderSystem::RenderNow()
     CollectScene();
     _renderer->Render(_scene, _windowWidth, _windowHeight);
     _uiDrawCalls = 0;
-    if (_uiDrawers.empty())
+    if (_uiDrawers.empty() || (_renderer->PassesDrawn() & Passes::Ui) == 0)
         return;
     UiLayer& ui = *Ui();
     ui.BeginFrame();

@@ -162,7 +162,7 @@ void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight
     Camera* main = Camera::Main();
     if (main != nullptr && scene.World != nullptr && &main->GetWorld() != scene.World)
         main = nullptr;
-    if (main != nullptr && scene.Sun != nullptr && scene.Sun->CastShadows) {
+    if (main != nullptr && scene.Sun != nullptr && scene.Sun->CastShadows && (_passes & Passes::Shadows) != 0) {
         if (!main->TargetTexture)
             main->SetPixelSize(windowWidth, windowHeight);
         shadows = RenderShadowMap(scene, *main, shadowMatrix);
@@ -232,8 +232,9 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
 
+    const bool opaque = (_passes & Passes::Opaque) != 0;
     // Merged static geometry: colours and tiling are baked in.
-    if (scene.Static != nullptr) {
+    if (scene.Static != nullptr && opaque) {
         const Math::Mat4 identity(1.0f);
         const Math::Mat3 identity3(1.0f);
         glUniformMatrix4fv(_lit.Model, 1, GL_FALSE, glm::value_ptr(identity));
@@ -272,9 +273,12 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
             continue;
         const Material* material = r->DrawnMaterial();
         if (material != nullptr && material->IsBlended()) {
-            _blended.emplace_back(glm::length(Math::Vec3(model[3]) - eye), r);
+            if ((_passes & Passes::Transparent) != 0)
+                _blended.emplace_back(glm::length(Math::Vec3(model[3]) - eye), r);
             continue;
         }
+        if (!opaque)
+            continue;
         glUniform4f(_lit.Flags, material && material->GetShading() == Shading::Flat ? 1.0f : 0.0f,
                     material && material->Unlit() ? 1.0f : 0.0f, r->ReceiveShadows ? 1.0f : 0.0f, shadowStrength);
         DrawMesh(*r, material);
@@ -282,7 +286,7 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
 
     // The sky goes after the opaque geometry: at the far plane behind the
     // depth test it only shades the pixels nothing else covered.
-    if (camera.ClearWithSky) {
+    if (camera.ClearWithSky && (_passes & Passes::Sky) != 0) {
         DrawSky(camera, air);
         _lit.Program.Use();
         glEnable(GL_CULL_FACE);
@@ -306,7 +310,8 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
         glDisable(GL_BLEND);
     }
 
-    DrawStreams(scene, camera, air);
+    if ((_passes & Passes::Transparent) != 0)
+        DrawStreams(scene, camera, air);
     glBindVertexArray(0);
 }
 

@@ -15,6 +15,7 @@
 // Main thread.
 #include "engine/render/DebugLines.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/render/StreamVertex.h"
@@ -87,6 +88,10 @@ public:
     /// What the last Render cost.
     const FrameStats& LastFrame() const { return _stats; }
 
+    /// The passes drawn (Passes bits; all by default). For profiling.
+    void SetPasses(std::uint32_t passes) { _passes = passes; }
+    std::uint32_t PassesDrawn() const { return _passes; }
+
     /// The window's back buffer as an image (top row first); call after Render,
     /// before the buffers are swapped.
     static Image ReadWindow(int width, int height);
@@ -126,6 +131,7 @@ private:
     std::unordered_map<std::uint64_t, CachedMesh> _meshes;
     std::uint64_t _frame = 0;
     FrameStats _stats;
+    std::uint32_t _passes = Passes::All;
 
     // Reused between frames so the draw path does not allocate.
     std::vector<Camera*> _cameras;
