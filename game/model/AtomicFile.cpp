@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace fs = std::filesystem;
 
@@ -200,4 +200,4 @@ std::optional<MappedFile> AtomicFile::Map(const fs::path& file, std::string& err
     return mapped;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

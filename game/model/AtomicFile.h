@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::AtomicFile — replacing a stored file so that it is never lost.
+// Game::Model::AtomicFile — replacing a stored file so that it is never lost.
 //
 // The profile used to be written in place, so a crash or power loss halfway
 // through left a truncated file and the player's whole progress was gone.
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// The outcome of a file operation: Ok, or the reason it failed.
 struct FileStatus {
@@ -71,4 +71,4 @@ public:
     static std::optional<MappedFile> Map(const std::filesystem::path& file, std::string& error);
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

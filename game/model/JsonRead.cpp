@@ -5,7 +5,7 @@
 #include <limits>
 #include <sstream>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace {
 
@@ -224,4 +224,4 @@ int JsonNode::AsIntIn(int min, int max) const
     return value;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

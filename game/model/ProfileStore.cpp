@@ -5,7 +5,7 @@
 
 #include <system_error>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace fs = std::filesystem;
 
@@ -145,4 +145,4 @@ FileStatus ProfileStore::Save(const PlayerModel& profile)
     return status;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

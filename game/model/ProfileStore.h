@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::ProfileStore — loading and saving profile.json in the storage folder.
+// Game::Model::ProfileStore — loading and saving profile.json in the storage folder.
 //
 // The game core owns one for the life of the application, with the storage
 // folder the platform gives it. Saving never destroys what is on disk: the
@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class ProfileStore {
 public:
@@ -85,4 +85,4 @@ private:
     std::string _buffer; ///< the document text, kept to save without reallocating
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

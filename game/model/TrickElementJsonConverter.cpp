@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace {
 
@@ -164,4 +164,4 @@ std::unique_ptr<TrickElement> TrickElementJsonConverter::Read(JsonPull& json)
     }
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

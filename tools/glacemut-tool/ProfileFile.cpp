@@ -33,18 +33,18 @@ std::string ReadBytes(const std::string& file)
 
 } // namespace
 
-Game::Data::PlayerModel ReadProfileFile(const std::string& file, std::ostream& err)
+Game::Model::PlayerModel ReadProfileFile(const std::string& file, std::ostream& err)
 {
     const std::string bytes = ReadBytes(file);
     try {
-        std::optional<Game::Data::PlayerModel> profile =
-            Game::Data::ProfileSerializer::Read(bytes, Game::Data::MachineZone());
+        std::optional<Game::Model::PlayerModel> profile =
+            Game::Model::ProfileSerializer::Read(bytes, Game::Model::MachineZone());
         if (!profile) {
             err << "note: " << file << " holds no profile; the game starts a new one\n";
-            return Game::Data::NewProfile();
+            return Game::Model::NewProfile();
         }
         return std::move(*profile);
-    } catch (const Game::Data::ProfileReadError& e) {
+    } catch (const Game::Model::ProfileReadError& e) {
         throw InputError(file, e.what());
     }
 }

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 namespace fs = std::filesystem;
@@ -246,4 +246,4 @@ TEST_F(ProfileStoreTest, StoredProfileIsUsedAsStored)
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model

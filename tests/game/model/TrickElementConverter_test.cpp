@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 PlayerModel ReadElements(const std::string& elements)
@@ -89,9 +89,9 @@ TEST(TrickElementConverter, NonObjectElementAndNonIntegerTypeAreWrongTypes)
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 TEST(TrickElementConverter, OtherKindsMembersMayHoldAnything)
@@ -112,4 +112,4 @@ TEST(TrickElementConverter, OtherKindsMembersMayHoldAnything)
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model

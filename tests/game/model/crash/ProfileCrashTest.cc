@@ -27,7 +27,7 @@
 
 namespace {
 
-using namespace Game::Data;
+using namespace Game::Model;
 
 constexpr int c_kills = 200;
 
