@@ -48,6 +48,8 @@ struct RenderQuality {
     /// Small props (their largest side under c_smallPropSize) are not drawn
     /// beyond this many metres; 0 keeps them to the fog's end.
     float SmallPropDistance = 0.0f;
+    /// The render scale a device starting at this preset gets (the player may change it).
+    float RenderScale = 1.0f;
 
     /// Props whose bounding box's largest side is under this many metres count as small.
     static constexpr float c_smallPropSize = 2.5f;

@@ -18,7 +18,7 @@ namespace {
 // Flat-shaded members are baked with one normal per face (three vertices of
 // their own per triangle), so the shader needs no screen-space derivatives
 // to find the face: flat shading then costs what smooth shading costs.
-void AppendFaceted(const MeshData& data, const Math::Mat4& toWorld, const Math::Vec4& tint, const Math::Vec4& uv,
+void AppendFaceted(const Geometry::MeshData& data, const Math::Mat4& toWorld, const Math::Vec4& tint, const Math::Vec4& uv,
                    bool mirrored, std::vector<Gl::PackedVertex>& vertices, std::vector<std::uint32_t>& indices)
 {
     std::vector<Gl::PackedVertex> shared;
