@@ -11,11 +11,13 @@ RenderQuality RenderQuality::For(QualityLevel level)
     q.Level = level;
     switch (level) {
     case QualityLevel::Low:
-        // 512 texels over 0.75 x 40 m is 6 cm a texel: the rider's and the
-        // trees' shadows keep their shape, their edges get hard.
+        // 512 texels over 40 m is 8 cm a texel: the rider's and the trees'
+        // shadows keep their shape, their edges get soft. The reach stays the
+        // scene's: shortening it to 30 m took the trees' long shadows off the
+        // banks of Mountain, which a player sees; the texels cost the time.
         q.ShadowMapSize = 512;
         q.Filter = ShadowFilter::Linear;
-        q.ShadowDistanceScale = 0.75f;
+        q.ShadowDistanceScale = 1.0f;
         q.PerPixelLighting = false;
         q.CurvedSky = false;
         q.ParticleFraction = 0.5f;
@@ -80,10 +82,10 @@ std::optional<std::uint32_t> ParsePasses(std::string_view list, std::string* err
         { "ui", Passes::Ui },
     } };
     std::uint32_t mask = 0;
-    while (!list.empty()) {
-        const std::size_t comma = list.find(',');
-        const std::string_view name = list.substr(0, comma);
-        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    // Every piece between commas must name a pass, the last one too ("sky," is a typo).
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view name = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
         bool found = false;
         for (const auto& [known, bit] : c_names)
             if (name == known) {
@@ -95,6 +97,9 @@ std::optional<std::uint32_t> ParsePasses(std::string_view list, std::string* err
                 *error = std::string(name);
             return std::nullopt;
         }
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
     }
     return mask;
 }
