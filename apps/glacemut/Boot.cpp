@@ -188,6 +188,7 @@ int GameRunner::StartWindowAndRenderer() {
     } catch (const std::exception& error) {
         return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
     }
+    StartRenderQuality();
     _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render, Platform::Input::Main().Actions());
     return c_exitOk;
 }

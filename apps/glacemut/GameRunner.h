@@ -5,6 +5,7 @@
 //                     the game layer, the first scene (and Run, which strings
 //                     it all together)
 //   InputSetup.cpp    bindings, the input script, recording this run's input
+//   RenderSetup.cpp   the render quality, render scale and passes of this run
 //   FrameLoop.cpp     the one frame loop, for play and for the benchmark
 //   FramePacer.h      holding a windowed loop to the target frame rate
 //   FrameBench.h      the benchmark's samples and report
@@ -69,6 +70,8 @@ private:
     int StartInput(const std::string& assets);
     void TellInputTheScreen(const Engine::Platform::PixelSize& drawable);
     void SaveRecording();
+    // RenderSetup.cpp
+    void StartRenderQuality();
     // FrameLoop.cpp
     LoopPlan PlayPlan() const;
     LoopPlan BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const;
