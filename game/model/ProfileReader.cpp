@@ -4,9 +4,9 @@
 // the document should have an object or a list also keeps the construction
 // value: the record must never be absent, since every part of the game
 // reaches into it without checking.
-#include "game/model/JsonPull.h"
+#include "engine/data/JsonPull.h"
+#include "engine/data/TextEncoding.h"
 #include "game/model/ProfileSerializer.h"
-#include "game/model/TextEncoding.h"
 
 #include <vector>
 
@@ -18,6 +18,23 @@ using Tricks::GrabTypes;
 using Tricks::RailSlidingTypes;
 using Tricks::TrickResults;
 using Tricks::TrickTypes;
+
+// The document's reader: its faults are the profile's own errors, so the
+// member path is added on the way out and the store can tell a file that is
+// not JSON from one with a wrong member.
+class ProfilePull final : public JsonPull {
+public:
+    using JsonPull::JsonPull;
+
+protected:
+    [[noreturn]] void Raise(Engine::Data::JsonPullError::Kinds kind, std::string message) const override
+    {
+        throw ProfileReadError(kind == Engine::Data::JsonPullError::Kinds::Malformed
+                                   ? ProfileReadError::Kinds::Malformed
+                                   : ProfileReadError::Kinds::WrongType,
+                               std::move(message));
+    }
+};
 
 // Runs `read` and, if it throws, puts `segment` in front of the error's path.
 template <class F>
@@ -325,11 +342,11 @@ private:
 std::optional<PlayerModel> ProfileSerializer::Read(std::string_view bytes, const LocalZone& zone)
 {
     std::string converted;
-    const std::optional<std::string_view> text = DecodeByByteOrderMark(bytes, converted);
+    const std::optional<std::string_view> text = Engine::Data::DecodeByByteOrderMark(bytes, converted);
     if (!text) {
         throw ProfileReadError(ProfileReadError::Kinds::Malformed, "the text does not match its byte-order mark");
     }
-    JsonPull json(*text);
+    ProfilePull json(*text);
     if (json.AtEnd()) {
         return std::nullopt;
     }

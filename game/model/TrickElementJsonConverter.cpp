@@ -4,7 +4,7 @@
 // into one pending record as it passes, and builds the kind at the end. A
 // value of the wrong type is only an error when the kind has that member:
 // other kinds' members are ignored, whatever they hold.
-#include "game/model/JsonPull.h"
+#include "engine/data/JsonPull.h"
 #include "game/model/ProfileSerializer.h"
 
 #include <array>

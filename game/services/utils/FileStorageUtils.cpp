@@ -1,6 +1,6 @@
 #include "game/services/utils/FileStorageUtils.h"
 
-#include "game/model/JsonRead.h"
+#include "engine/data/TextEncoding.h"
 
 #include <fstream>
 #include <sstream>
@@ -45,7 +45,7 @@ std::optional<std::string> ReadFile(const fs::path& path)
     }
     std::ostringstream text;
     text << stream.rdbuf();
-    return std::string(Model::SkipUtf8Bom(text.str()));
+    return std::string(Engine::Data::SkipUtf8Bom(text.str()));
 }
 
 void Log(const Model::LogSink& log, LogSeverity severity, const std::string& line)

@@ -58,7 +58,7 @@ TEST(JsonRead, ByteOrderMarkOrderAndMalformedText)
     } catch (const JsonFileError& error) {
         EXPECT_EQ(error.File(), "f.json");
         EXPECT_EQ(error.Path(), "");
-        EXPECT_EQ(std::string(error.what()).rfind("f.json: malformed JSON at byte ", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("f.json: malformed JSON at line 1, column ", 0), 0u) << error.what();
     }
 }
 

@@ -1,34 +1,41 @@
-#include "engine/core/data/JsonValue.h"
+#include "engine/data/JsonValue.h"
 
-#include "engine/core/Utf8.h"
+#include "engine/data/JsonLexer.h"
+#include "engine/data/TextEncoding.h"
+#include "engine/data/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <unordered_set>
 
-namespace Engine::Core {
+namespace Engine::Data {
 
 // Recursive descent over the text. Children of an array or object are
 // collected on scratch stacks and copied into the arena in one block when
 // the container closes, so every container's children are contiguous.
+// Nothing about positions is tracked while parsing: a fault records where it
+// is, line and column are counted from the start only then, and the path to
+// a value fault is collected as the recursion unwinds.
 class JsonParser {
 public:
-    JsonParser(JsonDocument& document, std::string& error) : _doc(document), _error(error) {
-        _at = _doc._text->data();
+    JsonParser(JsonDocument& document, JsonError& error) : _doc(document), _error(error) {
+        _begin = _doc._text->data();
+        _at = _begin;
         _end = _at + _doc._text->size();
-        _lineStart = _at;
+        const std::string_view text(_begin, _doc._text->size());
+        _at += text.size() - SkipUtf8Bom(text).size();
     }
 
     bool Run() {
         JsonValue root;
-        SkipSpace();
+        _at = JsonLexer::SkipSpace(_at, _end);
         if (!ParseValue(root, 0)) {
-            return false;
+            return Finish();
         }
-        SkipSpace();
+        _at = JsonLexer::SkipSpace(_at, _end);
         if (_at != _end) {
-            return Fail("unexpected text after the document");
+            Fail("unexpected text after the document");
+            return Finish();
         }
         JsonValue* stored = Allocate<JsonValue>(1);
         *stored = root;
@@ -55,29 +62,52 @@ private:
         return reinterpret_cast<T*>(_block + aligned);
     }
 
-    bool Fail(const char* what) {
-        std::size_t column = 1;
-        for (const char* c = _lineStart; c < _at && c < _end; ++c) {
-            // Columns count characters, not the continuation bytes of UTF-8.
-            if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) {
-                ++column;
-            }
-        }
-        _error = "line " + std::to_string(_line) + ", column " + std::to_string(column) + ": " + what;
+    bool Fail(const char* what) { return Fail(JsonLexer::Fault{_at, what}); }
+
+    bool Fail(const JsonLexer::Fault& fault) {
+        _fault = fault;
         return false;
     }
 
-    void SkipSpace() {
-        while (_at < _end) {
-            const char c = *_at;
-            if (c == '\n') {
-                ++_line;
-                _lineStart = _at + 1;
-            } else if (c != ' ' && c != '\t' && c != '\r') {
-                return;
+    // A value that is well-formed but cannot be held: named by its path.
+    bool FailValue(const char* what) {
+        _fault = {_at, what};
+        _valueFault = true;
+        return false;
+    }
+
+    bool Finish() {
+        if (_valueFault) {
+            std::size_t line = 0;
+            std::size_t column = 0;
+            JsonLexer::LineAndColumn(_begin, _fault.At, line, column);
+            _error.Message = std::string(_fault.What) + " (line " + std::to_string(line) + ", column " +
+                             std::to_string(column) + ")";
+            for (auto segment = _path.rbegin(); segment != _path.rend(); ++segment) {
+                if (segment->front() != '[' && !_error.Path.empty()) {
+                    _error.Path += '.';
+                }
+                _error.Path += *segment;
             }
-            ++_at;
+        } else {
+            // "malformed JSON at " is the caller's: Describe's text without it.
+            _error.Message = JsonLexer::Describe(_begin, _fault).substr(std::strlen("malformed JSON at "));
         }
+        return false;
+    }
+
+    // On the way out of a failed child: its segment, for a value fault.
+    bool InMember(std::string_view key) {
+        if (_valueFault) {
+            _path.emplace_back(key);
+        }
+        return false;
+    }
+    bool InItem(std::size_t index) {
+        if (_valueFault) {
+            _path.push_back("[" + std::to_string(index) + "]");
+        }
+        return false;
     }
 
     bool Literal(const char* word, std::size_t length) {
@@ -115,47 +145,15 @@ private:
 
     bool ParseNumber(JsonValue& value) {
         const char* start = _at;
-        const char* c = _at;
-        auto digits = [&] {
-            const char* first = c;
-            while (c < _end && *c >= '0' && *c <= '9') {
-                ++c;
-            }
-            return c > first;
-        };
-        if (c < _end && *c == '-') {
-            ++c;
+        JsonLexer::Number number;
+        if (const JsonLexer::Fault fault = JsonLexer::ScanNumber(_at, _end, number)) {
+            return Fail(fault);
         }
-        if (c < _end && *c == '0') {
-            ++c;
-        } else if (!digits()) {
-            _at = c;
-            return Fail(start == c ? "unexpected character" : "expected a digit");
-        }
-        bool isFloat = false;
-        if (c < _end && *c == '.') {
-            ++c;
-            isFloat = true;
-            if (!digits()) {
-                _at = c;
-                return Fail("expected a digit after '.'");
-            }
-        }
-        if (c < _end && (*c == 'e' || *c == 'E')) {
-            ++c;
-            isFloat = true;
-            if (c < _end && (*c == '+' || *c == '-')) {
-                ++c;
-            }
-            if (!digits()) {
-                _at = c;
-                return Fail("expected a digit in the exponent");
-            }
-        }
+        const char* c = number.End;
         value._text = start;
         value._length = static_cast<std::uint32_t>(c - start);
         _at = c;
-        if (!isFloat) {
+        if (number.IsIntegral) {
             if (std::from_chars(start, c, value._integer).ec == std::errc()) {
                 value._type = JsonValue::Type::Integer;
                 return true;
@@ -170,99 +168,34 @@ private:
         const auto result = std::from_chars(start, c, value._float);
         if (result.ec != std::errc()) {
             _at = start;
-            return Fail("number out of range");
-        }
-        return true;
-    }
-
-    static bool ReadHex(const char* at, unsigned& code) {
-        code = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char h = at[i];
-            code <<= 4;
-            if (h >= '0' && h <= '9') code |= static_cast<unsigned>(h - '0');
-            else if (h >= 'a' && h <= 'f') code |= static_cast<unsigned>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') code |= static_cast<unsigned>(h - 'A' + 10);
-            else return false;
+            return FailValue("number out of range");
         }
         return true;
     }
 
     // Plain strings point into the text; only strings with escapes are copied.
     bool ParseString(const char*& text, std::uint32_t& length) {
-        ++_at; // opening quote
-        const char* start = _at;
-        while (_at < _end && *_at != '"' && *_at != '\\') {
-            if (static_cast<unsigned char>(*_at) < 0x20) {
-                return Fail("control character in a string (write it as an escape)");
-            }
-            ++_at;
+        std::string_view view;
+        const char* next = nullptr;
+        const JsonLexer::Fault fault =
+            JsonLexer::ScanString(_at + 1, _end, JsonLexer::LoneSurrogates::Reject, _scratch, view, next);
+        if (fault) {
+            return Fail(fault);
         }
-        if (_at == _end) {
-            return Fail("unterminated string");
+        // Data files are UTF-8; a stray Latin-1 byte is an editor's mistake
+        // that would otherwise show up as a box on screen much later.
+        if (!IsValidUtf8(view)) {
+            return Fail("invalid UTF-8 in a string (save the file as UTF-8)");
         }
-        if (*_at == '"') {
-            text = start;
-            length = static_cast<std::uint32_t>(_at - start);
-            ++_at;
-            return true;
+        _at = next;
+        if (view.data() == _scratch.data()) {
+            char* copy = Allocate<char>(view.size());
+            std::memcpy(copy, view.data(), view.size());
+            text = copy;
+        } else {
+            text = view.data();
         }
-        std::string unescaped(start, _at);
-        while (_at < _end && *_at != '"') {
-            const char c = *_at;
-            if (static_cast<unsigned char>(c) < 0x20) {
-                return Fail("control character in a string (write it as an escape)");
-            }
-            if (c != '\\') {
-                unescaped += c;
-                ++_at;
-                continue;
-            }
-            if (_end - _at < 2) {
-                return Fail("unterminated string");
-            }
-            const char e = _at[1];
-            _at += 2;
-            switch (e) {
-            case '"': unescaped += '"'; break;
-            case '\\': unescaped += '\\'; break;
-            case '/': unescaped += '/'; break;
-            case 'b': unescaped += '\b'; break;
-            case 'f': unescaped += '\f'; break;
-            case 'n': unescaped += '\n'; break;
-            case 'r': unescaped += '\r'; break;
-            case 't': unescaped += '\t'; break;
-            case 'u': {
-                unsigned code = 0;
-                if (_end - _at < 4 || !ReadHex(_at, code)) {
-                    return Fail("expected four hex digits after \\u");
-                }
-                _at += 4;
-                if (code >= 0xD800 && code <= 0xDBFF) {
-                    unsigned low = 0;
-                    if (_end - _at < 6 || _at[0] != '\\' || _at[1] != 'u' || !ReadHex(_at + 2, low) || low < 0xDC00 ||
-                        low > 0xDFFF) {
-                        return Fail("unpaired surrogate in \\u escape");
-                    }
-                    _at += 6;
-                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                } else if (code >= 0xDC00 && code <= 0xDFFF) {
-                    return Fail("unpaired surrogate in \\u escape");
-                }
-                Engine::Core::AppendUtf8(unescaped, code);
-                break;
-            }
-            default: _at -= 1; return Fail("unknown escape");
-            }
-        }
-        if (_at == _end) {
-            return Fail("unterminated string");
-        }
-        ++_at;
-        char* copy = Allocate<char>(unescaped.size());
-        std::memcpy(copy, unescaped.data(), unescaped.size());
-        text = copy;
-        length = static_cast<std::uint32_t>(unescaped.size());
+        length = static_cast<std::uint32_t>(view.size());
         return true;
     }
 
@@ -272,18 +205,18 @@ private:
         }
         ++_at;
         const std::size_t base = _values.size();
-        SkipSpace();
+        _at = JsonLexer::SkipSpace(_at, _end);
         if (_at < _end && *_at == ']') {
             ++_at;
         } else {
             while (true) {
                 JsonValue item;
-                SkipSpace();
+                _at = JsonLexer::SkipSpace(_at, _end);
                 if (!ParseValue(item, depth)) {
-                    return false;
+                    return InItem(_values.size() - base);
                 }
                 _values.push_back(item);
-                SkipSpace();
+                _at = JsonLexer::SkipSpace(_at, _end);
                 if (_at < _end && *_at == ',') {
                     ++_at;
                     continue;
@@ -311,12 +244,12 @@ private:
         }
         ++_at;
         const std::size_t base = _members.size();
-        SkipSpace();
+        _at = JsonLexer::SkipSpace(_at, _end);
         if (_at < _end && *_at == '}') {
             ++_at;
         } else {
             while (true) {
-                SkipSpace();
+                _at = JsonLexer::SkipSpace(_at, _end);
                 if (_at == _end || *_at != '"') {
                     return Fail(_at == _end ? "unexpected end of file" : "expected a member name in quotes");
                 }
@@ -332,17 +265,17 @@ private:
                     _at = keyAt;
                     return Fail("member name used twice in one object");
                 }
-                SkipSpace();
+                _at = JsonLexer::SkipSpace(_at, _end);
                 if (_at == _end || *_at != ':') {
                     return Fail("expected ':' after the member name");
                 }
                 ++_at;
-                SkipSpace();
+                _at = JsonLexer::SkipSpace(_at, _end);
                 if (!ParseValue(member.value, depth)) {
-                    return false;
+                    return InMember(member.key);
                 }
                 _members.push_back(member);
-                SkipSpace();
+                _at = JsonLexer::SkipSpace(_at, _end);
                 if (_at < _end && *_at == ',') {
                     ++_at;
                     continue;
@@ -376,24 +309,36 @@ private:
     }
 
     JsonDocument& _doc;
-    std::string& _error;
+    JsonError& _error;
+    const char* _begin = nullptr;
     const char* _at = nullptr;
     const char* _end = nullptr;
-    const char* _lineStart = nullptr;
-    std::size_t _line = 1;
     std::byte* _block = nullptr;
     std::size_t _blockSize = 0;
     std::size_t _used = 0;
     std::vector<JsonValue> _values;
     std::vector<JsonMember> _members;
+    std::string _scratch;
+    JsonLexer::Fault _fault;
+    bool _valueFault = false;
+    std::vector<std::string> _path; // innermost first, collected while unwinding
 };
 
-std::optional<JsonDocument> JsonDocument::Parse(std::string text, std::string& error) {
+std::optional<JsonDocument> JsonDocument::Parse(std::string text, JsonError& error) {
     JsonDocument document;
     document._text = std::make_unique<std::string>(std::move(text));
     JsonParser parser(document, error);
     if (!parser.Run()) {
         return std::nullopt;
+    }
+    return document;
+}
+
+std::optional<JsonDocument> JsonDocument::Parse(std::string text, std::string& error) {
+    JsonError fault;
+    std::optional<JsonDocument> document = Parse(std::move(text), fault);
+    if (!document) {
+        error = fault.Path.empty() ? fault.Message : fault.Path + ": " + fault.Message;
     }
     return document;
 }
@@ -436,4 +381,4 @@ std::string JsonValue::dump() const {
     return "";
 }
 
-} // namespace Engine::Core
+} // namespace Engine::Data

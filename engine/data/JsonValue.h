@@ -1,6 +1,9 @@
 #pragma once
-// JsonValue / JsonDocument — the read-only JSON tree every data loader reads
-// (scenes, templates, settings, data assets).
+// Engine::Data::JsonValue / JsonDocument — the read-only JSON tree every
+// data loader reads (scenes, templates, settings, data assets, input
+// bindings and scripts, locale settings, the game's tuning and content).
+// Loaders walk it through JsonNode (JsonReader.h) or the type registry's
+// ReadContext, which name the file and the field in every error.
 //
 // Why not nlohmann::json here: a level scene holds thousands of objects, and
 // building nlohmann's tree (a map node and a string per member) cost more
@@ -9,9 +12,13 @@
 // unescaping, and numbers keep their source text for messages. The API
 // follows nlohmann's names so readers look familiar.
 //
-// Parsing never crashes on bad input: malformed text, control characters in
-// strings, bad escapes, duplicate members and nesting deeper than 256 levels
-// are all reported with line and column.
+// Parsing never crashes on bad input: malformed text, control characters and
+// NUL bytes in strings, bad escapes, lone surrogates, duplicate members and
+// nesting deeper than 256 levels are all reported with line and column
+// (JsonLexer.h has the token rules, shared with the profile's pull reader).
+// A number too large for a double is a fault at its field: the error names
+// the path to it. A leading UTF-8 byte-order mark is skipped. Numbers keep
+// their text, so a float reads exactly as written (std::from_chars).
 //
 // A document and its values are immutable once parsed; read them from any
 // one thread at a time.
@@ -25,7 +32,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Engine::Core {
+namespace Engine::Data {
 
 struct JsonMember;
 
@@ -108,12 +115,23 @@ struct JsonMember {
     JsonValue value;
 };
 
+/// Why a text is not a document.
+struct JsonError {
+    /// "line 3, column 7: expected ',' or '}'", or "number out of range (line 2, column 9)".
+    std::string Message;
+    /// The field at fault for a value that cannot be held ("objects[3].speed");
+    /// empty for malformed text, which line and column point to.
+    std::string Path;
+};
+
 /// A parsed document: owns the text and the tree.
 class JsonDocument {
 public:
     /// Parses text; on malformed input returns nullopt and sets `error`
     /// ("line 3, column 7: expected ',' or '}'").
     static std::optional<JsonDocument> Parse(std::string text, std::string& error);
+    /// The same, with the path of a value fault kept apart.
+    static std::optional<JsonDocument> Parse(std::string text, JsonError& error);
 
     JsonDocument(JsonDocument&&) noexcept = default;
     JsonDocument& operator=(JsonDocument&&) noexcept = default;
@@ -152,4 +170,4 @@ T JsonValue::get() const {
     }
 }
 
-} // namespace Engine::Core
+} // namespace Engine::Data
