@@ -20,10 +20,12 @@ void JsonPull::Raise(JsonPullError::Kinds kind, std::string message) const {
 
 void JsonPull::FailType(std::string_view expected) const {
     Raise(JsonPullError::Kinds::WrongType, std::string(expected));
+    std::abort(); // Raise always throws; this keeps [[noreturn]] honest for the compiler
 }
 
 void JsonPull::FailAt(const char* at, const char* reason) const {
     Raise(JsonPullError::Kinds::Malformed, JsonLexer::Describe(_text.data(), {at, reason}));
+    std::abort(); // as above
 }
 
 void JsonPull::FailSyntax(const char* reason) const { FailAt(_text.data() + _pos, reason); }
@@ -59,13 +61,15 @@ char JsonPull::NextValueByte(const char* expected) {
     return c;
 }
 
-void JsonPull::BeginObject(const char* expected) {
-    if (NextValueByte("unexpected end of file") != '{') {
+void JsonPull::Open(char bracket, const char* expected) {
+    if (NextValueByte("unexpected end of file") != bracket) {
         FailType(expected);
     }
     ++_pos;
     _needComma = false;
 }
+
+void JsonPull::BeginObject(const char* expected) { Open('{', expected); }
 
 bool JsonPull::NextMember(std::string_view& name) {
     SkipSpace();
@@ -94,13 +98,7 @@ bool JsonPull::NextMember(std::string_view& name) {
     return true;
 }
 
-void JsonPull::BeginArray(const char* expected) {
-    if (NextValueByte("unexpected end of file") != '[') {
-        FailType(expected);
-    }
-    ++_pos;
-    _needComma = false;
-}
+void JsonPull::BeginArray(const char* expected) { Open('[', expected); }
 
 bool JsonPull::NextItem() {
     SkipSpace();

@@ -95,6 +95,8 @@ private:
     [[noreturn]] void FailAt(const char* at, const char* reason) const;
     // The next value's first byte; Malformed at the end of the text or on a NUL byte.
     char NextValueByte(const char* expected);
+    // Consumes the opening bracket of the next value, or fails with `expected`.
+    void Open(char bracket, const char* expected);
     void SkipSpace();
     void ExpectLiteral(std::string_view literal);
     std::string_view NumberToken(bool& isIntegral);

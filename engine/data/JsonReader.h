@@ -98,6 +98,13 @@ private:
     std::string _path;
 };
 
+/// What a loader's Load and Parse share: T read from the file's root by its
+/// static T::FromJson(const JsonNode&).
+template <class T>
+T ReadAs(const JsonFile& file) {
+    return T::FromJson(JsonNode::Root(file));
+}
+
 /// A number in short plain form for messages ("0.95", "-1").
 std::string NumberText(double value);
 

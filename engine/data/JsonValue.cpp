@@ -62,6 +62,15 @@ private:
         return reinterpret_cast<T*>(_block + aligned);
     }
 
+    // A closed container's children, moved from the scratch stack into one arena block.
+    template <class T>
+    const T* Store(std::vector<T>& stack, std::size_t base) {
+        T* stored = Allocate<T>(stack.size() - base);
+        std::copy(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end(), stored);
+        stack.resize(base);
+        return stored;
+    }
+
     bool Fail(const char* what) { return Fail(JsonLexer::Fault{_at, what}); }
 
     bool Fail(const JsonLexer::Fault& fault) {
@@ -199,56 +208,63 @@ private:
         return true;
     }
 
-    bool ParseArray(JsonValue& value, int depth) {
+    // The opening bracket of a container: false when nested too deeply;
+    // `empty` when its close follows at once (and is consumed).
+    bool Open(int depth, char close, bool& empty) {
         if (depth > c_maxDepth) {
             return Fail("nested too deeply");
         }
-        ++_at;
-        const std::size_t base = _values.size();
+        _at = JsonLexer::SkipSpace(_at + 1, _end);
+        empty = _at < _end && *_at == close;
+        _at += empty ? 1 : 0;
+        return true;
+    }
+
+    // After a container's element: 1 when ',' says another follows, 0 at
+    // the (consumed) close, -1 after a fault.
+    int Next(char close, const char* expected) {
         _at = JsonLexer::SkipSpace(_at, _end);
-        if (_at < _end && *_at == ']') {
-            ++_at;
-        } else {
-            while (true) {
+        if (_at < _end && (*_at == ',' || *_at == close)) {
+            return *_at++ == ',' ? 1 : 0;
+        }
+        Fail(_at == _end ? "unexpected end of file" : expected);
+        return -1;
+    }
+
+    bool ParseArray(JsonValue& value, int depth) {
+        const std::size_t base = _values.size();
+        bool empty = false;
+        if (!Open(depth, ']', empty)) {
+            return false;
+        }
+        if (!empty) {
+            for (int more = 1; more == 1;) {
                 JsonValue item;
                 _at = JsonLexer::SkipSpace(_at, _end);
                 if (!ParseValue(item, depth)) {
                     return InItem(_values.size() - base);
                 }
                 _values.push_back(item);
-                _at = JsonLexer::SkipSpace(_at, _end);
-                if (_at < _end && *_at == ',') {
-                    ++_at;
-                    continue;
-                }
-                if (_at < _end && *_at == ']') {
-                    ++_at;
-                    break;
-                }
-                return Fail(_at == _end ? "unexpected end of file" : "expected ',' or ']'");
+                more = Next(']', "expected ',' or ']'");
+            }
+            if (_fault) {
+                return false;
             }
         }
-        const std::size_t count = _values.size() - base;
-        JsonValue* items = Allocate<JsonValue>(count);
-        std::copy(_values.begin() + static_cast<std::ptrdiff_t>(base), _values.end(), items);
-        _values.resize(base);
         value._type = JsonValue::Type::Array;
-        value._count = static_cast<std::uint32_t>(count);
-        value._items = items;
+        value._count = static_cast<std::uint32_t>(_values.size() - base);
+        value._items = Store(_values, base);
         return true;
     }
 
     bool ParseObject(JsonValue& value, int depth) {
-        if (depth > c_maxDepth) {
-            return Fail("nested too deeply");
-        }
-        ++_at;
         const std::size_t base = _members.size();
-        _at = JsonLexer::SkipSpace(_at, _end);
-        if (_at < _end && *_at == '}') {
-            ++_at;
-        } else {
-            while (true) {
+        bool empty = false;
+        if (!Open(depth, '}', empty)) {
+            return false;
+        }
+        if (!empty) {
+            for (int more = 1; more == 1;) {
                 _at = JsonLexer::SkipSpace(_at, _end);
                 if (_at == _end || *_at != '"') {
                     return Fail(_at == _end ? "unexpected end of file" : "expected a member name in quotes");
@@ -275,25 +291,15 @@ private:
                     return InMember(member.key);
                 }
                 _members.push_back(member);
-                _at = JsonLexer::SkipSpace(_at, _end);
-                if (_at < _end && *_at == ',') {
-                    ++_at;
-                    continue;
-                }
-                if (_at < _end && *_at == '}') {
-                    ++_at;
-                    break;
-                }
-                return Fail(_at == _end ? "unexpected end of file" : "expected ',' or '}'");
+                more = Next('}', "expected ',' or '}'");
+            }
+            if (_fault) {
+                return false;
             }
         }
-        const std::size_t count = _members.size() - base;
-        JsonMember* members = Allocate<JsonMember>(count);
-        std::copy(_members.begin() + static_cast<std::ptrdiff_t>(base), _members.end(), members);
-        _members.resize(base);
         value._type = JsonValue::Type::Object;
-        value._count = static_cast<std::uint32_t>(count);
-        value._members = members;
+        value._count = static_cast<std::uint32_t>(_members.size() - base);
+        value._members = Store(_members, base);
         return true;
     }
 

@@ -5,40 +5,40 @@
 namespace Engine::Data {
 namespace {
 
+// What a lead byte allows: the sequence length (0: never a lead), the range
+// of the second byte (which rules out overlong forms, the surrogates and
+// values past U+10FFFF), and the payload bits of the lead.
+struct Lead {
+    std::size_t Length;
+    unsigned char Low;
+    unsigned char High;
+    unsigned char Bits;
+};
+
+Lead LeadOf(unsigned char b) {
+    if (b < 0x80) return {1, 0, 0, 0x7F};
+    if (b < 0xC2) return {0, 0, 0, 0};
+    if (b < 0xE0) return {2, 0x80, 0xBF, 0x1F};
+    if (b < 0xF0) return {3, static_cast<unsigned char>(b == 0xE0 ? 0xA0 : 0x80),
+                          static_cast<unsigned char>(b == 0xED ? 0x9F : 0xBF), 0x0F};
+    if (b < 0xF5) return {4, static_cast<unsigned char>(b == 0xF0 ? 0x90 : 0x80),
+                          static_cast<unsigned char>(b == 0xF4 ? 0x8F : 0xBF), 0x07};
+    return {0, 0, 0, 0};
+}
+
 // Length of the well-formed sequence at `at`, or 0 with `bad` set to the
 // length of its maximal subpart (at least one byte).
 std::size_t SequenceAt(std::string_view text, std::size_t at, std::size_t& bad, char32_t& code) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-        if (lead == 0xE0) {
-            low = 0xA0; // not overlong
-        } else if (lead == 0xED) {
-            high = 0x9F; // not the surrogates
-        }
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-        if (lead == 0xF0) {
-            low = 0x90; // not overlong
-        } else if (lead == 0xF4) {
-            high = 0x8F; // not beyond U+10FFFF
-        }
-    } else {
+    const Lead rule = LeadOf(lead);
+    if (rule.Length == 0) {
         bad = 1;
         return 0;
     }
-    for (std::size_t i = 1; i < length; ++i) {
+    code = lead & rule.Bits;
+    unsigned char low = rule.Low;
+    unsigned char high = rule.High;
+    for (std::size_t i = 1; i < rule.Length; ++i) {
         const std::size_t p = at + i;
         const auto byte = p < text.size() ? static_cast<unsigned char>(text[p]) : 0;
         if (p >= text.size() || byte < low || byte > high) {
@@ -49,7 +49,7 @@ std::size_t SequenceAt(std::string_view text, std::size_t at, std::size_t& bad, 
         low = 0x80;
         high = 0xBF;
     }
-    return length;
+    return rule.Length;
 }
 
 // Index of the first byte that is not plain ASCII from `at`, eight at a time:

@@ -80,14 +80,12 @@ InputBindings InputBindings::FromJson(const Node& json)
 
 InputBindings InputBindings::Parse(std::string_view text, std::string fileName)
 {
-    const Engine::Data::JsonFile file = Engine::Data::ParseJsonFile(std::string(text), std::move(fileName));
-    return FromJson(Node::Root(file));
+    return Engine::Data::ReadAs<InputBindings>(Engine::Data::ParseJsonFile(std::string(text), std::move(fileName)));
 }
 
 InputBindings InputBindings::Load(const std::string& path)
 {
-    const Engine::Data::JsonFile file = InputJson::ReadFile(path);
-    return FromJson(Node::Root(file));
+    return Engine::Data::ReadAs<InputBindings>(InputJson::ReadFile(path));
 }
 
 } // namespace Engine::Platform

@@ -102,39 +102,41 @@ std::int64_t Integer(const Node& value, std::int64_t min, std::int64_t max)
     if (!json.is_number_integer())
         Fail(value, "expected a whole number");
     // Unsigned values past the signed range are out of range, not wrapped.
-    if (json.is_number_unsigned())
-        Fail(value, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
     const std::int64_t number = json.get<std::int64_t>();
-    if (number < min || number > max)
+    if (json.is_number_unsigned() || number < min || number > max)
         Fail(value, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
     return number;
 }
 
-SDL_Scancode Key(const Node& value)
+namespace {
+// A value named by SDL: the name looked up, or a failure saying what it should be.
+template <class T, class Lookup>
+T Named(const Node& value, Lookup lookup, T invalid, std::string_view what, std::string_view hint)
 {
     const std::string name = String(value);
-    const SDL_Scancode key = SDL_GetScancodeFromName(name.c_str());
-    if (key == SDL_SCANCODE_UNKNOWN)
-        Fail(value, "unknown key name '" + name + "' (SDL scancode names, e.g. \"Space\", \"Left Shift\")");
-    return key;
+    const T found = lookup(name.c_str());
+    if (found == invalid)
+        Fail(value, "unknown " + std::string(what) + " '" + name + "' (" + std::string(hint) + ")");
+    return found;
+}
+} // namespace
+
+SDL_Scancode Key(const Node& value)
+{
+    return Named(value, SDL_GetScancodeFromName, SDL_SCANCODE_UNKNOWN, "key name",
+                 "SDL scancode names, e.g. \"Space\", \"Left Shift\"");
 }
 
 SDL_GameControllerButton Button(const Node& value)
 {
-    const std::string name = String(value);
-    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
-    if (button == SDL_CONTROLLER_BUTTON_INVALID)
-        Fail(value, "unknown gamepad button '" + name + "' (SDL names, e.g. \"a\", \"leftshoulder\")");
-    return button;
+    return Named(value, SDL_GameControllerGetButtonFromString, SDL_CONTROLLER_BUTTON_INVALID, "gamepad button",
+                 "SDL names, e.g. \"a\", \"leftshoulder\"");
 }
 
 SDL_GameControllerAxis Axis(const Node& value)
 {
-    const std::string name = String(value);
-    const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
-    if (axis == SDL_CONTROLLER_AXIS_INVALID)
-        Fail(value, "unknown gamepad axis '" + name + "' (SDL names, e.g. \"leftx\", \"righttrigger\")");
-    return axis;
+    return Named(value, SDL_GameControllerGetAxisFromString, SDL_CONTROLLER_AXIS_INVALID, "gamepad axis",
+                 "SDL names, e.g. \"leftx\", \"righttrigger\"");
 }
 
 } // namespace Engine::Platform::InputJson

@@ -214,14 +214,12 @@ InputScript InputScript::FromJson(const Node& json)
 
 InputScript InputScript::Parse(std::string_view text, std::string fileName)
 {
-    const Engine::Data::JsonFile file = Engine::Data::ParseJsonFile(std::string(text), std::move(fileName));
-    return FromJson(Node::Root(file));
+    return Engine::Data::ReadAs<InputScript>(Engine::Data::ParseJsonFile(std::string(text), std::move(fileName)));
 }
 
 InputScript InputScript::Load(const std::string& path)
 {
-    const Engine::Data::JsonFile file = InputJson::ReadFile(path);
-    return FromJson(Node::Root(file));
+    return Engine::Data::ReadAs<InputScript>(InputJson::ReadFile(path));
 }
 
 std::string InputScript::ToText() const

@@ -6,6 +6,7 @@
 // reaches into it without checking.
 #include "engine/data/JsonPull.h"
 #include "engine/data/TextEncoding.h"
+#include "game/model/ProfileReading.h"
 #include "game/model/ProfileSerializer.h"
 
 #include <vector>
@@ -18,46 +19,6 @@ using Tricks::GrabTypes;
 using Tricks::RailSlidingTypes;
 using Tricks::TrickResults;
 using Tricks::TrickTypes;
-
-// The document's reader: its faults are the profile's own errors, so the
-// member path is added on the way out and the store can tell a file that is
-// not JSON from one with a wrong member.
-class ProfilePull final : public JsonPull {
-public:
-    using JsonPull::JsonPull;
-
-protected:
-    [[noreturn]] void Raise(Engine::Data::JsonPullError::Kinds kind, std::string message) const override
-    {
-        throw ProfileReadError(kind == Engine::Data::JsonPullError::Kinds::Malformed
-                                   ? ProfileReadError::Kinds::Malformed
-                                   : ProfileReadError::Kinds::WrongType,
-                               std::move(message));
-    }
-};
-
-// Runs `read` and, if it throws, puts `segment` in front of the error's path.
-template <class F>
-void InMember(const char* segment, F&& read)
-{
-    try {
-        read();
-    } catch (ProfileReadError& error) {
-        error.PrependPath(segment);
-        throw;
-    }
-}
-
-template <class F>
-void InItem(std::size_t index, F&& read)
-{
-    try {
-        read();
-    } catch (ProfileReadError& error) {
-        error.PrependPath("[" + std::to_string(index) + "]");
-        throw;
-    }
-}
 
 class Reader {
 public:
@@ -115,15 +76,7 @@ private:
     template <class List, class F>
     void Array(List& list, F&& item)
     {
-        list.clear();
-        if (_json.TryNull()) {
-            return;
-        }
-        _json.BeginArray();
-        std::size_t index = 0;
-        while (_json.NextItem()) {
-            InItem(index++, [&] { item(list); });
-        }
+        ReadList(_json, list, std::forward<F>(item));
     }
 
     // Opens an object member, or returns false for null (construction value kept).
