@@ -9,8 +9,8 @@
 // the same file and to assets and templates by path.
 //
 // Main thread only (a load runs on the thread that asked for it).
+#include "engine/core/data/JsonValue.h"
 #include "engine/data/DataError.h"
-#include "engine/data/JsonValue.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -27,9 +27,6 @@ class Object;
 /// The tree every data loader reads (engine/data), under the names the
 /// registry and its users know.
 using Json = Engine::Data::JsonValue;
-using JsonValue = Engine::Data::JsonValue;
-using JsonMember = Engine::Data::JsonMember;
-using JsonDocument = Engine::Data::JsonDocument;
 using DataError = Engine::Data::DataError;
 
 /// Finds what references in a document point to. The scene loader provides
