@@ -160,26 +160,6 @@ Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std
     return {};
 }
 
-Fault SkipString(const char* at, const char* end, const char*& next) {
-    while (true) {
-        at = PlainRun(at, end);
-        if (at == end) {
-            return {at, "unterminated string"};
-        }
-        if (*at == '"') {
-            next = at + 1;
-            return {};
-        }
-        if (*at != '\\') {
-            return ControlCharacter(at);
-        }
-        if (end - at < 2) {
-            return {end, "unterminated string"};
-        }
-        at += 2;
-    }
-}
-
 void LineAndColumn(const char* begin, const char* at, std::size_t& line, std::size_t& column) {
     line = 1;
     const char* lineStart = begin;

@@ -60,10 +60,6 @@ Fault ScanNumber(const char* at, const char* end, Number& number);
 Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std::string& scratch,
                  std::string_view& text, const char*& next);
 
-/// Skips the string whose opening quote is at[-1] with the same checks,
-/// without building its text.
-Fault SkipString(const char* at, const char* end, const char*& next);
-
 /// Line and column (both from 1; columns count characters, not the
 /// continuation bytes of UTF-8) of `at` in text starting at `begin`.
 void LineAndColumn(const char* begin, const char* at, std::size_t& line, std::size_t& column);

@@ -213,9 +213,12 @@ void JsonPull::ReadString(std::string& out) {
 }
 
 void JsonPull::SkipString() {
+    // Scanned like a read one (escapes checked), so skipping never accepts
+    // what reading would refuse; only a string with escapes costs a copy.
     const char* next = nullptr;
-    const JsonLexer::Fault fault =
-        JsonLexer::SkipString(_text.data() + _pos + 1, _text.data() + _text.size(), next);
+    std::string_view text;
+    const JsonLexer::Fault fault = JsonLexer::ScanString(_text.data() + _pos + 1, _text.data() + _text.size(),
+                                                         JsonLexer::LoneSurrogates::Replace, _scratch, text, next);
     if (fault) FailAt(fault.At, fault.What);
     _pos = static_cast<std::size_t>(next - _text.data());
 }
