@@ -114,7 +114,11 @@ private:
     }
     bool InItem(std::size_t index) {
         if (_valueFault) {
-            _path.push_back("[" + std::to_string(index) + "]");
+            // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + ... + "]".
+            std::string segment(1, '[');
+            segment += std::to_string(index);
+            segment += ']';
+            _path.push_back(std::move(segment));
         }
         return false;
     }
