@@ -5,6 +5,10 @@
 #     only headers yet becomes an INTERFACE library with the same name, so that
 #     dependants can link it either way.
 #
+#   glacemut_write_module_graph(<file>)
+#     Writes every module's folder and links for cmake/CheckLayers.cmake, which
+#     a test runs over the tree (an include of a module not linked fails it).
+#
 #   glacemut_tests(NAME <target> [DEPS <targets...>])
 #     A GoogleTest executable from every .cpp below the current folder,
 #     registered with CTest. Nothing is made while the folder has no sources.
@@ -21,6 +25,11 @@ endfunction()
 
 function(glacemut_module)
   cmake_parse_arguments(M "" "NAME" "DEPS" ${ARGN})
+  # Recorded for the layer check (cmake/CheckLayers.cmake).
+  file(RELATIVE_PATH dir ${GLACEMUT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY GLACEMUT_MODULES ${M_NAME})
+  set_property(GLOBAL PROPERTY GLACEMUT_MODULE_${M_NAME}_DIR ${dir})
+  set_property(GLOBAL PROPERTY GLACEMUT_MODULE_${M_NAME}_DEPS ${M_DEPS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${M_NAME} STATIC ${sources})
@@ -54,4 +63,16 @@ function(glacemut_tests)
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;GLACEMUT_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
+endfunction()
+
+function(glacemut_write_module_graph file)
+  get_property(modules GLOBAL PROPERTY GLACEMUT_MODULES)
+  set(text "set(GLACEMUT_MODULES ${modules})\n")
+  foreach(module IN LISTS modules)
+    get_property(dir GLOBAL PROPERTY GLACEMUT_MODULE_${module}_DIR)
+    get_property(deps GLOBAL PROPERTY GLACEMUT_MODULE_${module}_DEPS)
+    string(APPEND text "set(GLACEMUT_MODULE_${module}_DIR \"${dir}\")\n")
+    string(APPEND text "set(GLACEMUT_MODULE_${module}_DEPS ${deps})\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
 endfunction()

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "game/boot/GameTypes.h"
 
 namespace Game::App {
 
@@ -15,6 +16,7 @@ void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);
     PoseReport::Register(types);
+    Boot::RegisterGameTypes(types);
 }
 
 } // namespace Game::App

@@ -1,28 +1,26 @@
 #pragma once
-// GameConstants — the game's read-only constants: scene names, collision tags,
-// the physics layer masks the board's probes use, the target frame rate and
-// the world gravity. One settings asset at the resource path "GameConstants"
-// (assets/GameConstants.json); a second instance that comes to life destroys
-// itself and the first stays.
+// Game::Core::GameConstants — the game's fixed names (scenes, collision tags)
+// and the few start-up settings a designer tunes: whether the state machine
+// drives the flow, the three physics layer masks of the board's probes, the
+// target frame rate and the world gravity.
 //
-// The layer masks are written in the file as lists of layer numbers
-// ("GroundLayer": [8]), which reads better than a bit mask.
+// One data asset, assets/GameConstants.json, loaded through the registry
+// (errors name the file and the field). Instance() gives the loaded asset and
+// loads it on first use; a second instance that comes to life destroys itself
+// and the first stays. Layer masks are bit masks: bit n stands for physics
+// layer n (assets/settings/PhysicsLayers.json), e.g. 256 = layer 8 "Ground".
 //
-// Main thread only.
+// Main thread.
 #include "engine/core/Asset.h"
 #include "engine/math/Types.h"
 
 #include <cstdint>
-#include <vector>
-
-namespace Engine::Core {
-class TypeRegistry;
-}
 
 namespace Game::Core {
 
 class GameConstants final : public Engine::Core::Asset {
 public:
+    // --- Fixed names -----------------------------------------------------------
     static constexpr const char* Path = "GameConstants";
     static constexpr const char* CareerScene = "Career";
     static constexpr const char* LevelResultScene = "LevelResult";
@@ -37,31 +35,27 @@ public:
     static constexpr const char* FinishTag = "Finish";
     static constexpr const char* CoinTag = "Coin";
 
-    static void Register(Engine::Core::TypeRegistry& types);
-
-    /// The loaded asset, loading it from Path on first use; throws when the file is missing.
-    static GameConstants& Instance();
-
+    // --- Set in the asset ----------------------------------------------------------
+    /// True: the state machine drives the flow; false: the open scene runs by itself.
     bool IsUseFSM = true;
+    /// Layers hit by the board's downward ground ray.
+    std::uint32_t GroundLayer = 0;
+    /// Layers hit by the board's obstacle sphere probes.
+    std::uint32_t ObstaclesLayer = 0;
+    /// Layers hit by the board's rail sphere probes.
+    std::uint32_t RailsLayer = 0;
+    /// Target frame rate applied at start-up.
     int FrameRate = 60;
+    /// World gravity applied at start-up; also the fallen rider's velocity.
     Engine::Math::Vec3 Gravity{0.0f, -9.81f, 0.0f};
 
-    /// Layers hit by the board's downward ground ray.
-    std::uint32_t GroundLayer() const { return Mask(_groundLayers); }
-    /// Layers hit by the board's wall and rail-side probes.
-    std::uint32_t ObstaclesLayer() const { return Mask(_obstaclesLayers); }
-    /// Layers hit by the board's rail probes.
-    std::uint32_t RailsLayer() const { return Mask(_railsLayers); }
+    GameConstants() : Asset("GameConstants") {}
 
-protected:
+    /// The loaded asset, loaded from Path when none is; throws the loader's
+    /// DataError when the file is missing or broken.
+    static GameConstants& Instance();
+
     void Awake() override;
-
-private:
-    static std::uint32_t Mask(const std::vector<int>& layers);
-
-    std::vector<int> _groundLayers{8};
-    std::vector<int> _obstaclesLayers{9, 10};
-    std::vector<int> _railsLayers{10};
 };
 
 } // namespace Game::Core

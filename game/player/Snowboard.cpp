@@ -221,7 +221,7 @@ void Snowboard::CheckFalling()
     }
     const PhysicsSystem& physics = PhysicsSystem::Require(GetWorld());
     const Engine::Core::Transform& t = GetTransform();
-    const auto hit = physics.RayCast(t.Position(), -t.Up(), c_groundRayLength, GameConstants::Instance().GroundLayer(),
+    const auto hit = physics.RayCast(t.Position(), -t.Up(), c_groundRayLength, GameConstants::Instance().GroundLayer,
                                      player->RigBody.Get());
     if (!hit) {
         return;
@@ -238,7 +238,7 @@ void Snowboard::CheckObstacles()
     const PhysicsSystem& physics = PhysicsSystem::Require(GetWorld());
     PlayerController* player = Player();
     const Engine::Physics::Rigidbody* self = player != nullptr ? player->RigBody.Get() : nullptr;
-    const std::uint32_t mask = GameConstants::Instance().ObstaclesLayer();
+    const std::uint32_t mask = GameConstants::Instance().ObstaclesLayer;
     for (const SphereRay& probe : _obstacles) {
         const auto hit = physics.SphereCast(probe.Origin, probe.Radius, probe.Direction, c_obstacleSweepLength, mask, self);
         if (hit) {
@@ -261,7 +261,7 @@ void Snowboard::CheckRails()
     const PhysicsSystem& physics = PhysicsSystem::Require(GetWorld());
     PlayerController* player = Player();
     const Engine::Physics::Rigidbody* self = player != nullptr ? player->RigBody.Get() : nullptr;
-    const std::uint32_t mask = GameConstants::Instance().RailsLayer();
+    const std::uint32_t mask = GameConstants::Instance().RailsLayer;
     for (const RailRay& probe : _checkRailRays) {
         const auto hit = physics.SphereCast(probe.Origin, _settings->RailsCheckRadius, probe.Direction,
                                             _settings->RailsCheckRaycastLen, mask, self);

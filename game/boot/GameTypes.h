@@ -1,0 +1,18 @@
+#pragma once
+// The game layer's entry point for the executable: every game type that data
+// files (scenes, templates, screens) may name is registered here, once, at
+// start-up, before the first scene loads. A game subsystem with data-file types
+// adds its registration call to RegisterGameTypes (GameTypes.cpp); the
+// executable links this module and nothing else of game/.
+//
+// Main thread, before the World exists.
+namespace Engine::Core {
+class TypeRegistry;
+}
+
+namespace Game::Boot {
+
+/// Registers the game's component, asset and record types.
+void RegisterGameTypes(Engine::Core::TypeRegistry& types);
+
+} // namespace Game::Boot
