@@ -16,6 +16,7 @@
 #include "apps/glacemut/FramePacer.h"
 #include "apps/glacemut/Options.h"
 #include "apps/glacemut/PhysicsDebugView.h"
+#include "apps/glacemut/TraceFile.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AppEvents.h"
@@ -38,12 +39,12 @@ int Fail(const std::string& line);
 
 /// What one run of the frame loop does: play until a stop condition, or time a benchmark.
 struct LoopPlan {
-    std::optional<std::int64_t> FrameLimit; ///< frames to run; none = until quit
-    std::optional<double> FixedDelta;       ///< the frame delta; none = measured wall time
-    std::optional<double> WallSeconds;      ///< stop after this much wall time (windowed --seconds)
-    bool Pace = false;                      ///< hold the loop to the target frame rate
-    bool WaitForGpu = false;                ///< glFinish after the swap, so the frame's time is all in it
-    std::int64_t WarmUpFrames = 0;          ///< frames run before samples are taken
+    std::optional<std::int64_t> FrameLimit;      ///< frames to run; none = until quit
+    std::optional<double> FixedDelta;            ///< the frame delta; none = measured wall time
+    std::optional<double> WallSeconds;           ///< stop after this much wall time (windowed --seconds)
+    bool Pace = false;                           ///< hold the loop to the target frame rate
+    bool WaitForGpu = false;                     ///< glFinish after the swap, so the frame's time is all in it
+    std::int64_t WarmUpFrames = 0;               ///< frames run before samples are taken
     std::vector<FrameSample>* Samples = nullptr; ///< benchmark samples, or none
 };
 
@@ -67,6 +68,8 @@ private:
     int StartInput(const std::string& assets);
     void TellInputTheScreen(const Engine::Platform::PixelSize& drawable);
     void SaveRecording();
+    int StartTrace();
+    void StopTrace();
     // FrameLoop.cpp
     LoopPlan PlayPlan() const;
     LoopPlan BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const;
@@ -92,6 +95,7 @@ private:
     FramePacer _pacer;
     bool _shutDown = false;
     bool _recordFailed = false;
+    std::unique_ptr<TraceFile> _trace;
     std::string _benchReport;
 };
 

@@ -11,7 +11,8 @@ namespace Game::App {
 
 using Engine::Core::Log;
 
-int GameRunner::WriteScreenshot() {
+int GameRunner::WriteScreenshot()
+{
     if (_options.Screenshot.empty()) {
         return c_exitOk;
     }
@@ -27,13 +28,15 @@ int GameRunner::WriteScreenshot() {
     return c_exitOk;
 }
 
-void GameRunner::Shutdown() {
+void GameRunner::Shutdown()
+{
     if (_shutDown) {
         return;
     }
     _shutDown = true;
     _world->SendApplicationQuit();
     SaveRecording();
+    StopTrace();
     Engine::Platform::Input::Main().StopGamepads();
     std::string error;
     if (!Engine::Core::StoredSettings::Main().Save(&error)) {

@@ -12,7 +12,8 @@ namespace {
 
 class StoredSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         _dir = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "stored_settings" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(_dir);
@@ -27,7 +28,8 @@ protected:
 
 } // namespace
 
-TEST_F(StoredSettingsTest, SavedValuesSurviveReopening) {
+TEST_F(StoredSettingsTest, SavedValuesSurviveReopening)
+{
     {
         StoredSettings store(_file);
         store.SetString("cheat.commands.prefs.key", "speed 5;slow x");
@@ -43,7 +45,8 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveReopening) {
     EXPECT_EQ(reopened.GetString("missing", "fallback"), "fallback");
 }
 
-TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten) {
+TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten)
+{
     {
         StoredSettings store(_file);
         store.SetString("a", "1");
@@ -51,7 +54,8 @@ TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten) {
     EXPECT_FALSE(std::filesystem::exists(_file));
 }
 
-TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave) {
+TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave)
+{
     {
         StoredSettings store(_file);
         store.SetString("a", "1");
@@ -62,7 +66,8 @@ TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave) {
     EXPECT_FALSE(StoredSettings(_file).HasKey("a"));
 }
 
-TEST_F(StoredSettingsTest, BrokenFileIsMovedAsideNotLost) {
+TEST_F(StoredSettingsTest, BrokenFileIsMovedAsideNotLost)
+{
     const std::string broken[] = {"{not json", "[1,2]", "{\"a\": 5}", ""};
     for (const std::string& text : broken) {
         std::filesystem::remove(_file + ".corrupt");
@@ -78,7 +83,8 @@ TEST_F(StoredSettingsTest, BrokenFileIsMovedAsideNotLost) {
     }
 }
 
-TEST_F(StoredSettingsTest, SaveIntoUnwritablePlaceFailsWithReason) {
+TEST_F(StoredSettingsTest, SaveIntoUnwritablePlaceFailsWithReason)
+{
     ASSERT_TRUE(FileSystem::WriteText((_dir / "blocker").string(), "file, not folder"));
     StoredSettings store((_dir / "blocker" / "s.json").string());
     store.SetString("a", "1");
