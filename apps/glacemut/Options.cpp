@@ -20,8 +20,7 @@ struct OptionSpec {
     Apply Set;
 };
 
-std::optional<std::int64_t> ParseInteger(const std::string& text)
-{
+std::optional<std::int64_t> ParseInteger(const std::string& text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
@@ -30,8 +29,7 @@ std::optional<std::int64_t> ParseInteger(const std::string& text)
     return value;
 }
 
-std::optional<double> ParseNumber(const std::string& text)
-{
+std::optional<double> ParseNumber(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
@@ -40,70 +38,58 @@ std::optional<double> ParseNumber(const std::string& text)
     return value;
 }
 
-const std::vector<OptionSpec>& OptionTable()
-{
+const std::vector<OptionSpec>& OptionTable() {
     static const std::vector<OptionSpec> table = {
         {"--headless", "", "run without window or GL, with a fixed frame delta (deterministic)",
-         [](GameOptions& o, const std::string&) {
-             o.Headless = true;
-             return std::string();
-         }},
+         [](GameOptions& o, const std::string&) { o.Headless = true; return std::string(); }},
         {"--dt", "SECONDS", "frame delta of a headless run (default 1/60)",
          [](GameOptions& o, const std::string& v) {
              const auto dt = ParseNumber(v);
-             if (!dt || *dt <= 0 || *dt > 1)
-                 return std::string("a number of seconds in (0, 1]");
+             if (!dt || *dt <= 0 || *dt > 1) return std::string("a number of seconds in (0, 1]");
              o.FrameDelta = *dt;
              return std::string();
          }},
         {"--frames", "N", "stop after N frames",
          [](GameOptions& o, const std::string& v) {
              const auto n = ParseInteger(v);
-             if (!n || *n <= 0)
-                 return std::string("a whole number above 0");
+             if (!n || *n <= 0) return std::string("a whole number above 0");
              o.Frames = *n;
              return std::string();
          }},
         {"--seconds", "S", "stop after S seconds (of frame deltas when headless)",
          [](GameOptions& o, const std::string& v) {
              const auto s = ParseNumber(v);
-             if (!s || *s <= 0)
-                 return std::string("a number of seconds above 0");
+             if (!s || *s <= 0) return std::string("a number of seconds above 0");
              o.Seconds = *s;
              return std::string();
          }},
         {"--scene", "NAME", "open the scene assets/scenes/NAME.json (default Mountain)",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("a scene name");
+             if (v.empty()) return std::string("a scene name");
              o.Scene = v;
              return std::string();
          }},
         {"--data-dir", "DIR", "storage folder for profile, settings and log (default: the per-user folder)",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("a folder");
+             if (v.empty()) return std::string("a folder");
              o.DataDir = v;
              return std::string();
          }},
         {"--assets-dir", "DIR", "read game data from DIR instead of the installed assets folder",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("a folder");
+             if (v.empty()) return std::string("a folder");
              o.AssetsDir = v;
              return std::string();
          }},
         {"--log-level", "LEVEL", "debug, info, warning, error or off (default info)",
          [](GameOptions& o, const std::string& v) {
-             if (!Engine::Core::Log::ParseLevel(v))
-                 return std::string("debug, info, warning, error or off");
+             if (!Engine::Core::Log::ParseLevel(v)) return std::string("debug, info, warning, error or off");
              o.LogLevel = v;
              return std::string();
          }},
         {"--screenshot", "FILE", "write the last frame drawn as a PNG file (needs a window or the offscreen driver)",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("a file name");
+             if (v.empty()) return std::string("a file name");
              o.Screenshot = v;
              return std::string();
          }},
@@ -121,44 +107,35 @@ const std::vector<OptionSpec>& OptionTable()
         {"--bench-frames", "N", "time N frames (after a warm-up), print frame and CPU times and draw calls, then quit",
          [](GameOptions& o, const std::string& v) {
              const auto n = ParseInteger(v);
-             if (!n || *n <= 0)
-                 return std::string("a whole number above 0");
+             if (!n || *n <= 0) return std::string("a whole number above 0");
              o.BenchFrames = *n;
              return std::string();
          }},
         {"--input-script", "FILE", "play an input script (JSON timeline of pointer, key and gamepad events)",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("a file name");
+             if (v.empty()) return std::string("a file name");
              o.InputScript = v;
              return std::string();
          }},
         {"--record", "FILE", "record this run's input into FILE as an input script",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("a file name");
+             if (v.empty()) return std::string("a file name");
              o.RecordInput = v;
              return std::string();
          }},
-        {"--trace", "FILE",
-         "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",
+        {"--trace", "FILE", "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("a file name");
+             if (v.empty()) return std::string("a file name");
              o.TraceFile = v;
              return std::string();
          }},
         {"--help", "", "print this help and exit",
-         [](GameOptions& o, const std::string&) {
-             o.Help = true;
-             return std::string();
-         }},
+         [](GameOptions& o, const std::string&) { o.Help = true; return std::string(); }},
     };
     return table;
 }
 
-const OptionSpec* FindOption(std::string_view name)
-{
+const OptionSpec* FindOption(std::string_view name) {
     for (const OptionSpec& option : OptionTable()) {
         if (option.Name == name) {
             return &option;
@@ -169,8 +146,7 @@ const OptionSpec* FindOption(std::string_view name)
 
 } // namespace
 
-ParseResult ParseOptions(const std::vector<std::string>& arguments)
-{
+ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     ParseResult result;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -178,8 +154,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
         const std::string name = argument.substr(0, equals);
         const OptionSpec* option = FindOption(name);
         if (option == nullptr) {
-            result.Error =
-                "glacemut: unknown option " + (argument.starts_with("--") ? name : argument) + " (see --help)";
+            result.Error = "glacemut: unknown option " + (argument.starts_with("--") ? name : argument) +
+                           " (see --help)";
             return result;
         }
         std::string value;
@@ -205,8 +181,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
     return result;
 }
 
-std::string HelpText()
-{
+std::string HelpText() {
     std::string text = "usage: glacemut [options]\n\nThe Glacemut snowboarding game.\n\noptions:\n";
     for (const OptionSpec& option : OptionTable()) {
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "  " + name.

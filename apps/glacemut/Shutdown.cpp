@@ -11,8 +11,7 @@ namespace Game::App {
 
 using Engine::Core::Log;
 
-int GameRunner::WriteScreenshot()
-{
+int GameRunner::WriteScreenshot() {
     if (_options.Screenshot.empty()) {
         return c_exitOk;
     }
@@ -28,8 +27,7 @@ int GameRunner::WriteScreenshot()
     return c_exitOk;
 }
 
-void GameRunner::Shutdown()
-{
+void GameRunner::Shutdown() {
     if (_shutDown) {
         return;
     }

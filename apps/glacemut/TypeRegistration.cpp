@@ -1,17 +1,16 @@
 #include "apps/glacemut/TypeRegistration.h"
 
 #include "apps/glacemut/LifecycleProbes.h"
+#include "game/boot/MeshColliderType.h"
 #include "apps/glacemut/PoseReport.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "game/boot/GameTypes.h"
-#include "game/boot/MeshColliderType.h"
 
 namespace Game::App {
 
-void RegisterAllTypes(Engine::Core::TypeRegistry& types)
-{
+void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     Engine::Render::RegisterRenderTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);
     Boot::RegisterMeshColliderType(types);

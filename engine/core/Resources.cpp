@@ -39,8 +39,7 @@ struct ResourceState {
     std::vector<std::unique_ptr<Object>> destroyed;
 };
 
-ResourceState& State()
-{
+ResourceState& State() {
     static ResourceState state;
     return state;
 }
@@ -48,8 +47,7 @@ ResourceState& State()
 // A resource document is either a data asset ({"type": ...}) or a template ({"objects": [...]}).
 bool IsTemplateDocument(const Json& document) { return document.is_object() && document.contains("objects"); }
 
-std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& file)
-{
+std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& file) {
     file = Resources::FileOf(path, ".json");
     if (file.empty() || !Resources::FileExists(file)) {
         return std::nullopt;
@@ -63,8 +61,7 @@ std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& f
     return ParseJson(shown, std::move(*text));
 }
 
-Object* Cached(ResourceState& state, const std::string& path)
-{
+Object* Cached(ResourceState& state, const std::string& path) {
     const auto it = state.assetIndex.find(path);
     if (it == state.assetIndex.end()) {
         return nullptr;
@@ -83,8 +80,7 @@ Object* Cached(ResourceState& state, const std::string& path)
     return nullptr;
 }
 
-Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& result)
-{
+Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& result) {
     ResourceState& state = State();
     result = Cached(state, path);
     if (result != nullptr) {
@@ -157,8 +153,7 @@ Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& 
     return Found::Yes;
 }
 
-Found FindTemplate(const std::string& path, GameObject*& result)
-{
+Found FindTemplate(const std::string& path, GameObject*& result) {
     ResourceState& state = State();
     const auto cached = state.templates.find(path);
     if (cached != state.templates.end() && cached->second) {
@@ -175,7 +170,8 @@ Found FindTemplate(const std::string& path, GameObject*& result)
     if (!IsTemplateDocument(*document)) {
         return Found::OtherKind;
     }
-    if (std::find(state.loadingTemplates.begin(), state.loadingTemplates.end(), path) != state.loadingTemplates.end()) {
+    if (std::find(state.loadingTemplates.begin(), state.loadingTemplates.end(), path) !=
+        state.loadingTemplates.end()) {
         throw DataError(file, "", "template \"" + path + "\" contains a copy of itself");
     }
     state.loadingTemplates.push_back(path);
@@ -190,8 +186,8 @@ Found FindTemplate(const std::string& path, GameObject*& result)
     return Found::Yes;
 }
 
-[[noreturn]] void FailReference(const std::string& what, const std::string& path, Found found, ReadContext& context)
-{
+[[noreturn]] void FailReference(const std::string& what, const std::string& path, Found found,
+                                ReadContext& context) {
     const std::string file = Resources::DisplayName(Resources::FileOf(path, ".json"));
     if (found == Found::OtherKind) {
         context.Fail("\"" + path + "\" (" + file + ") is not a " + what);
@@ -199,8 +195,7 @@ Found FindTemplate(const std::string& path, GameObject*& result)
     context.Fail("no " + what + " \"" + path + "\" (" + file + " not found)");
 }
 
-void CheckReferencePath(const std::string& path, ReadContext& context)
-{
+void CheckReferencePath(const std::string& path, ReadContext& context) {
     if (const std::optional<std::string> why = Resources::CheckPath(path)) {
         context.Fail("resource path \"" + path + "\" refused: " + *why);
     }
@@ -210,8 +205,7 @@ void CheckReferencePath(const std::string& path, ReadContext& context)
 
 void Resources::SetAssetsDir(std::string dir) { State().assetsDir = std::move(dir); }
 
-void Resources::SetFileReader(FileReader reader)
-{
+void Resources::SetFileReader(FileReader reader) {
     FileReader& current = State().reader;
     current.Exists = reader.Exists ? std::move(reader.Exists) : &DefaultExists;
     current.Read = reader.Read ? std::move(reader.Read) : &DefaultRead;
@@ -219,8 +213,7 @@ void Resources::SetFileReader(FileReader reader)
 
 bool Resources::FileExists(const std::string& file) { return State().reader.Exists(file); }
 
-std::optional<std::string> Resources::ReadFile(const std::string& file)
-{
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
     std::optional<std::string> text = State().reader.Read(file);
     if (text && text->starts_with("\xEF\xBB\xBF")) {
         text->erase(0, 3);
@@ -230,8 +223,7 @@ std::optional<std::string> Resources::ReadFile(const std::string& file)
 
 const std::string& Resources::AssetsDir() { return State().assetsDir; }
 
-std::optional<std::string> Resources::CheckPath(const std::string& path)
-{
+std::optional<std::string> Resources::CheckPath(const std::string& path) {
     if (path.empty()) {
         return "empty path";
     }
@@ -253,16 +245,14 @@ std::optional<std::string> Resources::CheckPath(const std::string& path)
     return std::nullopt;
 }
 
-std::string Resources::FileOf(const std::string& path, const std::string& extension)
-{
+std::string Resources::FileOf(const std::string& path, const std::string& extension) {
     if (CheckPath(path)) {
         return {};
     }
     return (fs::path(AssetsDir()) / (path + extension)).string();
 }
 
-std::string Resources::DisplayName(const std::string& file)
-{
+std::string Resources::DisplayName(const std::string& file) {
     const fs::path assets = fs::path(AssetsDir()).lexically_normal();
     fs::path base = assets.parent_path();
     if (!assets.has_filename()) {
@@ -272,8 +262,7 @@ std::string Resources::DisplayName(const std::string& file)
     return relative.empty() || relative.string().starts_with("..") ? file : relative.string();
 }
 
-Object* Resources::LoadAsset(const std::string& path, const std::type_info* wanted)
-{
+Object* Resources::LoadAsset(const std::string& path, const std::type_info* wanted) {
     if (const std::optional<std::string> why = CheckPath(path)) {
         Log::Warning("(resources) refused path \"" + path + "\": " + *why);
         return nullptr;
@@ -283,8 +272,7 @@ Object* Resources::LoadAsset(const std::string& path, const std::type_info* want
     return asset;
 }
 
-GameObject* Resources::LoadTemplate(const std::string& path)
-{
+GameObject* Resources::LoadTemplate(const std::string& path) {
     if (const std::optional<std::string> why = CheckPath(path)) {
         Log::Warning("(resources) refused path \"" + path + "\": " + *why);
         return nullptr;
@@ -294,8 +282,7 @@ GameObject* Resources::LoadTemplate(const std::string& path)
     return found;
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& path)
-{
+std::optional<std::string> Resources::LoadText(const std::string& path) {
     if (const std::optional<std::string> why = CheckPath(path)) {
         Log::Warning("(resources) refused path \"" + path + "\": " + *why);
         return std::nullopt;
@@ -309,8 +296,7 @@ std::optional<std::string> Resources::LoadText(const std::string& path)
     return std::nullopt;
 }
 
-std::vector<Object*> Resources::LoadedAssets()
-{
+std::vector<Object*> Resources::LoadedAssets() {
     std::vector<Object*> result;
     for (const AssetEntry& entry : State().assets) {
         if (!entry.Asset->IsDestroyed()) {
@@ -320,8 +306,7 @@ std::vector<Object*> Resources::LoadedAssets()
     return result;
 }
 
-void Resources::UnloadAll()
-{
+void Resources::UnloadAll() {
     ResourceState& state = State();
     // Taken out first: an OnDisable that loads another asset must not touch
     // the list being walked.
@@ -337,8 +322,7 @@ void Resources::UnloadAll()
 
 GameObject* ResourceResolver::FindObject(const std::string&) { return nullptr; }
 
-GameObject& ResourceResolver::LoadTemplate(const std::string& path, ReadContext& context)
-{
+GameObject& ResourceResolver::LoadTemplate(const std::string& path, ReadContext& context) {
     CheckReferencePath(path, context);
     GameObject* found = nullptr;
     Found result = Found::Missing;
@@ -353,8 +337,7 @@ GameObject& ResourceResolver::LoadTemplate(const std::string& path, ReadContext&
     return *found;
 }
 
-Object& ResourceResolver::LoadAsset(const std::string& path, const std::type_info& wanted, ReadContext& context)
-{
+Object& ResourceResolver::LoadAsset(const std::string& path, const std::type_info& wanted, ReadContext& context) {
     CheckReferencePath(path, context);
     Object* found = nullptr;
     Found result = Found::Missing;

@@ -97,8 +97,7 @@ public:
 // --- Template members -------------------------------------------------------------
 
 template <class T>
-T* Resources::Load(const std::string& path)
-{
+T* Resources::Load(const std::string& path) {
     if constexpr (std::is_same_v<T, GameObject>) {
         return LoadTemplate(path);
     } else {
@@ -107,8 +106,7 @@ T* Resources::Load(const std::string& path)
 }
 
 template <class T>
-T* Resources::FindFirstLoaded()
-{
+T* Resources::FindFirstLoaded() {
     for (Object* asset : LoadedAssets()) {
         if (T* typed = dynamic_cast<T*>(asset)) {
             return typed;

@@ -9,8 +9,7 @@ namespace Engine::Core {
 
 SceneFileSource::SceneFileSource(std::string scenesDir) : _scenesDir(std::move(scenesDir)) {}
 
-std::string SceneFileSource::FileOf(std::string_view name) const
-{
+std::string SceneFileSource::FileOf(std::string_view name) const {
     // A scene name comes from the command line or from data: it may name a
     // file in the scenes folder and nothing else.
     if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos || name == "." || name == "..") {
@@ -21,14 +20,12 @@ std::string SceneFileSource::FileOf(std::string_view name) const
     return (std::filesystem::path(dir) / (std::string(name) + ".json")).string();
 }
 
-bool SceneFileSource::HasScene(std::string_view name) const
-{
+bool SceneFileSource::HasScene(std::string_view name) const {
     const std::string file = FileOf(name);
     return !file.empty() && Resources::FileExists(file);
 }
 
-void SceneFileSource::BuildScene(std::string_view name, World& world)
-{
+void SceneFileSource::BuildScene(std::string_view name, World& world) {
     const std::string file = FileOf(name);
     const std::string shown = Resources::DisplayName(file);
     std::optional<std::string> text = Resources::ReadFile(file);

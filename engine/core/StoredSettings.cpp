@@ -8,41 +8,35 @@
 namespace Engine::Core {
 namespace {
 
-std::shared_ptr<StoredSettings>& MainSlot()
-{
+std::shared_ptr<StoredSettings>& MainSlot() {
     static auto* slot = new std::shared_ptr<StoredSettings>(std::make_shared<StoredSettings>(""));
     return *slot;
 }
 
-std::mutex& MainMutex()
-{
+std::mutex& MainMutex() {
     static auto* mutex = new std::mutex();
     return *mutex;
 }
 
 } // namespace
 
-StoredSettings::StoredSettings(std::string filePath) : _filePath(std::move(filePath))
-{
+StoredSettings::StoredSettings(std::string filePath) : _filePath(std::move(filePath)) {
     if (!_filePath.empty()) {
         Load();
     }
 }
 
-void StoredSettings::SetMain(std::shared_ptr<StoredSettings> store)
-{
+void StoredSettings::SetMain(std::shared_ptr<StoredSettings> store) {
     std::lock_guard lock(MainMutex());
     MainSlot() = store ? std::move(store) : std::make_shared<StoredSettings>("");
 }
 
-StoredSettings& StoredSettings::Main()
-{
+StoredSettings& StoredSettings::Main() {
     std::lock_guard lock(MainMutex());
     return *MainSlot();
 }
 
-void StoredSettings::Load()
-{
+void StoredSettings::Load() {
     if (!FileSystem::Exists(_filePath)) {
         return;
     }
@@ -72,8 +66,7 @@ void StoredSettings::Load()
     _values = std::move(document);
 }
 
-std::optional<std::string> StoredSettings::GetString(const std::string& key) const
-{
+std::optional<std::string> StoredSettings::GetString(const std::string& key) const {
     std::lock_guard lock(_mutex);
     const auto it = _values.find(key);
     if (it == _values.end()) {
@@ -82,32 +75,27 @@ std::optional<std::string> StoredSettings::GetString(const std::string& key) con
     return it->get<std::string>();
 }
 
-std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) const
-{
+std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) const {
     return GetString(key).value_or(fallback);
 }
 
-void StoredSettings::SetString(const std::string& key, const std::string& value)
-{
+void StoredSettings::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(_mutex);
     _values[key] = value;
     _dirty = true;
 }
 
-bool StoredSettings::HasKey(const std::string& key) const
-{
+bool StoredSettings::HasKey(const std::string& key) const {
     std::lock_guard lock(_mutex);
     return _values.contains(key);
 }
 
-void StoredSettings::DeleteKey(const std::string& key)
-{
+void StoredSettings::DeleteKey(const std::string& key) {
     std::lock_guard lock(_mutex);
     _dirty = _values.erase(key) > 0 || _dirty;
 }
 
-bool StoredSettings::Save(std::string* error)
-{
+bool StoredSettings::Save(std::string* error) {
     std::lock_guard lock(_mutex);
     if (!_dirty || _filePath.empty()) {
         return true;

@@ -16,8 +16,7 @@ using Stream = std::unique_ptr<SDL_RWops, CloseStream>;
 
 } // namespace
 
-bool Exists(const std::string& file)
-{
+bool Exists(const std::string& file) {
     const Stream stream(SDL_RWFromFile(file.c_str(), "rb"));
     if (!stream) {
         return false;
@@ -28,8 +27,7 @@ bool Exists(const std::string& file)
     return size == 0 || (size > 0 && SDL_RWread(stream.get(), &first, 1, 1) == 1);
 }
 
-std::optional<std::string> Read(const std::string& file)
-{
+std::optional<std::string> Read(const std::string& file) {
     const Stream stream(SDL_RWFromFile(file.c_str(), "rb"));
     if (!stream) {
         return std::nullopt;

@@ -11,7 +11,10 @@ Where Where::Member(std::string_view name) const
     return {File, Path.empty() ? std::string(name) : Path + "." + std::string(name)};
 }
 
-Where Where::Element(std::size_t index) const { return {File, Path + "[" + std::to_string(index) + "]"}; }
+Where Where::Element(std::size_t index) const
+{
+    return {File, Path + "[" + std::to_string(index) + "]"};
+}
 
 void Fail(const Where& where, std::string_view message)
 {
@@ -83,7 +86,8 @@ const nlohmann::ordered_json& Array(const nlohmann::ordered_json& value, const W
     return value;
 }
 
-const nlohmann::ordered_json& Required(const nlohmann::ordered_json& object, const Where& parent, std::string_view name)
+const nlohmann::ordered_json& Required(const nlohmann::ordered_json& object, const Where& parent,
+                                       std::string_view name)
 {
     const auto found = object.find(std::string(name));
     if (found == object.end())

@@ -22,7 +22,10 @@ std::string Describe(const char* action, const fs::path& file, int error)
 // Closes on scope exit unless released; a failed path must never leak the fd.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
+    explicit FileDescriptor(int fd)
+        : _fd(fd)
+    {
+    }
     ~FileDescriptor()
     {
         if (_fd >= 0) {
@@ -142,7 +145,8 @@ FileStatus AtomicFile::KeepCopy(const fs::path& source, const fs::path& copy)
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : _data(std::exchange(other._data, nullptr)), _size(std::exchange(other._size, 0))
+    : _data(std::exchange(other._data, nullptr))
+    , _size(std::exchange(other._size, 0))
 {
 }
 
@@ -185,8 +189,8 @@ std::optional<MappedFile> AtomicFile::Map(const fs::path& file, std::string& err
     if (info.st_size == 0) {
         return mapped; // nothing to map; an empty view
     }
-    void* data =
-        ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.Get(), 0);
+    void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                        fd.Get(), 0);
     if (data == MAP_FAILED) {
         error = Describe("cannot read", file, errno);
         return std::nullopt;

@@ -41,10 +41,10 @@ std::string FormatNumber(double value)
 } // namespace
 
 JsonFileError::JsonFileError(std::string file, std::string path, std::string reason)
-    : std::runtime_error(Compose(file, path, reason)),
-      _file(std::move(file)),
-      _path(std::move(path)),
-      _reason(std::move(reason))
+    : std::runtime_error(Compose(file, path, reason))
+    , _file(std::move(file))
+    , _path(std::move(path))
+    , _reason(std::move(reason))
 {
 }
 
@@ -91,7 +91,9 @@ JsonDocument ReadJsonFile(const std::filesystem::path& file)
 }
 
 JsonNode::JsonNode(const nlohmann::ordered_json& value, const std::string& file, std::string path)
-    : _value(&value), _file(&file), _path(std::move(path))
+    : _value(&value)
+    , _file(&file)
+    , _path(std::move(path))
 {
 }
 

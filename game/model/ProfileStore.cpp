@@ -9,9 +9,14 @@ namespace Game::Model {
 
 namespace fs = std::filesystem;
 
-ProfileStore::ProfileStore(fs::path folder) : ProfileStore(std::move(folder), Options()) {}
+ProfileStore::ProfileStore(fs::path folder)
+    : ProfileStore(std::move(folder), Options())
+{
+}
 
-ProfileStore::ProfileStore(fs::path folder, Options options) : _folder(std::move(folder)), _options(std::move(options))
+ProfileStore::ProfileStore(fs::path folder, Options options)
+    : _folder(std::move(folder))
+    , _options(std::move(options))
 {
 }
 
@@ -22,7 +27,8 @@ void ProfileStore::Log(LogSeverity severity, const std::string& line) const
     }
 }
 
-ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerModel& profile, std::string& problem) const
+ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerModel& profile,
+                                                 std::string& problem) const
 {
     const std::optional<MappedFile> mapped = AtomicFile::Map(file, problem);
     if (!mapped) {
@@ -79,9 +85,10 @@ ProfileStore::LoadResult ProfileStore::Load()
             return result;
         case ReadOutcome::Fault:
             result.MovedAside = MoveAside(main);
-            Log(LogSeverity::Error,
-                "cannot read profile.json: " + result.Problem +
-                    (result.MovedAside.empty() ? std::string() : "; kept as " + result.MovedAside.filename().string()));
+            Log(LogSeverity::Error, "cannot read profile.json: " + result.Problem +
+                                        (result.MovedAside.empty()
+                                             ? std::string()
+                                             : "; kept as " + result.MovedAside.filename().string()));
             break;
         }
     }
@@ -91,8 +98,8 @@ ProfileStore::LoadResult ProfileStore::Load()
         std::string backupProblem;
         PlayerModel fromBackup;
         if (ReadFile(backup, fromBackup, backupProblem) == ReadOutcome::Loaded) {
-            Log(LogSeverity::Warning,
-                std::string(mainExists ? "" : "profile.json is missing; ") + "using profile.json.bak");
+            Log(LogSeverity::Warning, std::string(mainExists ? "" : "profile.json is missing; ") +
+                                          "using profile.json.bak");
             result.Profile = std::move(fromBackup);
             result.Source = Sources::Backup;
             return result;

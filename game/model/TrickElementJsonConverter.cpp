@@ -55,24 +55,12 @@ void ReadGrabs(JsonPull& json, std::vector<Tricks::GrabTypes>& grabs)
 void ReadValue(JsonPull& json, Pending& pending, Member member)
 {
     switch (member) {
-    case Trick:
-        pending.Trick = json.ReadInt();
-        break;
-    case Turns:
-        pending.Turns = json.ReadInt();
-        break;
-    case Grabs:
-        ReadGrabs(json, pending.Grabs);
-        break;
-    case Sliding:
-        pending.Sliding = json.ReadInt();
-        break;
-    case IsFromFace:
-        pending.IsFromFace = json.ReadBool();
-        break;
-    case Score:
-        pending.Score = json.ReadInt();
-        break;
+    case Trick: pending.Trick = json.ReadInt(); break;
+    case Turns: pending.Turns = json.ReadInt(); break;
+    case Grabs: ReadGrabs(json, pending.Grabs); break;
+    case Sliding: pending.Sliding = json.ReadInt(); break;
+    case IsFromFace: pending.IsFromFace = json.ReadBool(); break;
+    case Score: pending.Score = json.ReadInt(); break;
     case Place:
         if (json.TryNull()) {
             pending.Place.reset();
@@ -82,8 +70,7 @@ void ReadValue(JsonPull& json, Pending& pending, Member member)
             pending.Place = std::move(place);
         }
         break;
-    case MemberCount:
-        break;
+    case MemberCount: break;
     }
 }
 
@@ -99,10 +86,8 @@ bool Take(Pending& pending, Member member)
 
 void Fill(Pending& pending, TrickElement& element)
 {
-    if (Take(pending, Score))
-        element.Score = pending.Score;
-    if (Take(pending, Place))
-        element.Place = std::move(pending.Place);
+    if (Take(pending, Score)) element.Score = pending.Score;
+    if (Take(pending, Place)) element.Place = std::move(pending.Place);
 }
 
 } // namespace
@@ -155,21 +140,16 @@ std::unique_ptr<TrickElement> TrickElementJsonConverter::Read(JsonPull& json)
     switch (*type) {
     case 1: {
         auto air = std::make_unique<AirElement>();
-        if (Take(pending, Trick))
-            air->Trick = static_cast<Tricks::TrickTypes>(pending.Trick);
-        if (Take(pending, Turns))
-            air->Turns = pending.Turns;
-        if (Take(pending, Grabs))
-            air->Grabs = std::move(pending.Grabs);
+        if (Take(pending, Trick)) air->Trick = static_cast<Tricks::TrickTypes>(pending.Trick);
+        if (Take(pending, Turns)) air->Turns = pending.Turns;
+        if (Take(pending, Grabs)) air->Grabs = std::move(pending.Grabs);
         Fill(pending, *air);
         return air;
     }
     case 2: {
         auto sliding = std::make_unique<SlidingElement>();
-        if (Take(pending, Sliding))
-            sliding->Sliding = static_cast<Tricks::RailSlidingTypes>(pending.Sliding);
-        if (Take(pending, IsFromFace))
-            sliding->IsFromFace = pending.IsFromFace;
+        if (Take(pending, Sliding)) sliding->Sliding = static_cast<Tricks::RailSlidingTypes>(pending.Sliding);
+        if (Take(pending, IsFromFace)) sliding->IsFromFace = pending.IsFromFace;
         Fill(pending, *sliding);
         return sliding;
     }

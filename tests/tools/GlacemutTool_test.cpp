@@ -30,7 +30,10 @@ std::string ReadAll(const std::filesystem::path& file)
     return text.str();
 }
 
-std::string Fixture(const std::string& name) { return std::string(GLACEMUT_TOOL_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name)
+{
+    return std::string(GLACEMUT_TOOL_FIXTURES) + "/" + name;
+}
 
 // No shell in between: conditions hold ">", "(" and blanks.
 Result RunTool(const std::vector<std::string>& args)
@@ -105,9 +108,8 @@ TEST(ToolProfileTest, BadFilesExitTwoWithOneLineNamingTheFile)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"profile", "check", Fixture("profile_bad_element.json")},
-         "error: " + Fixture("profile_bad_element.json") +
-             ": Stats.Levels[0].Rides[0].Tricks[0].aElements[0]: "
-             "TrickElementType (4) doesn't support\n"},
+         "error: " + Fixture("profile_bad_element.json") + ": Stats.Levels[0].Rides[0].Tricks[0].aElements[0]: "
+                                                           "TrickElementType (4) doesn't support\n"},
         {{"profile", "check", Fixture("missing.json")},
          "error: " + Fixture("missing.json") + ": cannot open: No such file or directory\n"},
         {{"profile", "check", Fixture("")}, "error: " + Fixture("") + ": is a directory\n"},
@@ -163,39 +165,41 @@ struct EvalCase {
     std::string err;
 };
 
-void PrintTo(const EvalCase& c, std::ostream* os) { *os << c.level << ": " << c.condition; }
+void PrintTo(const EvalCase& c, std::ostream* os)
+{
+    *os << c.level << ": " << c.condition;
+}
 
 class ToolTaskEvalTest : public testing::TestWithParam<EvalCase> {};
 
 TEST_P(ToolTaskEvalTest, EvaluatesOverTheLevelsRides)
 {
     const EvalCase& c = GetParam();
-    const Result r = RunTool(
-        {"task", "eval", "--profile", Fixture("profile_rides.json"), "--level", c.level, "--condition", c.condition});
+    const Result r =
+        RunTool({"task", "eval", "--profile", Fixture("profile_rides.json"), "--level", c.level, "--condition", c.condition});
     EXPECT_EQ(r.Exit, c.exit);
     EXPECT_EQ(r.Out, c.out);
     EXPECT_EQ(r.Err, c.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ToolTaskEvalTest,
-    testing::Values(EvalCase{"Level_1", "tricks(elements(type=Air, grabs(Indy))) --> count >= 1", 0, "true\n", ""},
-                    // Both clauses on one ride: ride 1 has the coin, ride 2 the score.
-                    EvalCase{"Level_1", "score --> sum >= 300 AND coins --> count >= 1", 0, "false\n", ""},
-                    EvalCase{"Level_1", "score --> sum >= 300 AND timesec --> sum >= 65", 0, "true\n", ""},
-                    EvalCase{"Level_9", "tricks --> count >= 0", 0, "false\n",
-                             "note: the profile has no level 'Level_9'\n"},
-                    EvalCase{"Level_1", "score --> count >= 1", 3, "",
-                             "error: Aggregate 'Count' not supported for Score from condition 'score' for RideStat"
-                             " from condition 'score --> count >= 1' for RideStat\n"}));
+INSTANTIATE_TEST_SUITE_P(Table, ToolTaskEvalTest, testing::Values(
+    EvalCase{"Level_1", "tricks(elements(type=Air, grabs(Indy))) --> count >= 1", 0, "true\n", ""},
+    // Both clauses on one ride: ride 1 has the coin, ride 2 the score.
+    EvalCase{"Level_1", "score --> sum >= 300 AND coins --> count >= 1", 0, "false\n", ""},
+    EvalCase{"Level_1", "score --> sum >= 300 AND timesec --> sum >= 65", 0, "true\n", ""},
+    EvalCase{"Level_9", "tricks --> count >= 0", 0, "false\n", "note: the profile has no level 'Level_9'\n"},
+    EvalCase{"Level_1", "score --> count >= 1", 3, "",
+             "error: Aggregate 'Count' not supported for Score from condition 'score' for RideStat"
+             " from condition 'score --> count >= 1' for RideStat\n"}));
 
 TEST(ToolRidesTest, PrintsOneRowPerRide)
 {
     const Result r = RunTool({"rides", "--profile", Fixture("profile_rides.json"), "--level", "Level_1"});
     EXPECT_EQ(r.Exit, 0) << r.Err;
-    EXPECT_EQ(r.Out, "#  Score  Success  Failed  Best  Best trick  Coins  Time\n"
-                     "1  130    1        1       120   Indy 360    1      42\n"
-                     "2  300    1        0       300   BS 50 50    0      65\n");
+    EXPECT_EQ(r.Out,
+              "#  Score  Success  Failed  Best  Best trick  Coins  Time\n"
+              "1  130    1        1       120   Indy 360    1      42\n"
+              "2  300    1        0       300   BS 50 50    0      65\n");
 }
 
 TEST(ToolRidesTest, MissingLevelHasNoRows)
@@ -217,7 +221,7 @@ TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
 {
     const std::string bad = Fixture("tasks_bad.json");
     const Result r = RunTool({"tasks", "check", Fixture("tasks_good.json"), bad, Fixture("tasks_wrong_type.json"),
-                              Fixture("tasks_malformed.json")});
+                          Fixture("tasks_malformed.json")});
     EXPECT_EQ(r.Exit, 2);
     EXPECT_EQ(r.Out, Fixture("tasks_good.json") + ": 3 tasks OK\n");
     std::vector<std::string> lines;
@@ -227,23 +231,19 @@ TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
     ASSERT_EQ(lines.size(), 8u) << r.Err;
     EXPECT_EQ(lines[0], "error: " + bad + ": List[0].Xp: expected XP of 0 or more");
     EXPECT_EQ(lines[1], "error: " + bad + ": List[1].ID: duplicate task ID 'A'");
-    EXPECT_EQ(lines[2], "error: " + bad +
-                            ": List[1].Condition: task 'A': CointType not support apple"
-                            " from condition 'coins(cointype=apple)' for RideStat"
-                            " from condition 'coins(cointype=apple) --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[2], "error: " + bad + ": List[1].Condition: task 'A': CointType not support apple"
+                        " from condition 'coins(cointype=apple)' for RideStat"
+                        " from condition 'coins(cointype=apple) --> count >= 1' for RideStat");
     // The first clause is false on the sample ride; the second is checked on its own.
-    EXPECT_EQ(lines[3], "error: " + bad +
-                            ": List[2].Condition: task 'C': Not supported type 'jumps'"
-                            " from condition 'jumps' for RideStat from condition 'jumps --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[3], "error: " + bad + ": List[2].Condition: task 'C': Not supported type 'jumps'"
+                        " from condition 'jumps' for RideStat from condition 'jumps --> count >= 1' for RideStat");
     // A clause that raises stops the whole; the clauses after it are still checked.
-    EXPECT_EQ(lines[4], "error: " + bad +
-                            ": List[5].Condition: task 'F': Not supported type 'jumps'"
-                            " from condition 'jumps' for RideStat"
-                            " from condition 'jumps --> count >= 1 AND coins(kind=1) --> count >= 1' for RideStat");
-    EXPECT_EQ(lines[5], "error: " + bad +
-                            ": List[5].Condition: task 'F': Coins not support property kind"
-                            " from condition 'coins(kind=1)' for RideStat"
-                            " from condition 'coins(kind=1) --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[4], "error: " + bad + ": List[5].Condition: task 'F': Not supported type 'jumps'"
+                        " from condition 'jumps' for RideStat"
+                        " from condition 'jumps --> count >= 1 AND coins(kind=1) --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[5], "error: " + bad + ": List[5].Condition: task 'F': Coins not support property kind"
+                        " from condition 'coins(kind=1)' for RideStat"
+                        " from condition 'coins(kind=1) --> count >= 1' for RideStat");
     EXPECT_EQ(lines[6], "error: " + Fixture("tasks_wrong_type.json") + ": List[0].Xp: expected an integer");
     EXPECT_EQ(lines[7].rfind("error: " + Fixture("tasks_malformed.json") + ": ", 0), 0u);
 }

@@ -12,8 +12,7 @@ namespace {
 
 class StoredSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         _dir = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "stored_settings" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(_dir);
@@ -28,8 +27,7 @@ protected:
 
 } // namespace
 
-TEST_F(StoredSettingsTest, SavedValuesSurviveReopening)
-{
+TEST_F(StoredSettingsTest, SavedValuesSurviveReopening) {
     {
         StoredSettings store(_file);
         store.SetString("cheat.commands.prefs.key", "speed 5;slow x");
@@ -45,8 +43,7 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveReopening)
     EXPECT_EQ(reopened.GetString("missing", "fallback"), "fallback");
 }
 
-TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten)
-{
+TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten) {
     {
         StoredSettings store(_file);
         store.SetString("a", "1");
@@ -54,8 +51,7 @@ TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten)
     EXPECT_FALSE(std::filesystem::exists(_file));
 }
 
-TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave)
-{
+TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave) {
     {
         StoredSettings store(_file);
         store.SetString("a", "1");
@@ -66,8 +62,7 @@ TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave)
     EXPECT_FALSE(StoredSettings(_file).HasKey("a"));
 }
 
-TEST_F(StoredSettingsTest, BrokenFileIsMovedAsideNotLost)
-{
+TEST_F(StoredSettingsTest, BrokenFileIsMovedAsideNotLost) {
     const std::string broken[] = {"{not json", "[1,2]", "{\"a\": 5}", ""};
     for (const std::string& text : broken) {
         std::filesystem::remove(_file + ".corrupt");
@@ -83,8 +78,7 @@ TEST_F(StoredSettingsTest, BrokenFileIsMovedAsideNotLost)
     }
 }
 
-TEST_F(StoredSettingsTest, SaveIntoUnwritablePlaceFailsWithReason)
-{
+TEST_F(StoredSettingsTest, SaveIntoUnwritablePlaceFailsWithReason) {
     ASSERT_TRUE(FileSystem::WriteText((_dir / "blocker").string(), "file, not folder"));
     StoredSettings store((_dir / "blocker" / "s.json").string());
     store.SetString("a", "1");

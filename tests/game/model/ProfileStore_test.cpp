@@ -28,7 +28,10 @@ std::string ReadText(const fs::path& file)
     return text.str();
 }
 
-void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void WriteText(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 class ProfileStoreTest : public ::testing::Test {
 protected:
@@ -97,8 +100,7 @@ TEST_F(ProfileStoreTest, WriteFailingHalfwayLeavesTheFileUntouchedAndIsReported)
 
         ProfileStore::Options options = Options();
         options.Write = [failure](int fd, const char* data, std::size_t size) -> long {
-            if (::write(fd, data, size / 2) < 0)
-                return -1; // half of it reaches the disk
+            if (::write(fd, data, size / 2) < 0) return -1; // half of it reaches the disk
             errno = failure;
             return -1;
         };
@@ -165,13 +167,13 @@ TEST_P(UnreadableProfile, IsMovedAsideAndTheBackupUsed)
     EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, UnreadableProfile,
-    ::testing::Values(FaultCase{"Malformed", R"({"Xp":12,"Name":)"}, FaultCase{"WrongType", R"({"Xp":"lots"})"},
-                      FaultCase{"UnknownElementType",
-                                R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"aElements":[{"Type":4}]}]}]}]}})"},
-                      FaultCase{"Truncated", std::string(R"({"Name":"Guest","Xp":100)")}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableProfile,
+                         ::testing::Values(FaultCase{"Malformed", R"({"Xp":12,"Name":)"},
+                                           FaultCase{"WrongType", R"({"Xp":"lots"})"},
+                                           FaultCase{"UnknownElementType",
+                                                     R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"aElements":[{"Type":4}]}]}]}]}})"},
+                                           FaultCase{"Truncated", std::string(R"({"Name":"Guest","Xp":100)")}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ProfileStoreTest, UnreadableWithoutUsableBackupStartsNewAndKeepsBoth)
 {
@@ -181,7 +183,8 @@ TEST_F(ProfileStoreTest, UnreadableWithoutUsableBackupStartsNewAndKeepsBoth)
     const ProfileStore::LoadResult loaded = store.Load();
     EXPECT_EQ(loaded.Source, ProfileStore::Sources::NewAfterFault);
     EXPECT_EQ(loaded.Profile.Xp, 10000);
-    EXPECT_EQ(FolderContent(), (std::vector<std::string>{"profile.json.bak", "profile.json.corrupt-20261230T031509Z"}));
+    EXPECT_EQ(FolderContent(),
+              (std::vector<std::string>{"profile.json.bak", "profile.json.corrupt-20261230T031509Z"}));
     EXPECT_NE(Lines.find("cannot read profile.json.bak either"), std::string::npos) << Lines;
 }
 
