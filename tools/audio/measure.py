@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Prints the level table of assets/audio/README.md for the given Ogg files.
+"""Prints the level table of assets/audio/README.md for the given sound files.
 
-  measure.py FILE.ogg...
+  measure.py FILE...
 
 Peak and RMS come from SoX's `stats` on the decoded file (what the game
-plays), loudness from loudness.py (BS.1770 integrated, LUFS).
+plays), loudness from loudness.py (BS.1770 integrated, LUFS; mono files as played, on both sides).
 """
 import subprocess
 import sys
@@ -41,7 +41,9 @@ def main():
             wav = Path(tmp) / "decoded.wav"
             subprocess.run(["sox", str(path), "-b", "16", str(wav)], check=True)
             rate, data = wavfile.read(wav)
-        lufs = integrated_lufs(data.astype(np.float64) / 32768, rate)
+        samples = data.astype(np.float64) / 32768
+        # A mono file is heard on both sides; measure it as played.
+        lufs = integrated_lufs(samples if samples.ndim == 2 else np.stack([samples, samples], axis=1), rate)
         size = path.stat().st_size / 1024
         print(f"| {path.parent.name}/{path.name} | {stats['length']:.2f} | {stats['peak']:.1f} | {stats['rms']:.1f} "
               f"| {lufs:.1f} | {size:.0f} |")

@@ -5,7 +5,7 @@
 # music.json; FluidSynth plays them with the General MIDI SoundFont;
 # master.py cuts the loops seamlessly and brings every track to -16 LUFS;
 # oggenc writes assets/audio/music/*.ogg. Effects: sfx.py synthesises
-# assets/audio/sfx/*.ogg. Last, the level table in assets/audio/README.md is
+# assets/audio/sfx/*.wav. Last, the level table in assets/audio/README.md is
 # measured again from the shipped files.
 #
 # Installs its own tools (Debian packages) when missing; the game's build and
@@ -41,20 +41,22 @@ wait
 "$python" "$here/master.py" "$here/music.json" "$work/raw" "$work/music"
 "$python" "$here/sfx.py" "$work/sfx"
 
-# Vorbis quality: loops and effects at 4 (small files anyway), ride tracks at
+# A fixed stream serial keeps a re-render byte-identical when nothing changed.
+# Vorbis quality: the career and result loops at 4 (small files anyway), ride tracks at
 # 2 (about 96 kbit/s), which keeps a two-minute track near 1.5 MB.
 for wav in "$work"/music/*.wav; do
   name="$(basename "$wav" .wav)"
   quality=4; [[ $name == Ride* ]] && quality=2
-  oggenc -Q -q "$quality" -o "$music/$name.ogg" "$wav" &
-done
-for wav in "$work"/sfx/*.wav; do
-  oggenc -Q -q 4 -o "$sfx/$(basename "$wav" .wav).ogg" "$wav" &
+  oggenc -Q -q "$quality" --serial 1 -o "$music/$name.ogg" "$wav" &
 done
 wait
+# Effects ship as 16-bit PCM: 2.6 MB for the set, and nothing to decode at
+# start-up (as Vorbis they took 55-90 ms of it on this machine) or on a phone.
+rm -f "$sfx"/*.ogg
+cp "$work"/sfx/*.wav "$sfx/"
 
 readme="$root/assets/audio/README.md"
-table="$(cd "$root/assets/audio" && "$python" "$here/measure.py" music/*.ogg sfx/*.ogg)"
+table="$(cd "$root/assets/audio" && "$python" "$here/measure.py" music/*.ogg sfx/*.wav)"
 "$python" - "$readme" "$table" <<'PY'
 import sys
 path, table = sys.argv[1], sys.argv[2]

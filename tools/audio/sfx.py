@@ -4,7 +4,8 @@ filters. Every sound is seeded, so a run writes the same files.
 
   sfx.py OUT_DIR    (writes OUT_DIR/<Name>.wav, 44.1 kHz stereo 16-bit)
 
-One-shots are named after the SfxId members the game plays them by. Loops
+One-shots are named after the SfxId members the game plays them by; all but
+the applause and the wind are mono. Loops
 are built twice as long as needed and folded into one period (see
 fold_loop), so the last sample leads into the first without a
 click. Levels: one-shots at -14 to -18 LUFS (they sit over the music at
@@ -223,8 +224,8 @@ def wind(n, rng):
     # modulation periods divide the loop so that both halves match in shape.
     t = np.arange(n) / RATE
     noise = lowpass(rng.standard_normal((n, 2)), 900, order=1)
-    gust = 0.6 + 0.25 * np.sin(2 * np.pi * t / 3.0) + 0.15 * np.sin(2 * np.pi * t / 1.5 + 1.0)
-    howl = bandpass(rng.standard_normal((n, 2)), 350, 700, order=2) * (0.3 + 0.3 * np.sin(2 * np.pi * t / 6.0))[:, None]
+    gust = 0.6 + 0.25 * np.sin(2 * np.pi * t / 4.0) + 0.15 * np.sin(2 * np.pi * t / 2.0 + 1.0)
+    howl = bandpass(rng.standard_normal((n, 2)), 350, 700, order=2) * (0.3 + 0.3 * np.sin(2 * np.pi * t / 4.0))[:, None]
     return (noise * 3 + howl * 2) * gust[:, None]
 
 
@@ -287,7 +288,7 @@ ONE_SHOTS = {
     "Coin3": (coin_3, -15.0),
 }
 LOOPS = {
-    "Wind": (wind, 6.0, -20.0),
+    "Wind": (wind, 4.0, -20.0),
     "SnowSlide": (snow_slide, 3.0, -20.0),
     "BrakeSpray": (brake_spray, 2.0, -20.0),
     "RailGrind": (rail_grind, 2.0, -21.0),
@@ -306,7 +307,24 @@ def level(data, target, loop):
     return data
 
 
+# Only these keep two channels: a crowd and the wind sound wider than a
+# point. The rest are mono, which halves their decoding at start-up (the
+# mixer plays mono on both sides).
+STEREO = {"GoodTrickFansApplause", "Wind"}
+
+
+def as_played(name, data):
+    """Mono sounds folded down, still as two equal channels: the mixer plays
+    them so, and their level is set as heard."""
+    if name in STEREO:
+        return data
+    mono = data.mean(axis=1)
+    return np.stack([mono, mono], axis=1)
+
+
 def write(path, data):
+    if path.stem not in STEREO:
+        data = data[:, 0]
     pcm = np.clip(np.round(data * 32767), -32768, 32767).astype(np.int16)
     wavfile.write(path, RATE, pcm)
 
@@ -316,7 +334,7 @@ def main():
     out_dir.mkdir(parents=True, exist_ok=True)
     for seed, (name, (make, target)) in enumerate(ONE_SHOTS.items()):
         rng = np.random.default_rng(1000 + seed)
-        data = make(rng)
+        data = as_played(name, make(rng))
         fade = min(len(data) // 4, int(0.01 * RATE))
         data[-fade:] *= np.linspace(1, 0, fade)[:, None]
         data = level(data, target, False)
@@ -325,7 +343,7 @@ def main():
     for seed, (name, (make, seconds, target)) in enumerate(LOOPS.items()):
         rng = np.random.default_rng(2000 + seed)
         n = int(seconds * RATE)
-        data = fold_loop(make(2 * n, rng), n, int(0.2 * RATE))
+        data = fold_loop(as_played(name, make(2 * n, rng)), n, int(0.2 * RATE))
         data = level(data, target, True)
         write(out_dir / f"{name}.wav", data)
         print(f"{name}: {len(data) / RATE:.2f} s loop, {integrated_lufs(data, RATE):.1f} LUFS, peak {true_peak_db(data):.1f}")

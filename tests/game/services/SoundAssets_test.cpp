@@ -38,21 +38,21 @@ const ShippedClip c_clips[] = {
     {"audio/music/RideFrostHop.ogg", 90, 180, false},
     {"audio/music/RideGlacierGlide.ogg", 90, 180, false},
     {"audio/music/RideSnowbirdSprint.ogg", 90, 180, false},
-    {"audio/sfx/Click.ogg", 0.02, 0.3, false},
-    {"audio/sfx/AirSpin.ogg", 0.1, 1.0, false},
-    {"audio/sfx/GoodTrickFansApplause.ogg", 1.0, 4.0, false},
-    {"audio/sfx/GoodTrick1.ogg", 0.2, 2.0, false},
-    {"audio/sfx/GoodTrick2.ogg", 0.2, 2.0, false},
-    {"audio/sfx/GoodTrick3.ogg", 0.2, 2.5, false},
-    {"audio/sfx/FailedTrick1.ogg", 0.2, 1.5, false},
-    {"audio/sfx/Coin1.ogg", 0.1, 1.0, false},
-    {"audio/sfx/Coin2.ogg", 0.1, 1.0, false},
-    {"audio/sfx/Coin3.ogg", 0.1, 1.0, false},
-    {"audio/sfx/Wind.ogg", 2, 10, true},
-    {"audio/sfx/SnowSlide.ogg", 1, 10, true},
-    {"audio/sfx/BrakeSpray.ogg", 1, 10, true},
-    {"audio/sfx/RailGrind.ogg", 1, 10, true},
-    {"audio/sfx/WingFlaps.ogg", 0.5, 10, true},
+    {"audio/sfx/Click.wav", 0.02, 0.3, false},
+    {"audio/sfx/AirSpin.wav", 0.1, 1.0, false},
+    {"audio/sfx/GoodTrickFansApplause.wav", 1.0, 4.0, false},
+    {"audio/sfx/GoodTrick1.wav", 0.2, 2.0, false},
+    {"audio/sfx/GoodTrick2.wav", 0.2, 2.0, false},
+    {"audio/sfx/GoodTrick3.wav", 0.2, 2.5, false},
+    {"audio/sfx/FailedTrick1.wav", 0.2, 1.5, false},
+    {"audio/sfx/Coin1.wav", 0.1, 1.0, false},
+    {"audio/sfx/Coin2.wav", 0.1, 1.0, false},
+    {"audio/sfx/Coin3.wav", 0.1, 1.0, false},
+    {"audio/sfx/Wind.wav", 2, 10, true},
+    {"audio/sfx/SnowSlide.wav", 1, 10, true},
+    {"audio/sfx/BrakeSpray.wav", 1, 10, true},
+    {"audio/sfx/RailGrind.wav", 1, 10, true},
+    {"audio/sfx/WingFlaps.wav", 0.5, 10, true},
 };
 
 class SoundAssets : public ::testing::TestWithParam<ShippedClip> {
@@ -113,13 +113,13 @@ TEST(SoundAssetsFolder, EveryFileIsCheckedAndEveryEffectExists) {
     }
     const fs::path audio = fs::path(Engine::Core::Resources::AssetsDir()) / "audio";
     for (const auto& entry : fs::recursive_directory_iterator(audio)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".ogg") {
+        if (entry.is_regular_file() && (entry.path().extension() == ".ogg" || entry.path().extension() == ".wav")) {
             const std::string relative = "audio/" + fs::relative(entry.path(), audio).generic_string();
             EXPECT_TRUE(listed.contains(relative)) << relative << " ships without a check here";
         }
     }
     for (int id = 1; id <= static_cast<int>(SfxId::Coin3); ++id) {
-        const std::string path = "audio/sfx/" + std::string(SfxIdName(static_cast<SfxId>(id))) + ".ogg";
+        const std::string path = "audio/sfx/" + std::string(SfxIdName(static_cast<SfxId>(id))) + ".wav";
         EXPECT_TRUE(listed.contains(path)) << path;
     }
 }

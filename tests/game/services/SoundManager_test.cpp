@@ -40,8 +40,8 @@ protected:
         fs::create_directories(_assets / "audio");
         fs::create_directories(_assets / "Prefabs");
         for (const char* name : {"Click", "Coin1", "Coin2", "AirSpin", "Wind"}) {
-            fs::copy_file(fs::path(_shipped) / "audio/sfx" / (std::string(name) + ".ogg"),
-                          _assets / "audio" / (std::string(name) + ".ogg"));
+            fs::copy_file(fs::path(_shipped) / "audio/sfx" / (std::string(name) + ".wav"),
+                          _assets / "audio" / (std::string(name) + ".wav"));
         }
         ASSERT_TRUE(AudioDevice::Open());
     }
@@ -55,22 +55,22 @@ protected:
     SoundManager& Make(const std::vector<std::string>& playlist, float music = 0.3f, float sfx = 0.6f) {
         std::string tracks;
         for (const auto& track : playlist) {
-            tracks += (tracks.empty() ? "\"audio/" : ", \"audio/") + track + ".ogg\"";
+            tracks += (tracks.empty() ? "\"audio/" : ", \"audio/") + track + ".wav\"";
         }
         std::ofstream(_assets / "Prefabs/SoundManager.json") << R"({"objects": [
   {"id": "root", "name": "SoundManager", "components": [{"type": "SoundManager",
     "_srcWind": {"ref": "wind"}, "_srcMove": {"ref": "move"}, "_srcOneShot": {"ref": "shot"},
     "_srcWingsFly": {"ref": "wings"}, "_srcSnowboardBrakeStop": {"ref": "brake"},
     "_srcRailsIdle": {"ref": "rails"}, "_srcMusic": {"ref": "music"},
-    "_musicCareer": "audio/Coin2.ogg", "_musicLevelResult": "audio/AirSpin.ogg",
+    "_musicCareer": "audio/Coin2.wav", "_musicLevelResult": "audio/AirSpin.wav",
     "_musicLevelPlaylist": [)" + tracks + R"(],
-    "_clips": ["audio/Click.ogg", "audio/Coin1.ogg"]}]},
-  {"id": "wind", "name": "Wind", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.ogg", "loop": true}]},
-  {"id": "move", "name": "Move", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.ogg", "loop": true}]},
+    "_clips": ["audio/Click.wav", "audio/Coin1.wav"]}]},
+  {"id": "wind", "name": "Wind", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.wav", "loop": true}]},
+  {"id": "move", "name": "Move", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.wav", "loop": true}]},
   {"id": "shot", "name": "OneShot", "parent": "root", "components": [{"type": "EffectChannel", "oneShotVoices": 4}]},
-  {"id": "wings", "name": "WingsFly", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.ogg", "loop": true}]},
-  {"id": "brake", "name": "SnowboardBrakeStop", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.ogg", "loop": true}]},
-  {"id": "rails", "name": "RailsIdle", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.ogg", "loop": true}]},
+  {"id": "wings", "name": "WingsFly", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.wav", "loop": true}]},
+  {"id": "brake", "name": "SnowboardBrakeStop", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.wav", "loop": true}]},
+  {"id": "rails", "name": "RailsIdle", "parent": "root", "components": [{"type": "EffectChannel", "clip": "audio/Wind.wav", "loop": true}]},
   {"id": "music", "name": "Music", "parent": "root", "components": [{"type": "MusicChannel"}]}
 ]})";
         Resources::UnloadAll(); // the template is read once per path; this one is new
