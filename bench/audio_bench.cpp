@@ -49,7 +49,7 @@ void BM_Audio_LoadClips(benchmark::State& state) {
         return;
     }
     SoundManager::Register(Engine::Core::TypeRegistry::Main());
-    Game::Data::PlayerModel profile;
+    Game::Model::PlayerModel profile;
     profile.Settings.VolumeMusic = 1.0f;
     profile.Settings.VolumeSfx = 1.0f;
     for (auto _ : state) {
@@ -88,7 +88,7 @@ void BM_Audio_RideWorstCase(benchmark::State& state) {
     Engine::Core::World world;
     world.MakeCurrent();
     Engine::Core::Resources::UnloadAll();
-    Game::Data::PlayerModel profile;
+    Game::Model::PlayerModel profile;
     profile.Settings.VolumeMusic = 1.0f;
     profile.Settings.VolumeSfx = 1.0f;
     SoundManager& sound = SoundManager::Initialize(profile);

@@ -48,9 +48,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return found;
     }
     const std::string file = Engine::Core::Resources::AssetsDir() + "/" + path;
-    std::optional<std::string> bytes = Engine::Platform::AssetFiles::Read(file);
+    std::string error;
+    std::optional<std::string> bytes = Engine::Platform::AssetFiles::Read(file, error);
     if (!bytes) {
-        Log::Error("(audio) cannot read clip " + Shown(path));
+        Log::Error("(audio) cannot read clip " + Shown(path) + (error.empty() ? "" : ": " + error));
     }
     auto clip = std::make_shared<AudioClip>(path, bytes ? std::move(*bytes) : std::string(), bytes.has_value());
     cache[path] = clip;

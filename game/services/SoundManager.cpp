@@ -21,7 +21,7 @@ using Engine::Audio::EffectChannel;
 using Engine::Audio::MusicChannel;
 using Engine::Core::Handle;
 
-SoundManager& SoundManager::Initialize(const Data::PlayerModel& profile) {
+SoundManager& SoundManager::Initialize(const Model::PlayerModel& profile) {
     if (_instance == nullptr) {
         Engine::Core::GameObject* original = Engine::Core::Resources::Load<Engine::Core::GameObject>(c_templatePath);
         if (original == nullptr) {

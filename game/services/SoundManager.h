@@ -26,7 +26,7 @@
 namespace Engine::Core {
 class TypeRegistry;
 }
-namespace Game::Data {
+namespace Game::Model {
 class PlayerModel;
 }
 
@@ -45,7 +45,7 @@ public:
     /// Creates the manager from its template (once; later calls return the
     /// same one) and applies the profile's volumes. Throws DataError for a
     /// broken template and std::runtime_error when it is missing.
-    static SoundManager& Initialize(const Data::PlayerModel& profile);
+    static SoundManager& Initialize(const Model::PlayerModel& profile);
     /// The single instance, or nullptr before Initialize and after it is destroyed.
     static SoundManager* Instance();
 

@@ -75,7 +75,7 @@ protected:
 ]})";
         Resources::UnloadAll(); // the template is read once per path; this one is new
         Resources::SetAssetsDir(_assets.string());
-        Data::PlayerModel profile;
+        Model::PlayerModel profile;
         profile.Settings.VolumeMusic = music;
         profile.Settings.VolumeSfx = sfx;
         return SoundManager::Initialize(profile);
@@ -109,7 +109,7 @@ TEST_F(SoundManagerTest, InitializeTakesTheProfileVolumesOnce) {
         ASSERT_TRUE(channel);
         EXPECT_FLOAT_EQ(channel->Volume(), 0.6f);
     }
-    Data::PlayerModel quieter;
+    Model::PlayerModel quieter;
     quieter.Settings.VolumeMusic = 0.1f;
     EXPECT_EQ(&SoundManager::Initialize(quieter), &sound); // never re-created
     EXPECT_FLOAT_EQ(sound.VolumeMusic(), 0.1f);
@@ -327,7 +327,7 @@ TEST_F(SoundManagerTest, WorksSilentlyWithoutADevice) {
 
 TEST_F(SoundManagerTest, MissingTemplateIsAClearError) {
     Resources::SetAssetsDir(_assets.string());
-    Data::PlayerModel profile;
+    Model::PlayerModel profile;
     try {
         SoundManager::Initialize(profile);
         FAIL() << "no error";
@@ -344,7 +344,7 @@ TEST(ShippedSoundManager, EverySfxIdHasItsClip) {
     SoundManager::Register(Engine::Core::TypeRegistry::Main());
     ASSERT_TRUE(AudioDevice::Open());
     LogCapture log;
-    Data::PlayerModel profile;
+    Model::PlayerModel profile;
     profile.Settings.VolumeSfx = 1.0f;
     SoundManager& sound = SoundManager::Initialize(profile);
     const auto& shot = sound.SfxSources()[2];
