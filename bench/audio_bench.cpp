@@ -35,14 +35,16 @@ using Game::Services::SfxId;
 using Game::Services::SoundManager;
 
 /// Opens the device on a driver that needs no sound card; false when even that fails.
-bool OpenQuietDevice(const char* driver) {
+bool OpenQuietDevice(const char* driver)
+{
     AudioDevice::Close();
     setenv("SDL_AUDIODRIVER", driver, 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     return AudioDevice::Open();
 }
 
-void BM_Audio_LoadClips(benchmark::State& state) {
+void BM_Audio_LoadClips(benchmark::State& state)
+{
     Engine::Core::Log::SetLevel(Engine::Core::LogLevel::Warning);
     if (!OpenQuietDevice("dummy")) {
         state.SkipWithError("no audio device");
@@ -71,14 +73,16 @@ BENCHMARK(BM_Audio_LoadClips)->Unit(benchmark::kMillisecond)->Iterations(10);
 std::atomic<std::int64_t> g_audioCpuNs{0};
 std::atomic<std::int64_t> g_mixes{0};
 
-void ReadAudioThreadClock(void* /*udata*/, Uint8* /*stream*/, int /*len*/) {
+void ReadAudioThreadClock(void* /*udata*/, Uint8* /*stream*/, int /*len*/)
+{
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     g_audioCpuNs.store(now.tv_sec * 1'000'000'000LL + now.tv_nsec, std::memory_order_relaxed);
     g_mixes.fetch_add(1, std::memory_order_relaxed);
 }
 
-void BM_Audio_RideWorstCase(benchmark::State& state) {
+void BM_Audio_RideWorstCase(benchmark::State& state)
+{
     Engine::Core::Log::SetLevel(Engine::Core::LogLevel::Warning);
     if (!OpenQuietDevice("disk")) {
         state.SkipWithError("no audio device");

@@ -49,7 +49,8 @@ public:
 
     /// Adds the shared settings to a subclass being registered.
     template <class T>
-    static void RegisterSettings(Core::TypeBuilder<T>& type) {
+    static void RegisterSettings(Core::TypeBuilder<T>& type)
+    {
         type.Field("clip", &AudioChannel::_clip)
             .Field("loop", &AudioChannel::_loop)
             .template Setter<float>("volume", [](T& channel, float volume) { channel.SetVolume(volume); })

@@ -18,12 +18,14 @@ namespace {
 using Engine::Core::Log;
 
 /// Live clips by resource path; weak, so a clip nobody uses is freed.
-std::unordered_map<std::string, std::weak_ptr<AudioClip>>& Cache() {
+std::unordered_map<std::string, std::weak_ptr<AudioClip>>& Cache()
+{
     static std::unordered_map<std::string, std::weak_ptr<AudioClip>> cache;
     return cache;
 }
 
-std::string StemOf(const std::string& path) {
+std::string StemOf(const std::string& path)
+{
     const std::size_t slash = path.find_last_of("/\\");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::size_t dot = name.find_last_of('.');
@@ -33,13 +35,15 @@ std::string StemOf(const std::string& path) {
     return name;
 }
 
-std::string Shown(const std::string& path) {
+std::string Shown(const std::string& path)
+{
     return Engine::Core::Resources::DisplayName(Engine::Core::Resources::AssetsDir() + "/" + path);
 }
 
 } // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path)
+{
     if (const auto refused = Engine::Core::Resources::CheckPath(path)) {
         throw std::invalid_argument("audio clip path '" + path + "': " + *refused);
     }
@@ -59,9 +63,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 AudioClip::AudioClip(std::string path, std::string bytes, bool readable)
-    : _path(std::move(path)), _name(StemOf(_path)), _bytes(std::move(bytes)), _readable(readable) {}
+    : _path(std::move(path)), _name(StemOf(_path)), _bytes(std::move(bytes)), _readable(readable)
+{
+}
 
-AudioClip::~AudioClip() {
+AudioClip::~AudioClip()
+{
     ReleaseDecoded();
     auto& cache = Cache();
     const auto found = cache.find(_path);
@@ -70,7 +77,8 @@ AudioClip::~AudioClip() {
     }
 }
 
-Mix_Chunk* AudioClip::Sound() {
+Mix_Chunk* AudioClip::Sound()
+{
     if (_sound != nullptr || !_readable || _soundFailed || !AudioDevice::IsOpen()) {
         return _sound;
     }
@@ -83,7 +91,8 @@ Mix_Chunk* AudioClip::Sound() {
     return _sound;
 }
 
-Mix_Music* AudioClip::Music() {
+Mix_Music* AudioClip::Music()
+{
     if (_music != nullptr || !_readable || _musicFailed || !AudioDevice::IsOpen()) {
         return _music;
     }
@@ -97,7 +106,8 @@ Mix_Music* AudioClip::Music() {
     return _music;
 }
 
-double AudioClip::DurationSeconds() {
+double AudioClip::DurationSeconds()
+{
     if (_sound != nullptr && AudioDevice::IsOpen()) {
         const AudioFormat& format = AudioDevice::Format();
         const double frameBytes = 2.0 * format.Channels;
@@ -110,7 +120,8 @@ double AudioClip::DurationSeconds() {
     return 0.0;
 }
 
-void AudioClip::ReleaseDecoded() {
+void AudioClip::ReleaseDecoded()
+{
     if (_sound != nullptr) {
         Mix_FreeChunk(_sound);
         _sound = nullptr;
@@ -124,7 +135,8 @@ void AudioClip::ReleaseDecoded() {
 }
 
 namespace Detail {
-void ReleaseAllDecodedClips() {
+void ReleaseAllDecodedClips()
+{
     for (auto& [path, weak] : Cache()) {
         if (auto clip = weak.lock()) {
             clip->ReleaseDecoded();

@@ -19,7 +19,8 @@ struct DeviceState {
     const void* MusicOwner = nullptr;
 };
 
-DeviceState& State() {
+DeviceState& State()
+{
     static DeviceState state;
     return state;
 }
@@ -29,7 +30,8 @@ constexpr int c_voiceGrowth = 8;
 
 } // namespace
 
-bool AudioDevice::Open(const AudioFormat& format) {
+bool AudioDevice::Open(const AudioFormat& format)
+{
     DeviceState& state = State();
     if (state.Open) {
         return true;
@@ -64,7 +66,8 @@ bool AudioDevice::Open(const AudioFormat& format) {
     return true;
 }
 
-void AudioDevice::Close() {
+void AudioDevice::Close()
+{
     DeviceState& state = State();
     if (!state.Open) {
         return;
@@ -86,7 +89,8 @@ bool AudioDevice::IsOpen() { return State().Open; }
 
 const AudioFormat& AudioDevice::Format() { return State().Format; }
 
-std::string AudioDevice::DriverName() {
+std::string AudioDevice::DriverName()
+{
     if (!State().Open) {
         return {};
     }
@@ -96,7 +100,8 @@ std::string AudioDevice::DriverName() {
 
 std::uint64_t AudioDevice::Generation() { return State().Generation; }
 
-int AudioDevice::AcquireVoice() {
+int AudioDevice::AcquireVoice()
+{
     DeviceState& state = State();
     if (!state.Open) {
         return -1;
@@ -117,7 +122,8 @@ int AudioDevice::AcquireVoice() {
     return first;
 }
 
-void AudioDevice::ReleaseVoice(int voice, std::uint64_t generation) {
+void AudioDevice::ReleaseVoice(int voice, std::uint64_t generation)
+{
     DeviceState& state = State();
     if (!state.Open || generation != state.Generation || voice < 0 ||
         voice >= static_cast<int>(state.VoiceUsed.size()) || !state.VoiceUsed[static_cast<std::size_t>(voice)]) {
@@ -129,7 +135,8 @@ void AudioDevice::ReleaseVoice(int voice, std::uint64_t generation) {
     state.VoiceUsed[static_cast<std::size_t>(voice)] = false;
 }
 
-int AudioDevice::VoicesInUse() {
+int AudioDevice::VoicesInUse()
+{
     int used = 0;
     for (const bool inUse : State().VoiceUsed) {
         used += inUse ? 1 : 0;

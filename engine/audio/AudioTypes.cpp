@@ -6,7 +6,8 @@
 
 namespace Engine::Audio {
 
-void RegisterAudioTypes(Core::TypeRegistry& types) {
+void RegisterAudioTypes(Core::TypeRegistry& types)
+{
     if (types.Find(typeid(EffectChannel)) != nullptr) {
         return;
     }

@@ -15,7 +15,8 @@ namespace Engine::Core {
 template <>
 struct PropertyTraits<std::shared_ptr<Engine::Audio::AudioClip>> {
     static std::string Expected() { return "an audio file path or null"; }
-    static void Read(const Json& json, std::shared_ptr<Engine::Audio::AudioClip>& value, ReadContext& context) {
+    static void Read(const Json& json, std::shared_ptr<Engine::Audio::AudioClip>& value, ReadContext& context)
+    {
         if (json.is_null()) {
             value.reset();
             return;

@@ -19,7 +19,8 @@ void EffectChannel::OnDestroy() { ReleaseVoices(); }
 
 void EffectChannel::SetOneShotVoices(int voices) { _oneShotVoices = std::clamp(voices, 0, c_maxOneShotVoices); }
 
-bool EffectChannel::EnsureVoices() {
+bool EffectChannel::EnsureVoices()
+{
     if (!AudioDevice::IsOpen()) {
         return false;
     }
@@ -48,7 +49,8 @@ bool EffectChannel::EnsureVoices() {
     return _mainVoice >= 0;
 }
 
-void EffectChannel::ReleaseVoices() {
+void EffectChannel::ReleaseVoices()
+{
     if (_mainVoice < 0) {
         return;
     }
@@ -62,7 +64,8 @@ void EffectChannel::ReleaseVoices() {
     _shotClips.clear();
 }
 
-void EffectChannel::Play() {
+void EffectChannel::Play()
+{
     _paused = false;
     if (!EnsureVoices()) {
         return;
@@ -77,13 +80,15 @@ void EffectChannel::Play() {
     }
 }
 
-void EffectChannel::Stop() {
+void EffectChannel::Stop()
+{
     if (_mainVoice >= 0 && _generation == AudioDevice::Generation() && AudioDevice::IsOpen()) {
         Mix_HaltChannel(_mainVoice);
     }
 }
 
-void EffectChannel::Pause() {
+void EffectChannel::Pause()
+{
     _paused = true;
     if (_mainVoice < 0 || _generation != AudioDevice::Generation() || !AudioDevice::IsOpen()) {
         return;
@@ -94,7 +99,8 @@ void EffectChannel::Pause() {
     }
 }
 
-void EffectChannel::UnPause() {
+void EffectChannel::UnPause()
+{
     _paused = false;
     if (_mainVoice < 0 || _generation != AudioDevice::Generation() || !AudioDevice::IsOpen()) {
         return;
@@ -105,14 +111,16 @@ void EffectChannel::UnPause() {
     }
 }
 
-bool EffectChannel::IsPlaying() const {
+bool EffectChannel::IsPlaying() const
+{
     if (_mainVoice < 0 || _generation != AudioDevice::Generation() || !AudioDevice::IsOpen()) {
         return false;
     }
     return Mix_Playing(_mainVoice) != 0 && Mix_Paused(_mainVoice) == 0;
 }
 
-void EffectChannel::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
+void EffectChannel::PlayOneShot(const std::shared_ptr<AudioClip>& clip)
+{
     if (clip == nullptr || !EnsureVoices() || _shotVoices.empty()) {
         return;
     }
@@ -139,7 +147,8 @@ void EffectChannel::PlayOneShot(const std::shared_ptr<AudioClip>& clip) {
     _shotClips[chosen] = clip;
 }
 
-int EffectChannel::OneShotsPlaying() const {
+int EffectChannel::OneShotsPlaying() const
+{
     if (_generation != AudioDevice::Generation() || !AudioDevice::IsOpen()) {
         return 0;
     }
@@ -150,7 +159,8 @@ int EffectChannel::OneShotsPlaying() const {
     return playing;
 }
 
-void EffectChannel::ApplyVolume() {
+void EffectChannel::ApplyVolume()
+{
     if (_mainVoice < 0 || _generation != AudioDevice::Generation() || !AudioDevice::IsOpen()) {
         return;
     }
@@ -161,7 +171,8 @@ void EffectChannel::ApplyVolume() {
     }
 }
 
-void EffectChannel::Register(Core::TypeRegistry& types) {
+void EffectChannel::Register(Core::TypeRegistry& types)
+{
     auto type = types.Component<EffectChannel>("EffectChannel");
     RegisterSettings(type);
     type.Setter<int>("oneShotVoices", [](EffectChannel& channel, int voices) { channel.SetOneShotVoices(voices); });

@@ -14,7 +14,8 @@ void MusicChannel::OnDestroy() { Stop(); }
 
 bool MusicChannel::OwnsStream() const { return AudioDevice::IsOpen() && AudioDevice::MusicOwner() == this; }
 
-void MusicChannel::Play() {
+void MusicChannel::Play()
+{
     _paused = false;
     _started = true;
     if (!AudioDevice::IsOpen()) {
@@ -33,7 +34,8 @@ void MusicChannel::Play() {
     Mix_PlayMusic(music, Loop() ? -1 : 0);
 }
 
-void MusicChannel::Stop() {
+void MusicChannel::Stop()
+{
     _started = false;
     _paused = false;
     if (OwnsStream()) {
@@ -43,14 +45,16 @@ void MusicChannel::Stop() {
     }
 }
 
-void MusicChannel::Pause() {
+void MusicChannel::Pause()
+{
     _paused = true;
     if (OwnsStream()) {
         Mix_PauseMusic();
     }
 }
 
-void MusicChannel::UnPause() {
+void MusicChannel::UnPause()
+{
     _paused = false;
     if (OwnsStream()) {
         Mix_ResumeMusic();
@@ -59,7 +63,8 @@ void MusicChannel::UnPause() {
 
 bool MusicChannel::IsPlaying() const { return OwnsStream() && !_paused && Mix_PlayingMusic() != 0; }
 
-bool MusicChannel::TrackFinished() const {
+bool MusicChannel::TrackFinished() const
+{
     if (!_started || _paused) {
         return false;
     }
@@ -72,13 +77,15 @@ bool MusicChannel::TrackFinished() const {
     return Mix_PlayingMusic() == 0;
 }
 
-void MusicChannel::ApplyVolume() {
+void MusicChannel::ApplyVolume()
+{
     if (OwnsStream()) {
         Mix_VolumeMusic(MixerVolume());
     }
 }
 
-void MusicChannel::Register(Core::TypeRegistry& types) {
+void MusicChannel::Register(Core::TypeRegistry& types)
+{
     auto type = types.Component<MusicChannel>("MusicChannel");
     RegisterSettings(type);
 }

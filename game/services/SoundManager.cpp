@@ -21,7 +21,8 @@ using Engine::Audio::EffectChannel;
 using Engine::Audio::MusicChannel;
 using Engine::Core::Handle;
 
-SoundManager& SoundManager::Initialize(const Model::PlayerModel& profile) {
+SoundManager& SoundManager::Initialize(const Model::PlayerModel& profile)
+{
     if (_instance == nullptr) {
         Engine::Core::GameObject* original = Engine::Core::Resources::Load<Engine::Core::GameObject>(c_templatePath);
         if (original == nullptr) {
@@ -45,7 +46,8 @@ SoundManager& SoundManager::Initialize(const Model::PlayerModel& profile) {
 
 SoundManager* SoundManager::Instance() { return _instance; }
 
-void SoundManager::Awake() {
+void SoundManager::Awake()
+{
     if (_instance != nullptr && _instance != this) {
         // Only one owner of the audio: a second copy (a scene that holds the
         // template too) stays silent and leaves the first in charge.
@@ -69,14 +71,16 @@ void SoundManager::Awake() {
     }
 }
 
-void SoundManager::OnDestroy() {
+void SoundManager::OnDestroy()
+{
     if (_instance == this) {
         _instance = nullptr;
     }
 }
 
 template <class F>
-void SoundManager::ForEachSfx(F f) const {
+void SoundManager::ForEachSfx(F f) const
+{
     for (const auto& channel : _sfxSources) {
         if (EffectChannel* live = channel.Get()) {
             f(*live);
@@ -90,7 +94,8 @@ MusicChannel* SoundManager::MusicSource() const { return _srcMusic.Get(); }
 
 float SoundManager::VolumeMusic() const { return _srcMusic ? _srcMusic->Volume() : 0.0f; }
 
-void SoundManager::SetVolumeMusic(float volume) {
+void SoundManager::SetVolumeMusic(float volume)
+{
     if (_srcMusic) {
         _srcMusic->SetVolume(volume);
     }
@@ -98,21 +103,25 @@ void SoundManager::SetVolumeMusic(float volume) {
 
 float SoundManager::VolumeSfx() const { return _srcOneShot ? _srcOneShot->Volume() : 0.0f; }
 
-void SoundManager::SetVolumeSfx(float volume) {
+void SoundManager::SetVolumeSfx(float volume)
+{
     ForEachSfx([volume](EffectChannel& channel) { channel.SetVolume(volume); });
 }
 
-void SoundManager::MusicMute(bool mute) {
+void SoundManager::MusicMute(bool mute)
+{
     if (_srcMusic) {
         _srcMusic->SetMute(mute);
     }
 }
 
-void SoundManager::SfxMute(bool mute) {
+void SoundManager::SfxMute(bool mute)
+{
     ForEachSfx([mute](EffectChannel& channel) { channel.SetMute(mute); });
 }
 
-void SoundManager::Pause(bool pause) {
+void SoundManager::Pause(bool pause)
+{
     ForEachSfx([pause](EffectChannel& channel) { pause ? channel.Pause() : channel.UnPause(); });
     if (_srcMusic) {
         pause ? _srcMusic->Pause() : _srcMusic->UnPause();
@@ -121,7 +130,8 @@ void SoundManager::Pause(bool pause) {
 
 // --- Effects ------------------------------------------------------------------
 
-void SoundManager::SfxPlayOnce(SfxId id) {
+void SoundManager::SfxPlayOnce(SfxId id)
+{
     const std::string_view name = SfxIdName(id);
     if (name.empty() || !_srcOneShot) {
         return;
@@ -133,13 +143,15 @@ void SoundManager::SfxPlayOnce(SfxId id) {
     }
 }
 
-void SoundManager::PlaySfxOnceEx(const Engine::Core::Component* /*component*/, SfxId id) {
+void SoundManager::PlaySfxOnceEx(const Engine::Core::Component* /*component*/, SfxId id)
+{
     if (_instance != nullptr) {
         _instance->SfxPlayOnce(id);
     }
 }
 
-void SoundManager::MovePlay(bool play) {
+void SoundManager::MovePlay(bool play)
+{
     if (!_srcMove) {
         return;
     }
@@ -151,13 +163,15 @@ void SoundManager::MovePlay(bool play) {
     }
 }
 
-void SoundManager::MoveFadeOut(float volume) {
+void SoundManager::MoveFadeOut(float volume)
+{
     if (_srcMove) {
         _srcMove->SetVolume(volume);
     }
 }
 
-void SoundManager::WindPlay(bool play) {
+void SoundManager::WindPlay(bool play)
+{
     if (!_srcWind) {
         return;
     }
@@ -169,13 +183,15 @@ void SoundManager::WindPlay(bool play) {
     }
 }
 
-void SoundManager::WindVolumeUpdate(float speed) {
+void SoundManager::WindVolumeUpdate(float speed)
+{
     if (_srcWind) {
         _srcWind->SetVolume(speed);
     }
 }
 
-void SoundManager::StartOrStop(const Handle<EffectChannel>& channel, bool play) {
+void SoundManager::StartOrStop(const Handle<EffectChannel>& channel, bool play)
+{
     if (!channel) {
         return;
     }
@@ -196,7 +212,8 @@ void SoundManager::WingsFlyPlay(bool play) { StartOrStop(_srcWingsFly, play); }
 
 // --- Music --------------------------------------------------------------------
 
-void SoundManager::PlayMusic(const std::shared_ptr<AudioClip>& clip, bool loop) {
+void SoundManager::PlayMusic(const std::shared_ptr<AudioClip>& clip, bool loop)
+{
     if (!_srcMusic) {
         return;
     }
@@ -209,7 +226,8 @@ void SoundManager::MusicPlayForCareer() { PlayMusic(_musicCareer, true); }
 
 void SoundManager::MusicPlayForLevelResult() { PlayMusic(_musicLevelResult, true); }
 
-void SoundManager::MusicPlayForLevel() {
+void SoundManager::MusicPlayForLevel()
+{
     const int count = static_cast<int>(_musicLevelPlaylist.size());
     if (count == 0) {
         // Nothing to shuffle: the ride stays quiet rather than failing.
@@ -235,14 +253,16 @@ void SoundManager::MusicPlayForLevel() {
                             (clip != nullptr ? clip->Name() : std::string()));
 }
 
-void SoundManager::MusicStop() {
+void SoundManager::MusicStop()
+{
     if (_srcMusic) {
         _srcMusic->Stop();
     }
     _musicLevelPlaying = false;
 }
 
-void SoundManager::Update() {
+void SoundManager::Update()
+{
     if (_instance != this) {
         return;
     }
@@ -251,7 +271,8 @@ void SoundManager::Update() {
     }
 }
 
-void SoundManager::Register(Engine::Core::TypeRegistry& types) {
+void SoundManager::Register(Engine::Core::TypeRegistry& types)
+{
     Engine::Audio::RegisterAudioTypes(types);
     if (types.Find(typeid(SoundManager)) != nullptr) {
         return;

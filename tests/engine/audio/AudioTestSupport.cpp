@@ -12,19 +12,22 @@
 namespace AudioTest {
 namespace {
 
-void Put32(std::ofstream& out, std::uint32_t value) {
+void Put32(std::ofstream& out, std::uint32_t value)
+{
     for (int i = 0; i < 4; ++i) {
         out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
     }
 }
-void Put16(std::ofstream& out, std::uint16_t value) {
+void Put16(std::ofstream& out, std::uint16_t value)
+{
     out.put(static_cast<char>(value & 0xFF));
     out.put(static_cast<char>(value >> 8));
 }
 
 } // namespace
 
-void WriteTone(const std::filesystem::path& file, double seconds, double hertz, double amplitude) {
+void WriteTone(const std::filesystem::path& file, double seconds, double hertz, double amplitude)
+{
     constexpr int rate = 44100;
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
     std::filesystem::create_directories(file.parent_path());
@@ -49,7 +52,8 @@ void WriteTone(const std::filesystem::path& file, double seconds, double hertz, 
     }
 }
 
-void AudioFixture::SetUp() {
+void AudioFixture::SetUp()
+{
     _world.MakeCurrent();
     Engine::Audio::RegisterAudioTypes(Engine::Core::TypeRegistry::Main());
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -63,7 +67,8 @@ void AudioFixture::SetUp() {
     ASSERT_TRUE(Engine::Audio::AudioDevice::Open());
 }
 
-void AudioFixture::TearDown() {
+void AudioFixture::TearDown()
+{
     Engine::Audio::AudioDevice::Close();
     Engine::Core::Resources::SetAssetsDir(_oldAssets);
 }

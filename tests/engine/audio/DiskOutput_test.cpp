@@ -28,7 +28,8 @@ using Engine::Audio::MusicChannel;
 namespace {
 
 /// RMS of each 20 ms window, relative to full scale.
-std::vector<double> WindowLevels(const std::string& file, int rate) {
+std::vector<double> WindowLevels(const std::string& file, int rate)
+{
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::size_t frames = bytes.size() / 4;
@@ -49,7 +50,8 @@ std::vector<double> WindowLevels(const std::string& file, int rate) {
 /// Index of the first run of at least `count` windows from `from` on that
 /// all satisfy the test; -1 when there is none.
 template <class Test>
-long FindRun(const std::vector<double>& levels, long from, int count, Test test) {
+long FindRun(const std::vector<double>& levels, long from, int count, Test test)
+{
     int run = 0;
     for (long i = std::max(0L, from); i < static_cast<long>(levels.size()); ++i) {
         run = test(levels[static_cast<std::size_t>(i)]) ? run + 1 : 0;
@@ -62,7 +64,8 @@ long FindRun(const std::vector<double>& levels, long from, int count, Test test)
 
 class DiskOutput : public AudioFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AudioFixture::SetUp();
         AudioDevice::Close();
         _file = (_assets / "mix.raw").string();
@@ -73,13 +76,15 @@ protected:
         ASSERT_TRUE(AudioDevice::Open());
         ASSERT_EQ(AudioDevice::DriverName(), "disk");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         AudioFixture::TearDown();
         setenv("SDL_AUDIODRIVER", _driver.c_str(), 1);
         unsetenv("SDL_DISKAUDIOFILE");
     }
     /// Closes the device (flushing the file) and reads it back.
-    std::vector<double> Levels() {
+    std::vector<double> Levels()
+    {
         const int rate = AudioDevice::Format().Frequency;
         AudioDevice::Close();
         return WindowLevels(_file, rate);
@@ -95,7 +100,8 @@ protected:
 // The tone is a 440 Hz sine of amplitude 0.5: RMS 0.354 at full volume.
 constexpr double c_fullRms = 0.5 / 1.41421356;
 
-TEST_F(DiskOutput, EffectPlaysPausesSilentlyAndFollowsItsVolume) {
+TEST_F(DiskOutput, EffectPlaysPausesSilentlyAndFollowsItsVolume)
+{
     auto& channel = _world.CreateGameObject("Wind").AddComponent<EffectChannel>();
     channel.SetClip(AudioClip::Load("audio/Tone.wav"));
     channel.SetLoop(true);
@@ -110,7 +116,9 @@ TEST_F(DiskOutput, EffectPlaysPausesSilentlyAndFollowsItsVolume) {
     Hold(400);
     const std::vector<double> levels = Levels();
 
-    const auto near = [](double target) { return [target](double level) { return std::abs(level - target) < 0.1 * target; }; };
+    const auto near = [](double target) {
+        return [target](double level) { return std::abs(level - target) < 0.1 * target; };
+    };
     const auto silent = [](double level) { return level < 1e-4; };
     const long loud = FindRun(levels, 0, 10, near(c_fullRms));
     ASSERT_GE(loud, 0) << "the clip never played at full level";
@@ -121,7 +129,8 @@ TEST_F(DiskOutput, EffectPlaysPausesSilentlyAndFollowsItsVolume) {
     EXPECT_GE(FindRun(levels, quiet + 10, 10, silent), 0) << "muting did not silence it";
 }
 
-TEST_F(DiskOutput, MusicFollowsItsVolumeAndPause) {
+TEST_F(DiskOutput, MusicFollowsItsVolumeAndPause)
+{
     auto& music = _world.CreateGameObject("Music").AddComponent<MusicChannel>();
     music.SetClip(AudioClip::Load("audio/Long.wav"));
     music.SetVolume(0.5f);
@@ -134,7 +143,9 @@ TEST_F(DiskOutput, MusicFollowsItsVolumeAndPause) {
     Hold(400);
     const std::vector<double> levels = Levels();
 
-    const auto near = [](double target) { return [target](double level) { return std::abs(level - target) < 0.1 * target; }; };
+    const auto near = [](double target) {
+        return [target](double level) { return std::abs(level - target) < 0.1 * target; };
+    };
     const long half = FindRun(levels, 0, 10, near(c_fullRms * 0.5));
     ASSERT_GE(half, 0);
     const long paused = FindRun(levels, half + 10, 10, [](double level) { return level < 1e-4; });

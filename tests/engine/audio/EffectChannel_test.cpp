@@ -19,7 +19,8 @@ using Engine::Audio::EffectChannel;
 namespace {
 
 /// Polls until the condition holds or two seconds pass (the mixer runs in real time).
-bool WaitFor(const std::function<bool()>& condition) {
+bool WaitFor(const std::function<bool()>& condition)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (std::chrono::steady_clock::now() < end) {
         if (condition()) {
@@ -32,7 +33,8 @@ bool WaitFor(const std::function<bool()>& condition) {
 
 } // namespace
 
-TEST_F(AudioFixture, ClipsAreSharedByPathAndNamedByFile) {
+TEST_F(AudioFixture, ClipsAreSharedByPathAndNamedByFile)
+{
     auto first = AudioClip::Load("audio/Tone.wav");
     auto again = AudioClip::Load("audio/Tone.wav");
     EXPECT_EQ(first.get(), again.get());
@@ -41,7 +43,8 @@ TEST_F(AudioFixture, ClipsAreSharedByPathAndNamedByFile) {
     EXPECT_NEAR(first->DurationSeconds(), 1.0, 0.01);
 }
 
-TEST_F(AudioFixture, MissingClipIsLoggedOnceAndPlaysNothing) {
+TEST_F(AudioFixture, MissingClipIsLoggedOnceAndPlaysNothing)
+{
     Engine::Core::LogCapture log;
     auto clip = AudioClip::Load("audio/Nowhere.ogg");
     EXPECT_FALSE(clip->IsReadable());
@@ -56,7 +59,8 @@ TEST_F(AudioFixture, MissingClipIsLoggedOnceAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("audio/Nowhere.ogg")) << log.Lines()[0];
 }
 
-TEST_F(AudioFixture, UndecodableClipIsLoggedAndPlaysNothing) {
+TEST_F(AudioFixture, UndecodableClipIsLoggedAndPlaysNothing)
+{
     AudioTest::WriteTone(_assets / "audio/unused.wav", 0.01, 100, 0.1);
     std::filesystem::copy_file(_assets / "audio/unused.wav", _assets / "audio/Broken.ogg");
     std::filesystem::resize_file(_assets / "audio/Broken.ogg", 10);
@@ -69,12 +73,14 @@ TEST_F(AudioFixture, UndecodableClipIsLoggedAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("audio/Broken.ogg"));
 }
 
-TEST_F(AudioFixture, PathsLeavingTheAssetsFolderAreRefused) {
+TEST_F(AudioFixture, PathsLeavingTheAssetsFolderAreRefused)
+{
     EXPECT_THROW(AudioClip::Load("../secret.wav"), std::invalid_argument);
     EXPECT_THROW(AudioClip::Load("/etc/passwd"), std::invalid_argument);
 }
 
-TEST_F(AudioFixture, LoopPlaysStopsPausesAndResumes) {
+TEST_F(AudioFixture, LoopPlaysStopsPausesAndResumes)
+{
     auto& channel = _world.CreateGameObject("Move").AddComponent<EffectChannel>();
     channel.SetClip(AudioClip::Load("audio/Short.wav"));
     channel.SetLoop(true);
@@ -91,7 +97,8 @@ TEST_F(AudioFixture, LoopPlaysStopsPausesAndResumes) {
     EXPECT_FALSE(channel.IsPlaying());
 }
 
-TEST_F(AudioFixture, SingleSoundEndsByItself) {
+TEST_F(AudioFixture, SingleSoundEndsByItself)
+{
     auto& channel = _world.CreateGameObject("Brake").AddComponent<EffectChannel>();
     channel.SetClip(AudioClip::Load("audio/Short.wav"));
     channel.Play();
@@ -99,7 +106,8 @@ TEST_F(AudioFixture, SingleSoundEndsByItself) {
     EXPECT_TRUE(WaitFor([&] { return !channel.IsPlaying(); }));
 }
 
-TEST_F(AudioFixture, VolumeIsClampedAndSurvivesMute) {
+TEST_F(AudioFixture, VolumeIsClampedAndSurvivesMute)
+{
     auto& channel = _world.CreateGameObject("Wind").AddComponent<EffectChannel>();
     const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {-1.0f, 0.0f}, {7.0f, 1.0f}, {std::nanf(""), 0.0f}};
     for (const auto& [given, kept] : cases) {
@@ -113,7 +121,8 @@ TEST_F(AudioFixture, VolumeIsClampedAndSurvivesMute) {
     EXPECT_EQ(channel.Volume(), 0.3f);
 }
 
-TEST_F(AudioFixture, OneShotsOverlapAndThePoolPausesTogether) {
+TEST_F(AudioFixture, OneShotsOverlapAndThePoolPausesTogether)
+{
     auto& channel = _world.CreateGameObject("OneShot").AddComponent<EffectChannel>();
     channel.SetOneShotVoices(4);
     channel.SetClip(AudioClip::Load("audio/Long.wav"));
@@ -134,7 +143,8 @@ TEST_F(AudioFixture, OneShotsOverlapAndThePoolPausesTogether) {
     EXPECT_EQ(channel.OneShotsPlaying(), 4);
 }
 
-TEST_F(AudioFixture, OneShotAskedForWhilePausedStillPlays) {
+TEST_F(AudioFixture, OneShotAskedForWhilePausedStillPlays)
+{
     auto& channel = _world.CreateGameObject("OneShot").AddComponent<EffectChannel>();
     channel.SetOneShotVoices(2);
     channel.Pause();
@@ -143,7 +153,8 @@ TEST_F(AudioFixture, OneShotAskedForWhilePausedStillPlays) {
     EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
-TEST_F(AudioFixture, DestroyedChannelGivesItsVoicesBack) {
+TEST_F(AudioFixture, DestroyedChannelGivesItsVoicesBack)
+{
     const int before = AudioDevice::VoicesInUse();
     auto& object = _world.CreateGameObject("OneShot");
     auto& channel = object.AddComponent<EffectChannel>();
@@ -155,7 +166,8 @@ TEST_F(AudioFixture, DestroyedChannelGivesItsVoicesBack) {
     EXPECT_EQ(AudioDevice::VoicesInUse(), before);
 }
 
-TEST_F(AudioFixture, ChannelsPlayAgainAfterTheDeviceReopens) {
+TEST_F(AudioFixture, ChannelsPlayAgainAfterTheDeviceReopens)
+{
     auto& channel = _world.CreateGameObject("Wind").AddComponent<EffectChannel>();
     channel.SetClip(AudioClip::Load("audio/Tone.wav"));
     channel.SetLoop(true);

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -17,7 +17,8 @@ using Engine::Audio::MusicChannel;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition) {
+bool WaitFor(const std::function<bool()>& condition)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (std::chrono::steady_clock::now() < end) {
         if (condition()) {
@@ -30,7 +31,8 @@ bool WaitFor(const std::function<bool()>& condition) {
 
 } // namespace
 
-TEST_F(AudioFixture, TrackFinishesOnceItRanOut) {
+TEST_F(AudioFixture, TrackFinishesOnceItRanOut)
+{
     auto& music = _world.CreateGameObject("Music").AddComponent<MusicChannel>();
     music.SetClip(AudioClip::Load("audio/Short.wav"));
     EXPECT_FALSE(music.TrackFinished()); // nothing started yet
@@ -43,7 +45,8 @@ TEST_F(AudioFixture, TrackFinishesOnceItRanOut) {
     EXPECT_FALSE(music.TrackFinished());
 }
 
-TEST_F(AudioFixture, PausedTrackHasNotFinished) {
+TEST_F(AudioFixture, PausedTrackHasNotFinished)
+{
     auto& music = _world.CreateGameObject("Music").AddComponent<MusicChannel>();
     music.SetClip(AudioClip::Load("audio/Short.wav"));
     music.Play();
@@ -57,7 +60,8 @@ TEST_F(AudioFixture, PausedTrackHasNotFinished) {
     EXPECT_TRUE(WaitFor([&] { return music.TrackFinished(); }));
 }
 
-TEST_F(AudioFixture, StoppedOrLoopingTrackNeverFinishes) {
+TEST_F(AudioFixture, StoppedOrLoopingTrackNeverFinishes)
+{
     auto& music = _world.CreateGameObject("Music").AddComponent<MusicChannel>();
     music.SetClip(AudioClip::Load("audio/Short.wav"));
     music.SetLoop(true);
@@ -70,7 +74,8 @@ TEST_F(AudioFixture, StoppedOrLoopingTrackNeverFinishes) {
     EXPECT_FALSE(music.TrackFinished());
 }
 
-TEST_F(AudioFixture, SecondMusicChannelTakesTheStreamOver) {
+TEST_F(AudioFixture, SecondMusicChannelTakesTheStreamOver)
+{
     auto& career = _world.CreateGameObject("Career").AddComponent<MusicChannel>();
     auto& ride = _world.CreateGameObject("Ride").AddComponent<MusicChannel>();
     career.SetClip(AudioClip::Load("audio/Long.wav"));
@@ -84,7 +89,8 @@ TEST_F(AudioFixture, SecondMusicChannelTakesTheStreamOver) {
     EXPECT_TRUE(ride.IsPlaying());
 }
 
-TEST_F(AudioFixture, WithoutDeviceMusicIsSilentAndNeverFinishes) {
+TEST_F(AudioFixture, WithoutDeviceMusicIsSilentAndNeverFinishes)
+{
     AudioDevice::Close();
     auto& music = _world.CreateGameObject("Music").AddComponent<MusicChannel>();
     music.SetClip(AudioClip::Load("audio/Short.wav"));
@@ -95,7 +101,8 @@ TEST_F(AudioFixture, WithoutDeviceMusicIsSilentAndNeverFinishes) {
     EXPECT_EQ(music.Volume(), 0.4f);
 }
 
-TEST_F(AudioFixture, NoDeviceIsOneLogLineNotAnError) {
+TEST_F(AudioFixture, NoDeviceIsOneLogLineNotAnError)
+{
     AudioDevice::Close();
     const char* old = std::getenv("SDL_AUDIODRIVER");
     const std::string kept = old != nullptr ? old : "";

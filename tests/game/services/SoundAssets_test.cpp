@@ -61,7 +61,8 @@ protected:
     static void TearDownTestSuite() { Engine::Audio::AudioDevice::Close(); }
 };
 
-TEST_P(SoundAssets, DecodesAndSoundsRight) {
+TEST_P(SoundAssets, DecodesAndSoundsRight)
+{
     const ShippedClip& expected = GetParam();
     const std::string file = Engine::Core::Resources::AssetsDir() + "/" + expected.Path;
     EXPECT_LE(fs::file_size(file), 2'100'000u) << "keep every file at about 2 MB at most";
@@ -106,7 +107,8 @@ TEST_P(SoundAssets, DecodesAndSoundsRight) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SoundAssets, ::testing::ValuesIn(c_clips));
 
-TEST(SoundAssetsFolder, EveryFileIsCheckedAndEveryEffectExists) {
+TEST(SoundAssetsFolder, EveryFileIsCheckedAndEveryEffectExists)
+{
     std::set<std::string> listed;
     for (const ShippedClip& clip : c_clips) {
         listed.insert(clip.Path);

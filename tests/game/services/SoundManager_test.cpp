@@ -30,7 +30,8 @@ using Engine::Core::Resources;
 /// the tracks are short shipped effects (Click 0.06 s, Coin1 0.5 s ...).
 class SoundManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         _world.MakeCurrent();
         SoundManager::Register(Engine::Core::TypeRegistry::Main());
         _shipped = Resources::AssetsDir();
@@ -46,13 +47,15 @@ protected:
         ASSERT_TRUE(AudioDevice::Open());
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         AudioDevice::Close();
         Resources::SetAssetsDir(_shipped);
     }
 
     /// Writes the template with these ride tracks and creates the manager.
-    SoundManager& Make(const std::vector<std::string>& playlist, float music = 0.3f, float sfx = 0.6f) {
+    SoundManager& Make(const std::vector<std::string>& playlist, float music = 0.3f, float sfx = 0.6f)
+    {
         std::string tracks;
         for (const auto& track : playlist) {
             tracks += (tracks.empty() ? "\"audio/" : ", \"audio/") + track + ".wav\"";
@@ -82,7 +85,8 @@ protected:
     }
 
     /// Runs frames (the manager's Update) until the condition holds or two seconds pass.
-    bool FramesUntil(const std::function<bool()>& condition) {
+    bool FramesUntil(const std::function<bool()>& condition)
+    {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (std::chrono::steady_clock::now() < end) {
             _world.Frame(1.0 / 60);
@@ -99,7 +103,8 @@ protected:
     fs::path _assets;
 };
 
-TEST_F(SoundManagerTest, InitializeTakesTheProfileVolumesOnce) {
+TEST_F(SoundManagerTest, InitializeTakesTheProfileVolumesOnce)
+{
     SoundManager& sound = Make({"Click", "Coin1"}, 0.3f, 0.6f);
     EXPECT_EQ(SoundManager::Instance(), &sound);
     EXPECT_FLOAT_EQ(sound.VolumeMusic(), 0.3f);
@@ -115,16 +120,19 @@ TEST_F(SoundManagerTest, InitializeTakesTheProfileVolumesOnce) {
     EXPECT_FLOAT_EQ(sound.VolumeMusic(), 0.1f);
 }
 
-TEST_F(SoundManagerTest, SfxSourcesAreInTheDocumentedOrder) {
+TEST_F(SoundManagerTest, SfxSourcesAreInTheDocumentedOrder)
+{
     SoundManager& sound = Make({"Click", "Coin1"});
     std::vector<std::string> names;
     for (const auto& channel : sound.SfxSources()) {
         names.push_back(channel->GetGameObject().Name());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Wind", "Move", "OneShot", "WingsFly", "SnowboardBrakeStop", "RailsIdle"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Wind", "Move", "OneShot", "WingsFly", "SnowboardBrakeStop", "RailsIdle"}));
 }
 
-TEST_F(SoundManagerTest, WindStartsQuietWhateverTheSfxVolume) {
+TEST_F(SoundManagerTest, WindStartsQuietWhateverTheSfxVolume)
+{
     SoundManager& sound = Make({"Click", "Coin1"});
     sound.SetVolumeSfx(0.5f);
     for (const auto& channel : sound.SfxSources()) {
@@ -144,7 +152,8 @@ TEST_F(SoundManagerTest, WindStartsQuietWhateverTheSfxVolume) {
     EXPECT_FALSE(sound.SfxSources()[0]->IsPlaying());
 }
 
-TEST_F(SoundManagerTest, MovePlayOnAPlayingLoopKeepsItsVolume) {
+TEST_F(SoundManagerTest, MovePlayOnAPlayingLoopKeepsItsVolume)
+{
     SoundManager& sound = Make({"Click", "Coin1"});
     const auto& move = sound.SfxSources()[1];
     sound.MovePlay(true);
@@ -160,7 +169,8 @@ TEST_F(SoundManagerTest, MovePlayOnAPlayingLoopKeepsItsVolume) {
     EXPECT_FLOAT_EQ(move->Volume(), 0.1f);
 }
 
-TEST_F(SoundManagerTest, LoopsStartAndStopWithoutRestarting) {
+TEST_F(SoundManagerTest, LoopsStartAndStopWithoutRestarting)
+{
     SoundManager& sound = Make({"Click", "Coin1"});
     struct Case {
         void (SoundManager::*Operation)(bool);
@@ -178,7 +188,8 @@ TEST_F(SoundManagerTest, LoopsStartAndStopWithoutRestarting) {
     }
 }
 
-TEST_F(SoundManagerTest, SfxPlayOnceFindsTheClipByName) {
+TEST_F(SoundManagerTest, SfxPlayOnceFindsTheClipByName)
+{
     SoundManager& sound = Make({"Click", "Coin1"});
     const auto& shot = sound.SfxSources()[2];
     LogCapture log;
@@ -192,7 +203,8 @@ TEST_F(SoundManagerTest, SfxPlayOnceFindsTheClipByName) {
     EXPECT_EQ(shot->OneShotsPlaying(), 2);
 }
 
-TEST_F(SoundManagerTest, FirstRideTrackOfThreeIsNeverTheFirstEntry) {
+TEST_F(SoundManagerTest, FirstRideTrackOfThreeIsNeverTheFirstEntry)
+{
     std::set<int> firsts;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         // Each pass is a fresh run: a new manager, whose index starts at 0.
@@ -206,7 +218,8 @@ TEST_F(SoundManagerTest, FirstRideTrackOfThreeIsNeverTheFirstEntry) {
     EXPECT_EQ(firsts, (std::set<int>{1, 2}));
 }
 
-TEST_F(SoundManagerTest, RideTracksNeverRepeatTwiceInARowAndLogTheirName) {
+TEST_F(SoundManagerTest, RideTracksNeverRepeatTwiceInARowAndLogTheirName)
+{
     SoundManager& sound = Make({"Click", "Coin1", "Coin2", "AirSpin"});
     LogCapture log;
     std::set<int> seen;
@@ -223,7 +236,8 @@ TEST_F(SoundManagerTest, RideTracksNeverRepeatTwiceInARowAndLogTheirName) {
     EXPECT_FALSE(sound.MusicSource()->Loop());
 }
 
-TEST_F(SoundManagerTest, FinishedRideTrackIsFollowedByAnother) {
+TEST_F(SoundManagerTest, FinishedRideTrackIsFollowedByAnother)
+{
     SoundManager& sound = Make({"Click", "Coin1"}); // 0.06 s and 0.5 s
     sound.MusicPlayForLevel();
     EXPECT_EQ(sound.MusicLevelIdxCurr(), 1); // two tracks: the first pick is the other one
@@ -232,7 +246,8 @@ TEST_F(SoundManagerTest, FinishedRideTrackIsFollowedByAnother) {
     EXPECT_TRUE(sound.MusicLevelPlaying());
 }
 
-TEST_F(SoundManagerTest, PausedRideTrackContinuesWhenResumed) {
+TEST_F(SoundManagerTest, PausedRideTrackContinuesWhenResumed)
+{
     SoundManager& sound = Make({"Click", "Coin1"});
     sound.MusicPlayForLevel(); // Coin1, 0.5 s
     sound.Pause(true);
@@ -252,7 +267,8 @@ TEST_F(SoundManagerTest, PausedRideTrackContinuesWhenResumed) {
     EXPECT_TRUE(FramesUntil([&] { return sound.MusicLevelIdxCurr() == 0; }));
 }
 
-TEST_F(SoundManagerTest, MusicStopEndsThePlaylist) {
+TEST_F(SoundManagerTest, MusicStopEndsThePlaylist)
+{
     SoundManager& sound = Make({"Click", "Coin1"});
     sound.MusicPlayForLevel();
     sound.MusicStop();
@@ -266,7 +282,8 @@ TEST_F(SoundManagerTest, MusicStopEndsThePlaylist) {
     EXPECT_FALSE(sound.MusicSource()->IsPlaying());
 }
 
-TEST_F(SoundManagerTest, CareerAndResultTracksLoopFromTheStart) {
+TEST_F(SoundManagerTest, CareerAndResultTracksLoopFromTheStart)
+{
     SoundManager& sound = Make({"Click", "Coin1"});
     sound.MusicPlayForCareer();
     EXPECT_TRUE(sound.MusicSource()->Loop());
@@ -281,7 +298,8 @@ TEST_F(SoundManagerTest, CareerAndResultTracksLoopFromTheStart) {
     EXPECT_TRUE(sound.MusicSource()->IsPlaying());
 }
 
-TEST_F(SoundManagerTest, ShortPlaylistsDoWhatTheyCan) {
+TEST_F(SoundManagerTest, ShortPlaylistsDoWhatTheyCan)
+{
     SoundManager& one = Make({"Coin1"});
     one.MusicPlayForLevel();
     EXPECT_EQ(one.MusicLevelIdxCurr(), 0);
@@ -297,7 +315,8 @@ TEST_F(SoundManagerTest, ShortPlaylistsDoWhatTheyCan) {
     EXPECT_TRUE(log.Contains("(sound) the ride playlist is empty"));
 }
 
-TEST_F(SoundManagerTest, MutingKeepsTheVolumes) {
+TEST_F(SoundManagerTest, MutingKeepsTheVolumes)
+{
     SoundManager& sound = Make({"Click", "Coin1"}, 0.4f, 0.7f);
     sound.MusicMute(true);
     sound.SfxMute(true);
@@ -311,7 +330,8 @@ TEST_F(SoundManagerTest, MutingKeepsTheVolumes) {
     EXPECT_FALSE(sound.SfxSources()[2]->Mute());
 }
 
-TEST_F(SoundManagerTest, WorksSilentlyWithoutADevice) {
+TEST_F(SoundManagerTest, WorksSilentlyWithoutADevice)
+{
     AudioDevice::Close();
     SoundManager& sound = Make({"Click", "Coin1"});
     sound.WindPlay(true);
@@ -325,7 +345,8 @@ TEST_F(SoundManagerTest, WorksSilentlyWithoutADevice) {
     EXPECT_FLOAT_EQ(sound.SfxSources()[0]->Volume(), 0.039f);
 }
 
-TEST_F(SoundManagerTest, MissingTemplateIsAClearError) {
+TEST_F(SoundManagerTest, MissingTemplateIsAClearError)
+{
     Resources::SetAssetsDir(_assets.string());
     Model::PlayerModel profile;
     try {
@@ -338,7 +359,8 @@ TEST_F(SoundManagerTest, MissingTemplateIsAClearError) {
 
 /// The shipped template: every effect the game names has its clip, the
 /// channels carry their loops, the playlist can shuffle.
-TEST(ShippedSoundManager, EverySfxIdHasItsClip) {
+TEST(ShippedSoundManager, EverySfxIdHasItsClip)
+{
     Engine::Core::World world;
     world.MakeCurrent();
     SoundManager::Register(Engine::Core::TypeRegistry::Main());
@@ -351,7 +373,8 @@ TEST(ShippedSoundManager, EverySfxIdHasItsClip) {
     for (int id = 1; id <= 10; ++id) {
         const int before = shot->OneShotsPlaying();
         sound.SfxPlayOnce(static_cast<SfxId>(id));
-        EXPECT_EQ(shot->OneShotsPlaying(), std::min(before + 1, shot->OneShotVoices())) << SfxIdName(static_cast<SfxId>(id));
+        EXPECT_EQ(shot->OneShotsPlaying(), std::min(before + 1, shot->OneShotVoices()))
+            << SfxIdName(static_cast<SfxId>(id));
     }
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u}) {
         ASSERT_NE(sound.SfxSources()[i]->Clip(), nullptr) << i;
