@@ -2,6 +2,7 @@
 
 #include "engine/core/data/FileSystem.h"
 #include "game/core/GameCore.h"
+#include "game/services/SoundManager.h"
 
 namespace Game::Boot {
 
@@ -22,6 +23,8 @@ GameStart::GameStart(const GameStartOptions& options)
     setup.SetGravity = options.SetGravity;
     setup.StartWithoutStates = options.DirectScene;
     Core::GameCore::Initialize(std::move(setup));
+    // After the core, which has loaded the profile with the player's volumes.
+    Services::SoundManager::Initialize(Core::GameCore::Instance()->Profile());
 }
 
 GameStart::~GameStart() { Stop(); }
