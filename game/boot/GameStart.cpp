@@ -25,6 +25,8 @@ GameStart::GameStart(const GameStartOptions& options)
     Core::GameCore::Initialize(std::move(setup));
     // After the core, which has loaded the profile with the player's volumes.
     Services::SoundManager::Initialize(Core::GameCore::Instance()->Profile());
+    // Trick and scoring code names its effects without knowing the manager.
+    Tricks::Scoring::SetSfxPlayer([](Tricks::Scoring::SfxId id) { Services::SoundManager::PlaySfxOnceEx(nullptr, id); });
 }
 
 GameStart::~GameStart() { Stop(); }
@@ -36,6 +38,10 @@ void GameStart::Update()
     }
 }
 
-void GameStart::Stop() { Core::GameCore::Shutdown(); }
+void GameStart::Stop()
+{
+    Tricks::Scoring::SetSfxPlayer(nullptr);
+    Core::GameCore::Shutdown();
+}
 
 } // namespace Game::Boot

@@ -132,12 +132,12 @@ void SoundManager::Pause(bool pause)
 
 void SoundManager::SfxPlayOnce(SfxId id)
 {
-    const std::string_view name = SfxIdName(id);
+    const std::string name = SfxIdName(id);
     if (name.empty() || !_srcOneShot) {
         return;
     }
     const auto found = std::find_if(_clips.begin(), _clips.end(),
-                                    [name](const auto& clip) { return clip != nullptr && clip->Name() == name; });
+                                    [&name](const auto& clip) { return clip != nullptr && clip->Name() == name; });
     if (found != _clips.end()) {
         _srcOneShot->PlayOneShot(*found);
     }

@@ -3,10 +3,12 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace AudioTest {
@@ -50,6 +52,18 @@ void WriteTone(const std::filesystem::path& file, double seconds, double hertz, 
         Put16(out, static_cast<std::uint16_t>(sample));
         Put16(out, static_cast<std::uint16_t>(sample));
     }
+}
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
 }
 
 void AudioFixture::SetUp()

@@ -9,12 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace AudioTest {
 
 /// Writes a 16-bit stereo 44.1 kHz WAV of a sine tone (amplitude 0 ... 1).
 void WriteTone(const std::filesystem::path& file, double seconds, double hertz, double amplitude);
+
+/// Polls until the condition holds or two seconds pass (the mixer runs in real time).
+bool WaitFor(const std::function<bool()>& condition);
 
 /// A scratch assets folder with tone clips in audio/: Short.wav (0.15 s),
 /// Tone.wav (1 s), Long.wav (3 s); the device open on the dummy driver.

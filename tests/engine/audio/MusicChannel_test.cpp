@@ -11,25 +11,10 @@
 #include <thread>
 
 using AudioTest::AudioFixture;
+using AudioTest::WaitFor;
 using Engine::Audio::AudioClip;
 using Engine::Audio::AudioDevice;
 using Engine::Audio::MusicChannel;
-
-namespace {
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
-}
-
-} // namespace
 
 TEST_F(AudioFixture, TrackFinishesOnceItRanOut)
 {
