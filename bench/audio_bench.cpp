@@ -7,7 +7,8 @@
 //
 // BM_Audio_RideWorstCase mixes the ride music, the five effect loops and four
 // overlapping one-shots for three seconds through SDL's "disk" driver
-// (written to /dev/null, at real-time pace), and reads the audio thread's own
+// (written to /dev/null, or to SDL_DISKAUDIOFILE when set, as 16-bit stereo
+// at 44.1 kHz; at real-time pace), and reads the audio thread's own
 // CPU clock from SDL_mixer's post-mix hook, which runs on that thread after
 // each mix. Reported: audio_cpu_percent of one core (target: under 2 %) and
 // the CPU per mix of 1024 frames.
@@ -39,7 +40,7 @@ bool OpenQuietDevice(const char* driver)
 {
     AudioDevice::Close();
     setenv("SDL_AUDIODRIVER", driver, 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 0); // set it to listen to the mix
     return AudioDevice::Open();
 }
 

@@ -8,8 +8,10 @@ One-shots are named after the SfxId members the game plays them by; all but
 the applause and the wind are mono. Loops
 are built twice as long as needed and folded into one period (see
 fold_loop), so the last sample leads into the first without a
-click. Levels: one-shots at -14 to -18 LUFS (they sit over the music at
--16), loops at about -20 LUFS, since the game also turns them down itself.
+click. Levels: one-shots at -18 to -22 LUFS, a few dB under the music's -16
+at equal volume, so that a big trick's three sounds at once (applause,
+GoodTrick1, GoodTrick3) stay under full scale; loops at about -20 LUFS, and
+the game turns them down further itself.
 """
 import math
 import sys
@@ -153,9 +155,12 @@ def good_trick_2(rng):
 
 
 def good_trick_3(rng):
-    # The big one: a run up two octaves and a bright chord that blooms.
-    notes = [72, 76, 79, 84, 88]
-    out = arpeggio(notes, 0.06, 1.1, 3.2, 1.1, rng, sparkle=6)
+    # The big one: a run up two octaves and a bright chord that blooms. It
+    # often sounds together with GoodTrick1 (C E G from C5), so it starts a
+    # third higher and a beat of 35 ms later: a harmony, not a doubling that
+    # would add up in phase.
+    notes = [76, 79, 84, 88, 91]
+    out = np.concatenate([np.zeros((int(0.035 * RATE), 2)), arpeggio(notes, 0.06, 1.1, 3.2, 1.1, rng, sparkle=6)])
     chord = np.zeros(len(out))
     for midi in (84, 88, 91, 96):
         place(chord, bell(note_hz(midi), len(out) / RATE - 0.3, 2.5, 0.7), 0.3, 0.35)
@@ -276,16 +281,16 @@ def wing_flaps(n, rng):
 
 
 ONE_SHOTS = {
-    "Click": (click, -18.0),
-    "AirSpin": (air_spin, -18.0),
-    "GoodTrickFansApplause": (applause, -17.0),
-    "GoodTrick1": (good_trick_1, -16.0),
-    "GoodTrick2": (good_trick_2, -16.0),
-    "GoodTrick3": (good_trick_3, -15.0),
-    "FailedTrick1": (failed_trick, -17.0),
-    "Coin1": (coin_1, -16.0),
-    "Coin2": (coin_2, -16.0),
-    "Coin3": (coin_3, -15.0),
+    "Click": (click, -20.0),
+    "AirSpin": (air_spin, -20.0),
+    "GoodTrickFansApplause": (applause, -22.0),
+    "GoodTrick1": (good_trick_1, -19.0),
+    "GoodTrick2": (good_trick_2, -19.0),
+    "GoodTrick3": (good_trick_3, -18.0),
+    "FailedTrick1": (failed_trick, -19.0),
+    "Coin1": (coin_1, -19.0),
+    "Coin2": (coin_2, -19.0),
+    "Coin3": (coin_3, -18.0),
 }
 LOOPS = {
     "Wind": (wind, 4.0, -20.0),
@@ -296,14 +301,20 @@ LOOPS = {
 }
 
 
+# One-shots keep 6 dB of headroom: several start together (a big trick plays
+# three), and a lone clap of the applause would otherwise take the sum over.
+ONE_SHOT_CEILING_DB = -6.0
+LOOP_CEILING_DB = -1.5
+
+
 def level(data, target, loop):
-    """Gain to the target loudness; peaks stay under -1.5 dBFS (limited if needed)."""
+    """Gain to the target loudness; peaks held under the ceiling (limited if needed)."""
     data = data * 10 ** ((target - integrated_lufs(data, RATE)) / 20)
-    if true_peak_db(data) > -1.5:
-        if loop:
-            data = data * 10 ** ((-1.5 - true_peak_db(data)) / 20)  # a limiter would pump across the seam
-        else:
-            data = limit(data, RATE, -2.0)
+    if loop:
+        if true_peak_db(data) > LOOP_CEILING_DB:
+            data = data * 10 ** ((LOOP_CEILING_DB - true_peak_db(data)) / 20)  # a limiter would pump across the seam
+    elif true_peak_db(data) > ONE_SHOT_CEILING_DB:
+        data = limit(data, RATE, ONE_SHOT_CEILING_DB - 0.5)
     return data
 
 
