@@ -4,6 +4,7 @@
 #include "apps/glacemut/GameRunner.h"
 #include "apps/glacemut/TypeRegistration.h"
 #include "game/boot/GameTypes.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFileSource.h"
@@ -121,6 +122,11 @@ int GameRunner::StartPlatform() {
     } catch (const std::exception& error) {
         return Fail(_options.Headless ? "glacemut: cannot start SDL: " + std::string(error.what())
                                       : Platform::Platform::NoDisplayMessage(error.what()));
+    }
+    // No sound device is no error: the game runs silent after one log line.
+    // Headless runs stay quiet unless SDL_AUDIODRIVER asks ("disk" records a ride).
+    if (!_options.Headless || SDL_getenv("SDL_AUDIODRIVER") != nullptr) {
+        Engine::Audio::AudioDevice::Open();
     }
     return c_exitOk;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/data/FileSystem.h"
 #include "game/core/GameCore.h"
+#include "game/services/SoundManager.h"
 
 namespace Game::Boot {
 
@@ -22,6 +23,10 @@ GameStart::GameStart(const GameStartOptions& options)
     setup.SetGravity = options.SetGravity;
     setup.StartWithoutStates = options.DirectScene;
     Core::GameCore::Initialize(std::move(setup));
+    // After the core, which has loaded the profile with the player's volumes.
+    Services::SoundManager::Initialize(Core::GameCore::Instance()->Profile());
+    // Trick and scoring code names its effects without knowing the manager.
+    Tricks::Scoring::SetSfxPlayer([](Tricks::Scoring::SfxId id) { Services::SoundManager::PlaySfxOnceEx(nullptr, id); });
 }
 
 GameStart::~GameStart() { Stop(); }
@@ -33,6 +38,10 @@ void GameStart::Update()
     }
 }
 
-void GameStart::Stop() { Core::GameCore::Shutdown(); }
+void GameStart::Stop()
+{
+    Tricks::Scoring::SetSfxPlayer(nullptr);
+    Core::GameCore::Shutdown();
+}
 
 } // namespace Game::Boot

@@ -8,6 +8,7 @@
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
 #include "game/player/PlayerModelTypes.h"
+#include "game/services/SoundManager.h"
 
 namespace Game::Boot {
 
@@ -19,6 +20,7 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     Level::RegisterLevelTypes(types);
     Level::RegisterCourseTypes(types);
     Player::RegisterRiderModelTypes(types);
+    Services::SoundManager::Register(types);
 }
 
 void AddGameSceneSources(Engine::Core::SceneManager& scenes)
