@@ -45,7 +45,7 @@ TEST_P(TrickHalfpipeJumpTest, TheSideFollowsTheYawAtTheTop)
     EXPECT_EQ(_rider.HalfpipeDowns, 0) << "at rest is not falling";
     _rider.Velocity = {0.0f, -0.1f, 0.0f};
     _jump->Step();
-    EXPECT_EQ(_jump->Side(), side);
+    EXPECT_EQ(_jump->DecidedSide(), side);
     EXPECT_EQ(_rider.HalfpipeDowns, 1);
     EXPECT_FALSE(_jump->Enabled());
     EXPECT_TRUE(_log.Contains("TrickHalfpipeJump DISABLE"));
