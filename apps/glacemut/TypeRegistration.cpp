@@ -1,7 +1,7 @@
 #include "apps/glacemut/TypeRegistration.h"
 
 #include "apps/glacemut/LifecycleProbes.h"
-#include "apps/glacemut/MeshColliderType.h"
+#include "game/boot/MeshColliderType.h"
 #include "apps/glacemut/PoseReport.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -13,7 +13,7 @@ namespace Game::App {
 void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     Engine::Render::RegisterRenderTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);
-    RegisterMeshColliderType(types);
+    Boot::RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);
     PoseReport::Register(types);
     Boot::RegisterGameTypes(types);

@@ -242,6 +242,8 @@ void RegisterPhysicsTypes(Core::TypeRegistry& types)
     BoxCollider::Register(types);
     SphereCollider::Register(types);
     CapsuleCollider::Register(types);
+    // The rider's bird plan by default; the rag-doll templates name it.
+    types.Component<RagdollBody>("RagdollBody");
 }
 
 } // namespace Engine::Physics

@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
+#include "game/level/LevelTypes.h"
+#include "game/player/PlayerTypes.h"
 
 namespace Game::Boot {
 
@@ -9,6 +11,8 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     // One call per game subsystem with components or data assets that data
     // files name.
     Core::RegisterCoreTypes(types);
+    Player::RegisterPlayerTypes(types);
+    Level::RegisterLevelTypes(types);
 }
 
 } // namespace Game::Boot

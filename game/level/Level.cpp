@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraRig.h"
+#include "game/core/GameCore.h"
 #include "game/level/LocationController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawner.h"
@@ -48,6 +49,10 @@ Engine::Core::Routine Level::SpawnRoutine()
     if (Engine::Render::CameraRig* rig = _cameraRig.Get()) {
         rig->SetFollowPoint(spawner->GetTransform().Position());
         rig->SetLookPoint(spawner->GetTransform().Position());
+    }
+    // A scene run without the game core (tests, benchmarks) spawns at once.
+    if (Core::GameCore* core = Core::GameCore::Instance(); core != nullptr && !core->IsInitialized()) {
+        co_yield Core::GameCore::WaitForInitialize();
     }
     if (!_playerPrefab) {
         Engine::Core::Log::Error("(level) no rider template");

@@ -35,6 +35,14 @@ public:
     /// Dead-zone factor: the dead zone is +-DetectSmoothValue * this on each axis.
     static constexpr float DeadZoneStateDetect = 0.5f;
 
+    JoystickUI() = default;
+    /// Clones copy the tuning; listeners and touch state start afresh.
+    JoystickUI(const JoystickUI& other)
+        : Engine::Core::Component(other), DetectDoubleTapDelaySeconds(other.DetectDoubleTapDelaySeconds),
+          _areaSize(other._areaSize)
+    {
+    }
+
     static void Register(Engine::Core::TypeRegistry& types);
 
     // --- Screen ---------------------------------------------------------------

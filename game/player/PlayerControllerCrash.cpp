@@ -14,6 +14,7 @@
 #include "engine/physics/RagdollBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameConstants.h"
+#include "game/core/GameCore.h"
 #include "game/core/MonoHelper.h"
 #include "game/model/PlayerModel.h"
 #include "game/player/GroundDetector.h"
@@ -309,16 +310,12 @@ void PlayerController::OnRagdollFinish()
 
 void PlayerController::CollectLetter(const std::string& letter)
 {
-    if (RideServices::Profile != nullptr) {
-        if (Model::PlayerModel* profile = RideServices::Profile()) {
-            const std::string& scene = GetWorld().Scenes().ActiveSceneName();
-            if (Model::LevelStat* level = profile->Stats.Level(scene)) {
-                if (std::find(level->Letters.begin(), level->Letters.end(), letter) == level->Letters.end()) {
-                    level->Letters.push_back(letter);
-                    if (RideServices::SaveProfile != nullptr) {
-                        RideServices::SaveProfile();
-                    }
-                }
+    if (Core::GameCore* core = Core::GameCore::Instance()) {
+        const std::string& scene = GetWorld().Scenes().ActiveSceneName();
+        if (Model::LevelStat* level = core->Profile().Stats.Level(scene)) {
+            if (std::find(level->Letters.begin(), level->Letters.end(), letter) == level->Letters.end()) {
+                level->Letters.push_back(letter);
+                core->ProfileSave();
             }
         }
     }

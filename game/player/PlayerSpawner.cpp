@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CameraRig.h"
+#include "game/core/GameCore.h"
 #include "game/model/PlayerModel.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSettings.h"
@@ -39,13 +40,11 @@ PlayerController& PlayerSpawner::SpawnPlayer(const Engine::Core::GameObject& pla
         }
     }
     GetTransform().DetachChildren();
-    if (RideServices::Profile != nullptr) {
-        if (Model::PlayerModel* profile = RideServices::Profile()) {
-            Model::PlayerSkills& skills = profile->Skills;
-            if (skills.AccelerationBooster() > 0 && skills.JumpBooster() > 0 && skills.AirBooster() > 0 &&
-                skills.Balance() > 0) {
-                player->Settings().CurrentSkills(skills);
-            }
+    if (Core::GameCore* core = Core::GameCore::Instance()) {
+        Model::PlayerSkills& skills = core->Profile().Skills;
+        if (skills.AccelerationBooster() > 0 && skills.JumpBooster() > 0 && skills.AirBooster() > 0 &&
+            skills.Balance() > 0) {
+            player->Settings().CurrentSkills(skills);
         }
     }
     if (auto* outfit = rider.GetComponent<IRiderOutfit>()) {

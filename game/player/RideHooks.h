@@ -18,10 +18,6 @@
 
 #include <string>
 
-namespace Game::Model {
-class PlayerModel;
-}
-
 namespace Game::Player {
 
 class BalancerManager;
@@ -151,10 +147,6 @@ struct RideServices {
     static ITricksState* (*CreateTricksManager)(IScoreHooks* scoreManager);
     /// Releases what CreateTricksManager made.
     static void (*DestroyTricksManager)(ITricksState* tricks);
-    /// The player's profile (null before the game core has loaded it).
-    static Model::PlayerModel* (*Profile)();
-    /// Saves the profile after a change that matters.
-    static void (*SaveProfile)();
     /// Switches on the HUD toggle of a letter (index 0..7 of G-L-A-C-E-M-U-T).
     static void (*ShowLetter)(int index);
     /// The sounds; a silent stand-in until the sound manager is installed.

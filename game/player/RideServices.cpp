@@ -23,8 +23,6 @@ IRideSounds* g_sounds = &g_silent;
 IScoreHooks* (*RideServices::FindScoreManager)() = nullptr;
 ITricksState* (*RideServices::CreateTricksManager)(IScoreHooks*) = nullptr;
 void (*RideServices::DestroyTricksManager)(ITricksState*) = nullptr;
-Model::PlayerModel* (*RideServices::Profile)() = nullptr;
-void (*RideServices::SaveProfile)() = nullptr;
 void (*RideServices::ShowLetter)(int) = nullptr;
 
 IRideSounds& RideServices::Sounds()

@@ -19,6 +19,12 @@ RideTrace::Writer& TheWriter()
     return writer;
 }
 
+// The clock to the microsecond: 0.58, not the double nearest to 29 x 0.02.
+double Clock()
+{
+    return std::round(Engine::Core::Time::Now() * 1e6) / 1e6;
+}
+
 void Emit(const TraceLine& line)
 {
     std::string text = "{" + line.Members() + "}";
@@ -130,7 +136,7 @@ void RideTrace::Step(const PlayerController& player)
     }
     auto& self = const_cast<PlayerController&>(player);
     TraceLine line;
-    line.Number("t", Engine::Core::Time::Now());
+    line.Number("t", Clock());
     const Engine::Core::Transform& t = player.GetTransform();
     line.Vector("pos", t.Position()).Quaternion("rot", t.Rotation());
     line.Number("speed", player.Settings().CurrentSpeed());
@@ -149,7 +155,7 @@ void RideTrace::Event(std::string_view name, const TraceLine& data)
         return;
     }
     TraceLine line;
-    line.Number("t", Engine::Core::Time::Now()).Text("event", name);
+    line.Number("t", Clock()).Text("event", name);
     std::string text = "{" + line.Members();
     if (!data.Members().empty()) {
         text += ",";

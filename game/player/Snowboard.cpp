@@ -38,6 +38,14 @@ constexpr float c_groundRayLength = 80.0f;
 
 } // namespace
 
+Snowboard::Snowboard(const Snowboard& other)
+    : Engine::Core::Component(other), RailShiftPosRight(other.RailShiftPosRight),
+      RailShiftPosLeft(other.RailShiftPosLeft), RailCenter(other.RailCenter), RailSparks(other.RailSparks),
+      AirFrontTrail(other.AirFrontTrail), AirBackTrail(other.AirBackTrail), _settingsPath(other._settingsPath),
+      _player(other._player)
+{
+}
+
 void Snowboard::Register(Engine::Core::TypeRegistry& types)
 {
     types.Component<Snowboard>("Snowboard")

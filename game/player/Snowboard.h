@@ -50,6 +50,10 @@ struct RailRay {
 
 class Snowboard final : public Engine::Core::Component {
 public:
+    Snowboard() = default;
+    /// Clones copy the authored fields; contact state and listeners start afresh.
+    Snowboard(const Snowboard& other);
+
     static void Register(Engine::Core::TypeRegistry& types);
 
     // --- Contact flags ---------------------------------------------------------
