@@ -4,6 +4,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/tricks/components/TrickTypes.h"
 
 namespace Game::Boot {
 
@@ -13,6 +14,7 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     Core::RegisterCoreTypes(types);
     Player::RegisterPlayerTypes(types);
     Level::RegisterLevelTypes(types);
+    Tricks::Components::RegisterTrickTypes(types);
 }
 
 } // namespace Game::Boot

@@ -45,6 +45,7 @@ bool IsRunning(SpinFlipState state) { return state == SpinFlipState::Start || st
 void TrickAir::Register(Engine::Core::TypeRegistry& types) { types.Component<TrickAir>("TrickAir"); }
 
 TrickAir::TrickAir() = default;
+TrickAir::TrickAir(const TrickAir& other) : Engine::Core::Component(other) {}
 TrickAir::~TrickAir() = default;
 
 void TrickAir::Awake()

@@ -40,6 +40,8 @@ public:
     static constexpr float c_checkSpinAngle = 180.0f;
 
     TrickAir();
+    /// A clone (of a rider template) starts a fresh jump and binds its own rider.
+    TrickAir(const TrickAir& other);
     ~TrickAir() override;
 
     /// The rider this component reads and acts on; null unbinds. Without one

@@ -17,10 +17,17 @@ void TrickHalfpipeJump::Register(Engine::Core::TypeRegistry& types)
 }
 
 TrickHalfpipeJump::TrickHalfpipeJump() = default;
+TrickHalfpipeJump::TrickHalfpipeJump(const TrickHalfpipeJump& other)
+    : Engine::Core::Component(other), _side(other._side)
+{
+}
 TrickHalfpipeJump::~TrickHalfpipeJump() = default;
 
 void TrickHalfpipeJump::Awake()
 {
+    // Asleep until the board wakes it at a halfpipe lip: left enabled, its
+    // first frame would read the spawn drop as the top of a flight.
+    SetEnabled(false);
     if (_player == nullptr) {
         if (auto* controller = GetComponent<Player::PlayerController>()) {
             _controllerRider = std::make_unique<ControllerRider>(*controller);

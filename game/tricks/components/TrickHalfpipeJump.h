@@ -28,6 +28,8 @@ enum class Sides : int { _Unknown = 0, Left = 1, Right = 2 };
 class TrickHalfpipeJump : public Engine::Core::Component, public Player::IHalfpipeJump {
 public:
     TrickHalfpipeJump();
+    /// A clone binds its own rider.
+    TrickHalfpipeJump(const TrickHalfpipeJump& other);
     ~TrickHalfpipeJump() override;
 
     /// The rider; without one the component binds its object's PlayerController.

@@ -50,6 +50,7 @@ Vec3 LocalPositionOf(const Engine::Core::Handle<Engine::Core::GameObject>& ancho
 } // namespace
 
 TrickRail::TrickRail() = default;
+TrickRail::TrickRail(const TrickRail& other) : Engine::Core::Component(other) {}
 TrickRail::~TrickRail() = default;
 
 void TrickRail::Register(Engine::Core::TypeRegistry& types) { types.Component<TrickRail>("TrickRail"); }

@@ -39,6 +39,8 @@ class TrickAir;
 class TrickRail : public Engine::Core::Component, public Player::IRailTrick {
 public:
     TrickRail();
+    /// A clone has no rail, no slide and its own balance game.
+    TrickRail(const TrickRail& other);
     ~TrickRail() override;
 
     // --- Decisions (pure) ---------------------------------------------------------

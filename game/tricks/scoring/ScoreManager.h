@@ -123,6 +123,8 @@ private:
     /// Adds (int)(style multiplier x points) to the current score.
     void AddPoints(int points);
     void Commit();
+    /// The ride trace's line for a trick that ends (before the reset).
+    void TraceEnd(std::string_view event, const std::string& message) const;
     void Fail();
     void Reset();
     std::string GetMessageSuccess() const;
