@@ -15,6 +15,7 @@
 #include "apps/glacemut/FrameBench.h"
 #include "apps/glacemut/FramePacer.h"
 #include "apps/glacemut/Options.h"
+#include "apps/glacemut/TraceFile.h"
 #include "apps/glacemut/PhysicsDebugView.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/boot/GameStart.h"
 
 #include <cstdint>
@@ -67,6 +69,8 @@ private:
     int StartInput(const std::string& assets);
     void TellInputTheScreen(const Engine::Platform::PixelSize& drawable);
     void SaveRecording();
+    int StartTrace();
+    void StopTrace();
     // FrameLoop.cpp
     LoopPlan PlayPlan() const;
     LoopPlan BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const;
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
     std::unique_ptr<Engine::Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
+    std::unique_ptr<Engine::UI::UISystem> _ui; ///< after the world: leaves it before it dies
     std::unique_ptr<PhysicsDebugView> _debugView;
     std::unique_ptr<Game::Boot::GameStart> _game; ///< the game layer, started before the first scene
     Engine::Render::Image _lastFrame;
@@ -92,6 +97,7 @@ private:
     FramePacer _pacer;
     bool _shutDown = false;
     bool _recordFailed = false;
+    std::unique_ptr<TraceFile> _trace;
     std::string _benchReport;
 };
 

@@ -31,6 +31,7 @@ struct GameOptions {
     std::optional<std::int64_t> BenchFrames; ///< --bench-frames
     std::string InputScript;             ///< --input-script (play an input script; "" = none)
     std::string RecordInput;             ///< --record (write this run's input as an input script; "" = none)
+    std::string TraceFile;               ///< --trace (write the ride's trace, JSON lines; "" = none)
 };
 
 /// What parsing gave: the options, or one line saying what is wrong.

@@ -1,9 +1,12 @@
 #include "game/boot/GameTypes.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/level/Course.h"
+#include "game/level/CourseSceneSource.h"
 #include "game/tricks/components/TrickTypes.h"
 
 namespace Game::Boot {
@@ -14,7 +17,13 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     Core::RegisterCoreTypes(types);
     Player::RegisterPlayerTypes(types);
     Level::RegisterLevelTypes(types);
+    Level::RegisterCourseTypes(types);
     Tricks::Components::RegisterTrickTypes(types);
+}
+
+void AddGameSceneSources(Engine::Core::SceneManager& scenes)
+{
+    scenes.AddSource(std::make_shared<Level::CourseSceneSource>());
 }
 
 } // namespace Game::Boot

@@ -42,7 +42,8 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     _world->MakeCurrent();
     _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
     _physics = std::make_unique<Engine::Physics::PhysicsSystem>(
-        *_world, Engine::Physics::LayerMatrix::Load(Engine::Core::Resources::AssetsDir() + "/settings/PhysicsLayers.json"));
+        *_world,
+        Engine::Physics::LayerMatrix::Load(Engine::Core::Resources::AssetsDir() + "/settings/PhysicsLayers.json"));
 
     Engine::Platform::Input& input = Engine::Platform::Input::Main();
     input.Actions().ReleaseAll();

@@ -33,10 +33,7 @@ void Level::Awake()
     }
 }
 
-void Level::Start()
-{
-    StartRoutine(SpawnRoutine());
-}
+void Level::Start() { StartRoutine(SpawnRoutine()); }
 
 Engine::Core::Routine Level::SpawnRoutine()
 {
@@ -66,14 +63,8 @@ Engine::Core::Routine Level::SpawnRoutine()
 
 namespace Game::Level {
 
-Player::PlayerController* Level::GetPlayer() const
-{
-    return _player.Get();
-}
+Player::PlayerController* Level::GetPlayer() const { return _player.Get(); }
 
-LocationController* Level::Location() const
-{
-    return _location.Get();
-}
+LocationController* Level::Location() const { return _location.Get(); }
 
 } // namespace Game::Level

@@ -16,7 +16,8 @@ void BalancerUI::Register(Engine::Core::TypeRegistry& types)
 
 void BalancerUI::OnEnable()
 {
-    Core::EventsManager::Instance().Subscribe(BalancerEvents::Update, Core::MakeHandler<&BalancerUI::OnBalanceUpdate>(this));
+    Core::EventsManager::Instance().Subscribe(BalancerEvents::Update,
+                                              Core::MakeHandler<&BalancerUI::OnBalanceUpdate>(this));
 }
 
 void BalancerUI::OnDisable()
@@ -38,9 +39,6 @@ float BalancerUI::HandlePosition(float balance, float backWidth, float handleSiz
     return Engine::Math::Clamp((half - handleSize / 2.0f) * balance, -half, half);
 }
 
-void BalancerUI::OnBalanceUpdate(float balance)
-{
-    _handleX = HandlePosition(balance, _backWidth, _handleSize);
-}
+void BalancerUI::OnBalanceUpdate(float balance) { _handleX = HandlePosition(balance, _backWidth, _handleSize); }
 
 } // namespace Game::Player

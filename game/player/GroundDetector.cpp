@@ -47,10 +47,7 @@ Snowboard* GroundDetector::Board()
     return _snowboard.Get();
 }
 
-PlayerController* GroundDetector::Player()
-{
-    return GetComponent<PlayerController>();
-}
+PlayerController* GroundDetector::Player() { return GetComponent<PlayerController>(); }
 
 void GroundDetector::OnEnable()
 {

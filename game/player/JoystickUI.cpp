@@ -39,15 +39,9 @@ void JoystickUI::Close()
     }
 }
 
-JoystickUI* JoystickUI::Current()
-{
-    return g_current;
-}
+JoystickUI* JoystickUI::Current() { return g_current; }
 
-void JoystickUI::OnDestroy()
-{
-    Close();
-}
+void JoystickUI::OnDestroy() { Close(); }
 
 void JoystickUI::Reset()
 {

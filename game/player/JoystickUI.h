@@ -38,7 +38,8 @@ public:
     JoystickUI() = default;
     /// Clones copy the tuning; listeners and touch state start afresh.
     JoystickUI(const JoystickUI& other)
-        : Engine::Core::Component(other), DetectDoubleTapDelaySeconds(other.DetectDoubleTapDelaySeconds),
+        : Engine::Core::Component(other),
+          DetectDoubleTapDelaySeconds(other.DetectDoubleTapDelaySeconds),
           _areaSize(other._areaSize)
     {
     }

@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CameraRig.h"
 #include "game/core/EventsManager.h"
-#include "game/ui/GameMainUIEvents.h"
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerEvents.h"
@@ -18,6 +17,7 @@
 #include "game/player/RideSettings.h"
 #include "game/player/RideTrace.h"
 #include "game/player/Snowboard.h"
+#include "game/ui/GameMainUIEvents.h"
 
 #include <cmath>
 
@@ -43,9 +43,16 @@ PlayerController::PlayerController() = default;
 
 // Clones copy the authored fields; run-time state starts afresh.
 PlayerController::PlayerController(const PlayerController& other)
-    : Engine::Core::Component(other), RigBody(other.RigBody), CenterOfMass(other.CenterOfMass), Child(other.Child),
-      ForwardChild(other.ForwardChild), BackwardChild(other.BackwardChild), CharacterForward(other.CharacterForward),
-      CameraLook(other.CameraLook), ForwardBase(other.ForwardBase), _settingsPath(other._settingsPath)
+    : Engine::Core::Component(other),
+      RigBody(other.RigBody),
+      CenterOfMass(other.CenterOfMass),
+      Child(other.Child),
+      ForwardChild(other.ForwardChild),
+      BackwardChild(other.BackwardChild),
+      CharacterForward(other.CharacterForward),
+      CameraLook(other.CameraLook),
+      ForwardBase(other.ForwardBase),
+      _settingsPath(other._settingsPath)
 {
 }
 
@@ -72,10 +79,7 @@ void PlayerController::Register(Engine::Core::TypeRegistry& types)
 
 // --- Lookups ---------------------------------------------------------------------
 
-Physics::Rigidbody& PlayerController::Body() const
-{
-    return *RigBody;
-}
+Physics::Rigidbody& PlayerController::Body() const { return *RigBody; }
 
 Engine::Core::Transform& PlayerController::ForwardBaseTransform() const
 {
@@ -130,22 +134,17 @@ IHalfpipeJump* PlayerController::TrickHalfpipeJump()
     return _trickHalfpipeJump;
 }
 
-IRailTrick* PlayerController::TrickRail()
-{
-    return GetComponent<IRailTrick>();
-}
+IRailTrick* PlayerController::TrickRail() { return GetComponent<IRailTrick>(); }
 
-IAirTrick* PlayerController::TrickAir()
-{
-    return GetComponent<IAirTrick>();
-}
+IAirTrick* PlayerController::TrickAir() { return GetComponent<IAirTrick>(); }
 
 JoystickUI* PlayerController::Joystick()
 {
     if (!_joystick) {
         if (JoystickUI* joystick = JoystickUI::Current()) {
             _joystick = Engine::Core::Handle<JoystickUI>(*joystick);
-            joystick->OnDoubleTapEvent.Add(Core::MakeHandler<static_cast<void (PlayerController::*)()>(&PlayerController::SwapPose)>(this));
+            joystick->OnDoubleTapEvent.Add(
+                Core::MakeHandler<static_cast<void (PlayerController::*)()>(&PlayerController::SwapPose)>(this));
         }
     }
     return _joystick.Get();
@@ -176,10 +175,7 @@ void PlayerController::Awake()
     RideServices::Sounds().WindPlay(true);
 }
 
-void PlayerController::Start()
-{
-    SetCurrentPose(PoseState::Switch);
-}
+void PlayerController::Start() { SetCurrentPose(PoseState::Switch); }
 
 void PlayerController::OnEnable()
 {
@@ -200,7 +196,8 @@ void PlayerController::OnDisable()
     }
     auto& bus = Core::EventsManager::Instance();
     bus.UnSubscribe(UI::GameMainUIEvents::JumpPressed, Core::MakeHandler<&PlayerController::OnJump>(this));
-    bus.UnSubscribe(UI::GameMainUIEvents::RailsInputPressed, Core::MakeHandler<&PlayerController::OnRailsPressed>(this));
+    bus.UnSubscribe(UI::GameMainUIEvents::RailsInputPressed,
+                    Core::MakeHandler<&PlayerController::OnRailsPressed>(this));
     _groundStates.StateChanged.Remove(Core::MakeHandler<&PlayerController::OnGroundStateChanged>(this));
     if (Snowboard* board = _snowboard.Get()) {
         board->OnGroundChanged.Remove(Core::MakeHandler<&PlayerController::OnGroundChanged>(this));
@@ -297,10 +294,7 @@ void PlayerController::FixedUpdate()
     }
 }
 
-void PlayerController::TraceStep() const
-{
-    RideTrace::Step(*this);
-}
+void PlayerController::TraceStep() const { RideTrace::Step(*this); }
 
 void PlayerController::Turn(bool resetRollPitch)
 {

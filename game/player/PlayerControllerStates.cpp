@@ -39,8 +39,8 @@ void PlayerController::InputToState()
         return;
     }
     JoystickUI* joystick = Joystick();
-    const bool deflected = joystick != nullptr && Math::Dot(Vec3(joystick->StickDirection, 0.0f),
-                                                            Vec3(joystick->StickDirection, 0.0f)) > 0.0f;
+    const bool deflected = joystick != nullptr &&
+                           Math::Dot(Vec3(joystick->StickDirection, 0.0f), Vec3(joystick->StickDirection, 0.0f)) > 0.0f;
     if (deflected && !board->IsHitToWall()) {
         _movementTimeCounter = 0.0f;
         if (!_groundStates.CheckState(PGS::Braking) && joystick->VerticalDragState == VerticalAxis::Up) {

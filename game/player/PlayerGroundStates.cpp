@@ -54,9 +54,12 @@ std::string ToString(PlayerGroundStates state)
 const char* ToString(GroundCheckStates state)
 {
     switch (state) {
-    case GroundCheckStates::InAir: return "InAir";
-    case GroundCheckStates::Grounded: return "Grounded";
-    case GroundCheckStates::None: break;
+    case GroundCheckStates::InAir:
+        return "InAir";
+    case GroundCheckStates::Grounded:
+        return "Grounded";
+    case GroundCheckStates::None:
+        break;
     }
     return "None";
 }
@@ -64,9 +67,12 @@ const char* ToString(GroundCheckStates state)
 const char* ToString(PoseState pose)
 {
     switch (pose) {
-    case PoseState::Regular: return "Regular";
-    case PoseState::Switch: return "Switch";
-    case PoseState::None: break;
+    case PoseState::Regular:
+        return "Regular";
+    case PoseState::Switch:
+        return "Switch";
+    case PoseState::None:
+        break;
     }
     return "None";
 }

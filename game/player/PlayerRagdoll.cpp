@@ -8,15 +8,9 @@
 
 namespace Game::Player {
 
-void PlayerRagdoll::Register(Engine::Core::TypeRegistry& types)
-{
-    types.Component<PlayerRagdoll>("PlayerRagdoll");
-}
+void PlayerRagdoll::Register(Engine::Core::TypeRegistry& types) { types.Component<PlayerRagdoll>("PlayerRagdoll"); }
 
-void PlayerRagdoll::Init(PlayerController* player)
-{
-    _player = Engine::Core::Handle<PlayerController>(player);
-}
+void PlayerRagdoll::Init(PlayerController* player) { _player = Engine::Core::Handle<PlayerController>(player); }
 
 void PlayerRagdoll::OnTriggerEnter(const Engine::Physics::Contact& contact)
 {

@@ -28,7 +28,8 @@ PlayerController& PlayerSpawner::SpawnPlayer(const Engine::Core::GameObject& pla
     auto* player = rider.GetComponent<PlayerController>();
     if (player == nullptr) {
         GetWorld().Destroy(rider);
-        throw std::runtime_error("(spawner) the rider template \"" + playerPrefab.Name() + "\" has no PlayerController");
+        throw std::runtime_error("(spawner) the rider template \"" + playerPrefab.Name() +
+                                 "\" has no PlayerController");
     }
     player->Location = location;
     if (cam != nullptr) {

@@ -16,10 +16,9 @@ namespace Game::Player {
 void RegisterPlayerTypes(Engine::Core::TypeRegistry& types)
 {
     using Tricks::RailType;
-    types.Enum<RailType>("RailType", {{"Right", RailType::Right},
-                                      {"Left", RailType::Left},
-                                      {"Up", RailType::Up},
-                                      {"Forward", RailType::Forward}});
+    types.Enum<RailType>(
+        "RailType",
+        {{"Right", RailType::Right}, {"Left", RailType::Left}, {"Up", RailType::Up}, {"Forward", RailType::Forward}});
     PlayerController::Register(types);
     GroundDetector::Register(types);
     Snowboard::Register(types);

@@ -91,10 +91,7 @@ Vec3 RailPath::DirectionAt(float distance) const
     return Math::Normalize(_points[i + 1] - _points[i]);
 }
 
-Math::Quat RailPath::RotationAt(float distance) const
-{
-    return Math::LookRotation(DirectionAt(distance));
-}
+Math::Quat RailPath::RotationAt(float distance) const { return Math::LookRotation(DirectionAt(distance)); }
 
 void Rails::Register(Engine::Core::TypeRegistry& types)
 {
@@ -119,8 +116,8 @@ void Rails::Awake()
         const Vec3 p0 = _path[i == 0 ? 0 : i - 1];
         const Vec3 p3 = _path[std::min(i + 2, _path.size() - 1)];
         for (int s = 0; s < samples; ++s) {
-            world.push_back(t.TransformPoint(CatmullRom(p0, _path[i], _path[i + 1], p3,
-                                                        static_cast<float>(s) / static_cast<float>(samples))));
+            world.push_back(t.TransformPoint(
+                CatmullRom(p0, _path[i], _path[i + 1], p3, static_cast<float>(s) / static_cast<float>(samples))));
         }
     }
     if (!_path.empty()) {

@@ -44,21 +44,23 @@ ScreenRect RideInput::RectOf(Control control, const Vec2& screen)
     const float button = 0.20f * h;
     const float small = 0.15f * h;
     switch (control) {
-    case Control::Stick: return Square(margin + stick / 2.0f, h - margin - stick / 2.0f, stick);
-    case Control::Jump: return Square(screen.x - margin - button / 2.0f, h - margin - button / 2.0f, button);
+    case Control::Stick:
+        return Square(margin + stick / 2.0f, h - margin - stick / 2.0f, stick);
+    case Control::Jump:
+        return Square(screen.x - margin - button / 2.0f, h - margin - button / 2.0f, button);
     case Control::Rail:
         return Square(screen.x - margin - button * 1.6f, h - margin - button * 1.5f, button);
-    case Control::GrabLeft: return Square(margin + stick + margin + small / 2.0f, h - margin - small * 1.7f, small);
-    case Control::GrabRight: return Square(margin + stick + margin + small / 2.0f, h - margin - small / 2.0f, small);
-    case Control::None: break;
+    case Control::GrabLeft:
+        return Square(margin + stick + margin + small / 2.0f, h - margin - small * 1.7f, small);
+    case Control::GrabRight:
+        return Square(margin + stick + margin + small / 2.0f, h - margin - small / 2.0f, small);
+    case Control::None:
+        break;
     }
     return {};
 }
 
-void RideInput::Awake()
-{
-    Joystick();
-}
+void RideInput::Awake() { Joystick(); }
 
 JoystickUI* RideInput::Joystick()
 {
@@ -101,7 +103,8 @@ void RideInput::HandlePointers(const Vec2& screen)
             TouchControlsVisible = true;
             finger.Pointer = event.Pointer;
             finger.Held = Control::None;
-            for (Control control : {Control::Stick, Control::Jump, Control::Rail, Control::GrabLeft, Control::GrabRight}) {
+            for (Control control :
+                 {Control::Stick, Control::Jump, Control::Rail, Control::GrabLeft, Control::GrabRight}) {
                 if (Contains(RectOf(control, screen), event.Position)) {
                     finger.Held = control;
                     break;

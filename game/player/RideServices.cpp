@@ -25,14 +25,8 @@ ITricksState* (*RideServices::CreateTricksManager)(IScoreHooks*) = nullptr;
 void (*RideServices::DestroyTricksManager)(ITricksState*) = nullptr;
 void (*RideServices::ShowLetter)(int) = nullptr;
 
-IRideSounds& RideServices::Sounds()
-{
-    return *g_sounds;
-}
+IRideSounds& RideServices::Sounds() { return *g_sounds; }
 
-void RideServices::SetSounds(IRideSounds* sounds)
-{
-    g_sounds = sounds != nullptr ? sounds : &g_silent;
-}
+void RideServices::SetSounds(IRideSounds* sounds) { g_sounds = sounds != nullptr ? sounds : &g_silent; }
 
 } // namespace Game::Player

@@ -50,8 +50,8 @@ PlayerSettings& RideSettings::Player(const std::string& path)
         return *found->second;
     }
     const std::string file = FileOf(path);
-    auto settings =
-        std::make_unique<PlayerSettings>(PlayerSettings::Parse(ReadText(path, file), Engine::Core::Resources::DisplayName(file)));
+    auto settings = std::make_unique<PlayerSettings>(
+        PlayerSettings::Parse(ReadText(path, file), Engine::Core::Resources::DisplayName(file)));
     return *cache.emplace(path, std::move(settings)).first->second;
 }
 

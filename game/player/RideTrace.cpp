@@ -20,10 +20,7 @@ RideTrace::Writer& TheWriter()
 }
 
 // The clock to the microsecond: 0.58, not the double nearest to 29 x 0.02.
-double Clock()
-{
-    return std::round(Engine::Core::Time::Now() * 1e6) / 1e6;
-}
+double Clock() { return std::round(Engine::Core::Time::Now() * 1e6) / 1e6; }
 
 void Emit(const TraceLine& line)
 {
@@ -53,9 +50,8 @@ void TraceLine::AppendNumber(double value)
     // simulation's numbers, doubles for the clocks.
     char buffer[40];
     const float single = static_cast<float>(value);
-    const auto result = static_cast<double>(single) == value
-                            ? std::to_chars(buffer, buffer + sizeof buffer, single)
-                            : std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = static_cast<double>(single) == value ? std::to_chars(buffer, buffer + sizeof buffer, single)
+                                                             : std::to_chars(buffer, buffer + sizeof buffer, value);
     _text.append(buffer, result.ptr);
 }
 
@@ -119,15 +115,9 @@ TraceLine& TraceLine::Quaternion(std::string_view key, const Engine::Math::Quat&
     return *this;
 }
 
-void RideTrace::SetWriter(Writer writer)
-{
-    TheWriter() = std::move(writer);
-}
+void RideTrace::SetWriter(Writer writer) { TheWriter() = std::move(writer); }
 
-bool RideTrace::Enabled()
-{
-    return static_cast<bool>(TheWriter());
-}
+bool RideTrace::Enabled() { return static_cast<bool>(TheWriter()); }
 
 void RideTrace::Step(const PlayerController& player)
 {

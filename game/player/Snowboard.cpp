@@ -27,10 +27,7 @@ using Engine::Physics::PhysicsSystem;
 
 namespace {
 
-const char* BoolText(bool value)
-{
-    return value ? "True" : "False";
-}
+const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 // Reach of the wall sweeps and the ground ray; the flags use the tuned distances.
 constexpr float c_obstacleSweepLength = 10.0f;
@@ -39,9 +36,14 @@ constexpr float c_groundRayLength = 80.0f;
 } // namespace
 
 Snowboard::Snowboard(const Snowboard& other)
-    : Engine::Core::Component(other), RailShiftPosRight(other.RailShiftPosRight),
-      RailShiftPosLeft(other.RailShiftPosLeft), RailCenter(other.RailCenter), RailSparks(other.RailSparks),
-      AirFrontTrail(other.AirFrontTrail), AirBackTrail(other.AirBackTrail), _settingsPath(other._settingsPath),
+    : Engine::Core::Component(other),
+      RailShiftPosRight(other.RailShiftPosRight),
+      RailShiftPosLeft(other.RailShiftPosLeft),
+      RailCenter(other.RailCenter),
+      RailSparks(other.RailSparks),
+      AirFrontTrail(other.AirFrontTrail),
+      AirBackTrail(other.AirBackTrail),
+      _settingsPath(other._settingsPath),
       _player(other._player)
 {
 }
@@ -69,15 +71,9 @@ PlayerController* Snowboard::Player()
     return _player.Get();
 }
 
-void Snowboard::Awake()
-{
-    _settings = &RideSettings::Snowboard(_settingsPath);
-}
+void Snowboard::Awake() { _settings = &RideSettings::Snowboard(_settingsPath); }
 
-void Snowboard::Start()
-{
-    UpdateProbes();
-}
+void Snowboard::Start() { UpdateProbes(); }
 
 void Snowboard::SetGrounded(bool value)
 {
@@ -168,10 +164,7 @@ void Snowboard::TrailsAirSet(bool start, float turn)
     }
 }
 
-bool Snowboard::HasGroundTrail() const
-{
-    return static_cast<bool>(_groundTrail);
-}
+bool Snowboard::HasGroundTrail() const { return static_cast<bool>(_groundTrail); }
 
 void Snowboard::TrailGroundSet(bool move, float /*turn*/)
 {
@@ -248,7 +241,8 @@ void Snowboard::CheckObstacles()
     const Engine::Physics::Rigidbody* self = player != nullptr ? player->RigBody.Get() : nullptr;
     const std::uint32_t mask = GameConstants::Instance().ObstaclesLayer;
     for (const SphereRay& probe : _obstacles) {
-        const auto hit = physics.SphereCast(probe.Origin, probe.Radius, probe.Direction, c_obstacleSweepLength, mask, self);
+        const auto hit =
+            physics.SphereCast(probe.Origin, probe.Radius, probe.Direction, c_obstacleSweepLength, mask, self);
         if (hit) {
             const Engine::Core::GameObject* object = PhysicsSystem::ObjectOf(*hit->Collider);
             const bool near = hit->Distance <= _settings->ObstaclesCheckLen;

@@ -14,7 +14,10 @@ public:
     /// Frames are counted at 60 per second from the script's start.
     static std::uint64_t Frame(double seconds) { return static_cast<std::uint64_t>(seconds * 60.0 + 0.5); }
 
-    Script& KeyDown(double at, SDL_Scancode key) { return Add(at, Key(Engine::Platform::InputEventKind::KeyDown, key)); }
+    Script& KeyDown(double at, SDL_Scancode key)
+    {
+        return Add(at, Key(Engine::Platform::InputEventKind::KeyDown, key));
+    }
     Script& KeyUp(double at, SDL_Scancode key) { return Add(at, Key(Engine::Platform::InputEventKind::KeyUp, key)); }
     /// A key held from `at` for `seconds`.
     Script& Hold(double at, double seconds, SDL_Scancode key) { return KeyDown(at, key).KeyUp(at + seconds, key); }
