@@ -215,10 +215,11 @@ void TrickRail::Init_IsFromFace()
 {
     const Player::Snowboard* board = Board();
     const Vec3 hitPoint = board != nullptr && board->IsAnyRailsBesideHitInfo ? board->IsAnyRailsBesideHitInfo->Point
-                                                                              : GetTransform().Position();
+                                                                             : GetTransform().Position();
     toRail = hitPoint - GetTransform().Position();
     const Engine::Core::GameObject* child = Player().Child.Get();
-    const Vec3 forward = child != nullptr ? M::Forward(child->GetTransform().Rotation()) : M::Forward(GetTransform().Rotation());
+    const Vec3 forward =
+        child != nullptr ? M::Forward(child->GetTransform().Rotation()) : M::Forward(GetTransform().Rotation());
     float dot = 0.0f;
     _isFromFace = IsFromFace(forward, toRail, &dot);
     Log::Info(std::string("(trickRail::IsFromFace_Init) From ") + (_isFromFace ? "FACE" : "BACK") +
@@ -337,8 +338,8 @@ void TrickRail::MoveOn(float pitch, const Vec3& p, const Quat& q)
     player.SetTurnSpeed(euler.y);
     _turnRot = M::AngleAxis(euler.y, c_up);
     _rollRot = M::AngleAxis(euler.x, c_forward);
-    const Quat target = player.StartRotation * M::AngleAxis(player.Settings().RailsTiltAngle * pitch, c_right) *
-                        _turnRot * _rollRot;
+    const Quat target =
+        player.StartRotation * M::AngleAxis(player.Settings().RailsTiltAngle * pitch, c_right) * _turnRot * _rollRot;
     if (body != nullptr) {
         body->SetRotation(M::Slerp(body->Rotation(), target, dt * player.Settings().RailsMoveSmoothSpeed));
         body->SetPosition(p + ShiftSliding);

@@ -47,7 +47,8 @@ public:
     /// The slide the stick asks for: up Nose, down Tail, left Board, right Lip, else 50-50.
     static RailSlidingTypes SlidingTypeFor(Player::VerticalAxis vertical, Player::HorizontalAxis horizontal);
     /// Front side when the visual rider's back points at the rail: dot(-forward, toRail) > 0.
-    static bool IsFromFace(const Engine::Math::Vec3& visualForward, const Engine::Math::Vec3& toRail, float* dot = nullptr);
+    static bool IsFromFace(const Engine::Math::Vec3& visualForward, const Engine::Math::Vec3& toRail,
+                           float* dot = nullptr);
     /// Where the rider sits on the rail and where the sparks fly, from the board's two rail anchors.
     struct Shifts {
         Engine::Math::Vec3 Sliding{0.0f};

@@ -27,9 +27,12 @@ Model::RideStat& NewRide(Model::PlayerModel& model, std::string_view sceneName)
 const char* CoinName(CoinType type)
 {
     switch (type) {
-    case CoinType::Apple: return "Apple";
-    case CoinType::Pumpkin: return "Pumpkin";
-    case CoinType::Cheese: return "Cheese";
+    case CoinType::Apple:
+        return "Apple";
+    case CoinType::Pumpkin:
+        return "Pumpkin";
+    case CoinType::Cheese:
+        return "Cheese";
     }
     return "Unknown";
 }
@@ -289,7 +292,8 @@ void ScoreManager::TraceEnd(std::string_view event, const std::string& message) 
     Player::TraceLine line;
     line.Number("score", _currentScore).Text("message", message);
     if (_statTrickCurrent && !_statTrickCurrent->Elements.empty()) {
-        line.Text("title", _statTrickCurrent->Title()).Number("elements", static_cast<double>(_statTrickCurrent->Elements.size()));
+        line.Text("title", _statTrickCurrent->Title())
+            .Number("elements", static_cast<double>(_statTrickCurrent->Elements.size()));
     }
     Player::RideTrace::Event(event, line);
 }

@@ -52,7 +52,8 @@ TEST_P(TrickHalfpipeJumpTest, TheSideFollowsTheYawAtTheTop)
     EXPECT_EQ(_rider.HalfpipeDowns, 1);
     EXPECT_FALSE(_jump->Enabled());
     EXPECT_TRUE(_log.Contains("TrickHalfpipeJump DISABLE"));
-    EXPECT_EQ(_jump->Side(), side == Sides::Right ? Game::Player::HalfpipeSide::Right : Game::Player::HalfpipeSide::Left);
+    EXPECT_EQ(_jump->Side(),
+              side == Sides::Right ? Game::Player::HalfpipeSide::Right : Game::Player::HalfpipeSide::Left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Yaws, TrickHalfpipeJumpTest,

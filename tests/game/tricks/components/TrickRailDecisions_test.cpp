@@ -8,10 +8,10 @@ namespace TrickComponentsTest {
 namespace {
 
 using namespace Game::Tricks;
+using Engine::Math::Vec3;
 using Game::Player::HorizontalAxis;
 using Game::Player::VerticalAxis;
 using Game::Tricks::Components::TrickRail;
-using Engine::Math::Vec3;
 
 struct SlideCase {
     VerticalAxis Vertical;
@@ -71,25 +71,24 @@ TEST_P(ShiftsFromAnchors, PickTheAnchorBySlideSideAndStance)
     EXPECT_FLOAT_EQ(shifts.Sparks.z, 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShiftsFromAnchors,
-    ::testing::Values(
-        // 50-50: the anchor by stance, x dropped (the board straddles the rail), y kept.
-        ShiftCase{RailSlidingTypes::Slide5050, true, false, 0.0f, 0.05f, 0.3f},
-        ShiftCase{RailSlidingTypes::Slide5050, false, true, 0.0f, 0.05f, -0.3f},
-        ShiftCase{RailSlidingTypes::SlideNoise, true, false, -0.3f, -0.15f, -0.3f},
-        ShiftCase{RailSlidingTypes::SlideNoise, true, true, 0.3f, -0.15f, 0.3f},
-        ShiftCase{RailSlidingTypes::SlideNoise, false, false, 0.3f, -0.15f, -0.3f},
-        ShiftCase{RailSlidingTypes::SlideNoise, false, true, -0.3f, -0.15f, 0.3f},
-        ShiftCase{RailSlidingTypes::SlideLip, true, false, 0.3f, -0.15f, -0.3f},
-        ShiftCase{RailSlidingTypes::SlideLip, true, true, -0.3f, -0.15f, 0.3f},
-        ShiftCase{RailSlidingTypes::SlideLip, false, false, -0.3f, -0.15f, -0.3f},
-        ShiftCase{RailSlidingTypes::SlideLip, false, true, 0.3f, -0.15f, 0.3f},
-        ShiftCase{RailSlidingTypes::SlideTail, true, false, -0.3f, -0.15f, 0.3f},
-        ShiftCase{RailSlidingTypes::SlideTail, true, true, 0.3f, -0.15f, -0.3f},
-        ShiftCase{RailSlidingTypes::SlideTail, false, false, 0.3f, -0.15f, 0.3f},
-        ShiftCase{RailSlidingTypes::SlideTail, false, true, -0.3f, -0.15f, -0.3f},
-        ShiftCase{RailSlidingTypes::SlideBoard, true, false, 0.0f, -0.15f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Table, ShiftsFromAnchors,
+                         ::testing::Values(
+                             // 50-50: the anchor by stance, x dropped (the board straddles the rail), y kept.
+                             ShiftCase{RailSlidingTypes::Slide5050, true, false, 0.0f, 0.05f, 0.3f},
+                             ShiftCase{RailSlidingTypes::Slide5050, false, true, 0.0f, 0.05f, -0.3f},
+                             ShiftCase{RailSlidingTypes::SlideNoise, true, false, -0.3f, -0.15f, -0.3f},
+                             ShiftCase{RailSlidingTypes::SlideNoise, true, true, 0.3f, -0.15f, 0.3f},
+                             ShiftCase{RailSlidingTypes::SlideNoise, false, false, 0.3f, -0.15f, -0.3f},
+                             ShiftCase{RailSlidingTypes::SlideNoise, false, true, -0.3f, -0.15f, 0.3f},
+                             ShiftCase{RailSlidingTypes::SlideLip, true, false, 0.3f, -0.15f, -0.3f},
+                             ShiftCase{RailSlidingTypes::SlideLip, true, true, -0.3f, -0.15f, 0.3f},
+                             ShiftCase{RailSlidingTypes::SlideLip, false, false, -0.3f, -0.15f, -0.3f},
+                             ShiftCase{RailSlidingTypes::SlideLip, false, true, 0.3f, -0.15f, 0.3f},
+                             ShiftCase{RailSlidingTypes::SlideTail, true, false, -0.3f, -0.15f, 0.3f},
+                             ShiftCase{RailSlidingTypes::SlideTail, true, true, 0.3f, -0.15f, -0.3f},
+                             ShiftCase{RailSlidingTypes::SlideTail, false, false, 0.3f, -0.15f, 0.3f},
+                             ShiftCase{RailSlidingTypes::SlideTail, false, true, -0.3f, -0.15f, -0.3f},
+                             ShiftCase{RailSlidingTypes::SlideBoard, true, false, 0.0f, -0.15f, 0.0f}));
 
 } // namespace
 } // namespace TrickComponentsTest

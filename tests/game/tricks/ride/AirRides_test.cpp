@@ -49,7 +49,8 @@ TEST(AirRides, CoinsInTheAirThenACrashedLandingKeepTheCoins)
     EXPECT_EQ(ride.Ride().Score(), 85) << "the coins stay, the failed trick adds nothing";
     EXPECT_EQ(ride.Events().back(), "TrickFailed");
     ASSERT_EQ(ride.TraceEvents("trickFailed").size(), 1u);
-    EXPECT_THAT(ride.Score().FailedMessage(), ::testing::EndsWith(" -" + std::to_string(85 + ride.Ride().Tricks[0].Score())));
+    EXPECT_THAT(ride.Score().FailedMessage(),
+                ::testing::EndsWith(" -" + std::to_string(85 + ride.Ride().Tricks[0].Score())));
 }
 
 TEST(AirRides, AFlipReleasedBefore180CountsNothingAndLandsClean)
@@ -90,7 +91,8 @@ TEST(AirRides, ADoubleBackflipWithAGrabOffTheBigKicker)
     EXPECT_THAT(ride.TraceEvents("crash"), IsEmpty());
     EXPECT_THAT(ride.Tricks(), ElementsAre("Success Double BackFlip Indy"));
     ASSERT_EQ(ride.Ride().Tricks.size(), 1u);
-    EXPECT_EQ(ride.Ride().Tricks[0].Score(), 200 + 100 + 50) << "the first flip under a fresh grab, the grab, the second flip";
+    EXPECT_EQ(ride.Ride().Tricks[0].Score(), 200 + 100 + 50)
+        << "the first flip under a fresh grab, the grab, the second flip";
 }
 
 struct GrabCase {
@@ -119,10 +121,8 @@ TEST_P(EveryGrab, IsRecordedWithItsName)
 INSTANTIATE_TEST_SUITE_P(DirectionsAndButtons, EveryGrab,
                          ::testing::Values(GrabCase{SDL_SCANCODE_UNKNOWN, c_grab1, "Indy"},
                                            GrabCase{SDL_SCANCODE_UNKNOWN, c_grab2, "Method"},
-                                           GrabCase{c_left, c_grab1, "The Rocket"},
-                                           GrabCase{c_left, c_grab2, "Melon"},
-                                           GrabCase{c_right, c_grab1, "Crail"},
-                                           GrabCase{c_right, c_grab2, "Mute"},
+                                           GrabCase{c_left, c_grab1, "The Rocket"}, GrabCase{c_left, c_grab2, "Melon"},
+                                           GrabCase{c_right, c_grab1, "Crail"}, GrabCase{c_right, c_grab2, "Mute"},
                                            GrabCase{c_forward, c_grab1, "Squirrel Grab"},
                                            GrabCase{c_forward, c_grab2, "Nose Grab"},
                                            GrabCase{c_back, c_grab1, "Tail Grab"},

@@ -30,8 +30,8 @@ TEST(HalfpipeRide, AJumpOutOfTheWallDecidesTheSideAndCarriesASpin)
             }
         }
     }
-    EXPECT_THAT(states, ElementsAre("(groundStates) HalfpipeJump", "TrickHalfpipeJump ENABLE", "(groundStates) HalfpipeDown",
-                                    "TrickHalfpipeJump DISABLE"));
+    EXPECT_THAT(states, ElementsAre("(groundStates) HalfpipeJump", "TrickHalfpipeJump ENABLE",
+                                    "(groundStates) HalfpipeDown", "TrickHalfpipeJump DISABLE"));
 
     Game::Player::PlayerController* player = ride.Simulation().Player();
     ASSERT_NE(player, nullptr);

@@ -70,19 +70,17 @@ TEST_P(EverySlide, RidesToTheEndOfTheRail)
     EXPECT_EQ(ride.TraceEvents("railOn").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(StickAndStance, EverySlide,
-                         ::testing::Values(SlideCase{c_forward, false, "BS Nose Slide"},
-                                           SlideCase{c_back, false, "BS Tail Slide"},
-                                           SlideCase{c_left, false, "BS Board Slide"},
-                                           // The rail's hit point lies a little behind the rider on the curved rail and
-                                           // a little ahead on the straight one, so the sides swap there.
-                                           SlideCase{c_right, false, "FS Lip Slide", "RailCurve", 2.45, 0.12},
-                                           SlideCase{SDL_SCANCODE_UNKNOWN, false, "BS 50 50"},
-                                           SlideCase{c_forward, true, "FS Nose Slide"},
-                                           SlideCase{c_back, true, "FS Tail Slide"},
-                                           SlideCase{c_left, true, "FS Board Slide"},
-                                           SlideCase{c_right, true, "BS Lip Slide", "RailCurve", 2.45, 0.12},
-                                           SlideCase{SDL_SCANCODE_UNKNOWN, true, "FS 50 50"}));
+INSTANTIATE_TEST_SUITE_P(
+    StickAndStance, EverySlide,
+    ::testing::Values(SlideCase{c_forward, false, "BS Nose Slide"}, SlideCase{c_back, false, "BS Tail Slide"},
+                      SlideCase{c_left, false, "BS Board Slide"},
+                      // The rail's hit point lies a little behind the rider on the curved rail and
+                      // a little ahead on the straight one, so the sides swap there.
+                      SlideCase{c_right, false, "FS Lip Slide", "RailCurve", 2.45, 0.12},
+                      SlideCase{SDL_SCANCODE_UNKNOWN, false, "BS 50 50"}, SlideCase{c_forward, true, "FS Nose Slide"},
+                      SlideCase{c_back, true, "FS Tail Slide"}, SlideCase{c_left, true, "FS Board Slide"},
+                      SlideCase{c_right, true, "BS Lip Slide", "RailCurve", 2.45, 0.12},
+                      SlideCase{SDL_SCANCODE_UNKNOWN, true, "FS 50 50"}));
 
 TEST(RailRides, JumpingOffBeforeTheEndFailsTheSlide)
 {

@@ -89,9 +89,9 @@ TEST(TaskEval, TheToolAnswersAsTheGameOnSavedRides)
     for (const std::string& condition : conditions) {
         const bool game = Game::Level::Processor::Process(condition, level.Rides);
         holding += game ? 1 : 0;
-        const std::string tool = ToolLine({"task", "eval", "--profile", file.string(), "--level", "TestTricks",
-                                           "--condition", condition},
-                                          dir / "eval.out");
+        const std::string tool =
+            ToolLine({"task", "eval", "--profile", file.string(), "--level", "TestTricks", "--condition", condition},
+                     dir / "eval.out");
         EXPECT_EQ(tool, game ? "true" : "false") << condition;
     }
     EXPECT_GT(holding, 2) << "a comparison where nothing holds would prove little";
