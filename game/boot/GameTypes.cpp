@@ -9,6 +9,7 @@
 #include "game/level/CourseSceneSource.h"
 #include "game/player/PlayerModelTypes.h"
 #include "game/services/SoundManager.h"
+#include "game/tricks/components/TrickTypes.h"
 
 namespace Game::Boot {
 
@@ -21,6 +22,7 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     Level::RegisterCourseTypes(types);
     Player::RegisterRiderModelTypes(types);
     Services::SoundManager::Register(types);
+    Tricks::Components::RegisterTrickTypes(types);
 }
 
 void AddGameSceneSources(Engine::Core::SceneManager& scenes)

@@ -14,6 +14,7 @@
 // Main thread only.
 #include "engine/core/Routine.h"
 #include "engine/math/Types.h"
+#include "game/tricks/TrickVocabulary.h"
 
 #include <string>
 
@@ -95,6 +96,13 @@ public:
     virtual void AnimateBrake(bool value) = 0;
     virtual void Falldown() = 0;
     virtual void Standup() = 0;
+    // The trick components' poses; a driver without them shows none.
+    /// Tricks run in the air, with the stick's x as the spin direction.
+    virtual void SetTricksStarted(bool /*started*/, float /*direction*/) {}
+    /// A grab is shown (or hidden with GrabTypes::None).
+    virtual void AnimateGrab(bool /*grab*/, Tricks::GrabTypes /*type*/) {}
+    /// The rail pose of a slide, leaning by the balance.
+    virtual void RailSliding(Tricks::RailSlidingTypes /*type*/, bool /*isFromFace*/, bool /*start*/, float /*pitch*/) {}
 };
 
 /// The outfit dresser on a rider model or rag-doll.

@@ -160,6 +160,21 @@ void RideInput::HandleActions()
     JoystickUI* joystick = Joystick();
     auto& bus = Core::EventsManager::Instance();
 
+    // The grab buttons before the stick: the stick's processing picks the
+    // grab direction, which must see a button pressed in this same frame.
+    if (joystick != nullptr) {
+        const bool left = actions.IsHeld(InputAction::Grab1);
+        if (left || _grabLeftHeldLastFrame) {
+            joystick->OnGrabLeftButtonPressed(left);
+        }
+        _grabLeftHeldLastFrame = left;
+        const bool right = actions.IsHeld(InputAction::Grab2);
+        if (right || _grabRightHeldLastFrame) {
+            joystick->OnGrabRightButtonPressed(right);
+        }
+        _grabRightHeldLastFrame = right;
+    }
+
     const Vec2 stick = actions.Stick();
     const bool deflected = stick.x != 0.0f || stick.y != 0.0f;
     if (joystick != nullptr) {
@@ -188,19 +203,6 @@ void RideInput::HandleActions()
         bus.Publish(GameMainUIEvents::RailsInputPressed, false);
     }
     _railHeldLastFrame = rail;
-
-    if (joystick != nullptr) {
-        const bool left = actions.IsHeld(InputAction::Grab1);
-        if (left || _grabLeftHeldLastFrame) {
-            joystick->OnGrabLeftButtonPressed(left);
-        }
-        _grabLeftHeldLastFrame = left;
-        const bool right = actions.IsHeld(InputAction::Grab2);
-        if (right || _grabRightHeldLastFrame) {
-            joystick->OnGrabRightButtonPressed(right);
-        }
-        _grabRightHeldLastFrame = right;
-    }
 }
 
 } // namespace Game::Player

@@ -167,6 +167,10 @@ def rider():
               "Child": {"ref": "visual"}, "ForwardChild": {"ref": "front"}, "BackwardChild": {"ref": "back"},
               "CharacterForward": {"ref": "facing"}, "CameraLook": {"ref": "look"}, "ForwardBase": {"ref": "base"}},
              {"type": "GroundDetector", "snowboard": {"ref": "board"}},
+             # The trick components: air tricks, rail slides, the halfpipe top.
+             {"type": "TrickAir"},
+             {"type": "TrickRail"},
+             {"type": "TrickHalfpipeJump"},
          ]},
         {"id": "base", "name": "ForwardBase", "parent": "root"},
         {"id": "com", "name": "CenterOfMass", "parent": "root", "position": [0, 0.3, 0]},
