@@ -5,6 +5,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
+#include "game/player/PlayerModelTypes.h"
 
 namespace Game::Boot {
 
@@ -13,6 +14,7 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     // files name.
     Core::RegisterCoreTypes(types);
     Level::RegisterCourseTypes(types);
+    Player::RegisterRiderModelTypes(types);
 }
 
 void AddGameSceneSources(Engine::Core::SceneManager& scenes)
