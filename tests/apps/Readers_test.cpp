@@ -88,6 +88,8 @@ TEST_P(GameReaders, RefuseTheEntryAtOnceWithItsReason)
     }
     const Testing::ProcessResult run = Testing::RunProcess(args, root / "run");
     ASSERT_FALSE(run.TimedOut) << "the game did not finish";
+    RecordProperty("seconds", std::to_string(run.Seconds));
+    RecordProperty("peak_kb", std::to_string(run.PeakKilobytes));
     EXPECT_EQ(run.Exit, c.Exit) << run.Err;
 
     std::string reason;

@@ -58,6 +58,8 @@ TEST_P(SceneBounds, BadValueFailsTheLoadNamingTheField)
                              (root / "assets").string(), "--data-dir", (root / "data").string()},
                             root / "run");
     ASSERT_FALSE(run.TimedOut) << "the game did not finish";
+    RecordProperty("seconds", std::to_string(run.Seconds));
+    RecordProperty("peak_kb", std::to_string(run.PeakKilobytes));
     EXPECT_EQ(run.Exit, 1) << run.Err;
     const std::string line = "glacemut: cannot load scene \"Probe\": assets/scenes/Probe.json: " + c.Message + "\n";
     ASSERT_GE(run.Err.size(), line.size()) << run.Err;
