@@ -125,6 +125,7 @@ TEST(ToolReadersTest, RefuseWhatIsNotARegularFileOrTooLarge)
             {{"rides", "--profile", input.File, "--level", "Level_1"}, input.Profile},
             {{"task", "eval", "--profile", input.File, "--level", "Level_1", "--condition", "true"}, input.Profile},
             {{"tasks", "check", input.File}, input.Data},
+            {{"level", "check", input.File}, input.Data},
         };
         for (const auto& [args, message] : runs) {
             const Result r = RunTool(args);
