@@ -158,6 +158,9 @@ int GameRunner::StartWorld(const std::string& assets) {
     if (const int failed = StartInput(assets); failed != c_exitOk) {
         return failed;
     }
+    if (const int failed = StartTrace(); failed != c_exitOk) {
+        return failed;
+    }
     try {
         _physics = std::make_unique<Engine::Physics::PhysicsSystem>(
             *_world, Engine::Physics::LayerMatrix::Load(assets + "/settings/PhysicsLayers.json"));

@@ -152,6 +152,12 @@ const std::vector<OptionSpec>& OptionTable() {
              o.SkipPasses = v;
              return std::string();
          }},
+        {"--trace", "FILE", "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a file name");
+             o.TraceFile = v;
+             return std::string();
+         }},
         {"--help", "", "print this help and exit",
          [](GameOptions& o, const std::string&) { o.Help = true; return std::string(); }},
     };

@@ -38,6 +38,7 @@ struct GameOptions {
     std::string Quality;                 ///< --quality (low, medium, high; "" = the stored choice)
     std::optional<float> RenderScale;    ///< --render-scale (0.5-1.0; none = the stored choice)
     bool DynamicScale = false;           ///< --render-scale dynamic
+    std::string TraceFile;               ///< --trace (write the ride's trace, JSON lines; "" = none)
 };
 
 /// What parsing gave: the options, or one line saying what is wrong.
