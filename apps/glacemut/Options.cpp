@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string_view>
 
 namespace Game::App {
@@ -204,6 +205,17 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         if (!expected.empty()) {
             result.Error = "glacemut: " + name + " expects " + expected + ", got \"" + value + "\"";
             return result;
+        }
+    }
+    // Runs are counted in whole frames of --dt; a length whose count does not
+    // fit would wrap to a run of no frames that still exits 0.
+    if (result.Options.Seconds) {
+        const double frames = std::ceil(*result.Options.Seconds / result.Options.FrameDelta - 1e-9);
+        if (!(frames <= static_cast<double>(c_maxFrames))) {
+            std::ostringstream text;
+            text << "glacemut: --seconds " << *result.Options.Seconds << " at a frame delta of "
+                 << result.Options.FrameDelta << " s is more than " << c_maxFrames << " frames";
+            result.Error = text.str();
         }
     }
     return result;

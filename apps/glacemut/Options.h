@@ -15,6 +15,9 @@ namespace Game::App {
 /// first thing a player sees is the game's world in motion.
 inline constexpr const char* c_defaultScene = "Mountain";
 
+/// The most frames a run may be asked to last (--frames, or --seconds over --dt).
+inline constexpr std::int64_t c_maxFrames = 2147483647;
+
 struct GameOptions {
     bool Headless = false;
     double FrameDelta = 1.0 / 60.0;      ///< --dt, headless only
