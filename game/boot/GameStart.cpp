@@ -2,6 +2,7 @@
 
 #include "engine/core/data/FileSystem.h"
 #include "game/core/GameCore.h"
+#include "game/ui/UIManager.h"
 
 namespace Game::Boot {
 
@@ -21,6 +22,7 @@ GameStart::GameStart(const GameStartOptions& options)
     setup.AppAnalytics = _appAnalytics.get();
     setup.SetGravity = options.SetGravity;
     setup.StartWithoutStates = options.DirectScene;
+    setup.InitializeUI = [] { UI::UIManager::Instance().Initialize(); };
     Core::GameCore::Initialize(std::move(setup));
 }
 

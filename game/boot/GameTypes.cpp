@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
+#include "game/ui/GameUiTypes.h"
 
 namespace Game::Boot {
 
@@ -9,6 +10,7 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     // One call per game subsystem with components or data assets that data
     // files name.
     Core::RegisterCoreTypes(types);
+    UI::RegisterGameUiTypes(types);
 }
 
 } // namespace Game::Boot
