@@ -19,6 +19,8 @@ namespace Engine::UI {
 
 namespace {
 constexpr float c_huge = 1.0e7f;
+// How far beyond its rectangle a graphic may draw (drop shadows), in pixels.
+constexpr float c_cullMargin = 32.0f;
 const Render::UiRect c_noClip{-c_huge, -c_huge, 2.0f * c_huge, 2.0f * c_huge};
 
 bool Contains(const Render::UiRect& rect, Math::Vec2 point)
@@ -428,6 +430,11 @@ void Canvas::DrawInto(DrawContext& context)
         if (node.Alpha <= 0.0f || node.GraphicCount == 0)
             continue;
         if (node.Clip.Empty())
+            continue;
+        // Rows scrolled out of a list: nothing of them (shadow included) can show.
+        const Render::UiRect reach{node.Screen.X - c_cullMargin, node.Screen.Y - c_cullMargin,
+                                   node.Screen.Width + 2.0f * c_cullMargin, node.Screen.Height + 2.0f * c_cullMargin};
+        if (reach.Intersect(node.Clip).Empty())
             continue;
         if (node.Sort != sort) {
             sort = node.Sort;

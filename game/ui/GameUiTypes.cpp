@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/GameUISettings.h"
+#include "game/ui/LocalizationStarter.h"
 #include "game/ui/PreloadUI.h"
 #include "game/ui/PreloadingUI.h"
 #include "game/ui/ProgressBar.h"
@@ -35,6 +36,7 @@ void RegisterGameUiTypes(Engine::Core::TypeRegistry& types)
     UITextHelper::Register(types);
     ParamItem::Register(types);
     UILocalizedLabel::Register(types);
+    LocalizationStarter::Register(types);
 }
 
 } // namespace Game::UI

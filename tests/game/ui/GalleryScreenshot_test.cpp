@@ -1,8 +1,9 @@
-// The widget gallery drawn for real under SDL's offscreen driver at a desktop
+// The widget gallery (toolkit widgets and the game's wrappers, with locale
+// keys) drawn for real under SDL's offscreen driver at a desktop
 // size and a phone's landscape size: each widget's pixels are where its
 // rectangle says, in the theme's colours, in a handful of draw calls. The
 // PNGs are written to build/<preset>/test-output/ui/.
-#include "UiFixture.h"
+#include "GameUiFixture.h"
 
 #include "engine/core/Resources.h"
 #include "engine/platform/Platform.h"
@@ -11,19 +12,20 @@
 #include "engine/render/texture/Image.h"
 #include "engine/render/ui2d/UiLayer.h"
 #include "engine/ui/UiFont.h"
+#include "game/services/LocalizationManager.h"
 
 #include <SDL_loadso.h>
 
 #include <filesystem>
 
-using namespace UiTest;
+using namespace GameUiTest;
 using Engine::Math::Vec4;
 
 namespace {
 
 const Vec4 c_backdrop{0.80f, 0.88f, 0.96f, 1.0f};
 
-class GalleryScreenshotTest : public UiFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class GalleryScreenshotTest : public GameUiFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override
     {
@@ -31,8 +33,11 @@ protected:
         // Keeps Mesa nameable under LeakSanitizer (see the render tests).
         static void* const keepEgl = SDL_LoadObject("libEGL.so.1");
         (void)keepEgl;
-        UiFixture::SetUp();
+        GameUiFixture::SetUp();
         UI::UseUiFont();
+        auto& locales = Game::Services::LocalizationManager::Instance();
+        locales.Initialize();
+        locales.SwitchLanguage(Game::Services::Language::EN);
         _platform = std::make_unique<Platform::Platform>(true);
         Platform::WindowSettings settings;
         settings.Width = GetParam().first;
@@ -43,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        UiFixture::TearDown();
+        GameUiFixture::TearDown();
         UI::ReleaseUiTextures();
         _layer.reset();
         _window.reset();
@@ -156,7 +161,7 @@ TEST_P(GalleryScreenshotTest, EveryWidgetDrawsWhereItsRectangleIsInTheThemesColo
     // Toggles: the music switch is on (green), the sound switch off (frost).
     const Render::UiRect music = RectOf(Find(screen, "Music") ? *Find(screen, "Music") : screen, "Switch");
     EXPECT_TRUE(Near(PixelIn(image, music, 0.2f, 0.5f), Palette("pine")));
-    const Render::UiRect sound = RectOf(*Find(screen, "Sound"), "Switch");
+    const Render::UiRect sound = RectOf(*Find(screen, "Sounds"), "Switch");
     EXPECT_TRUE(Near(PixelIn(image, sound, 0.85f, 0.5f), Palette("frost")));
 
     // The progress bar is filled to 65 %; the timer's ring to 70 % clockwise from the top.
@@ -172,7 +177,8 @@ TEST_P(GalleryScreenshotTest, EveryWidgetDrawsWhereItsRectangleIsInTheThemesColo
     const int below = static_cast<int>(list.Bottom()) + 3;
     EXPECT_FALSE(Near(image.At(static_cast<int>(list.X + list.Width * 0.5f), below), Palette("white"), 0.02f));
 
-    // Labels have ink: the title is dark somewhere in its rectangle.
+    // The title comes from the English table; labels have ink.
+    EXPECT_EQ(Find(screen, "Title")->GetComponent<UI::Label>()->Text(), "Widget gallery");
     const Render::UiRect title = RectOf(screen, "Title");
     int ink = 0;
     for (int y = static_cast<int>(title.Y); y < static_cast<int>(title.Bottom()); y += 2)
