@@ -3,6 +3,7 @@
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
 #include "apps/glacemut/TypeRegistration.h"
+#include "game/boot/GameTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFileSource.h"
@@ -151,6 +152,8 @@ int GameRunner::StartWorld(const std::string& assets) {
     _world = std::make_unique<Engine::Core::World>();
     _world->MakeCurrent();
     _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
+    Game::Boot::AddGameSceneSources(_world->Scenes());
+    _world->AddSystem(_animation);
     AttachEvents();
     if (const int failed = StartInput(assets); failed != c_exitOk) {
         return failed;

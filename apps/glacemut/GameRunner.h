@@ -16,6 +16,7 @@
 #include "apps/glacemut/FramePacer.h"
 #include "apps/glacemut/Options.h"
 #include "apps/glacemut/PhysicsDebugView.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AppEvents.h"
@@ -81,6 +82,7 @@ private:
     const GameOptions& _options;
     std::unique_ptr<Engine::Platform::Platform> _platform;
     Engine::Platform::InputSystem _inputSystem; ///< before the world: a system outlives its world
+    Engine::Anim::AnimationSystem _animation;   ///< likewise
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
     std::unique_ptr<Engine::UI::UISystem> _ui;                ///< after the world: leaves it before it dies

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedPass.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -84,6 +85,7 @@ Renderer::Renderer()
     glUniform1i(_lit.ShadowMap, 1);
     _stream.Program.Use();
     glUniform1i(_stream.MainTexture, 0);
+    _skinned = std::make_unique<SkinnedPass>();
     Gl::CheckError("Renderer()");
 }
 
@@ -114,6 +116,7 @@ void Renderer::PurgeMeshes()
         else
             ++it;
     }
+    _skinned->Purge();
 }
 
 void Renderer::CountDraw(std::size_t indices)
@@ -265,7 +268,7 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
     // Dynamic opaque meshes; blended ones are collected for a sorted pass.
     _blended.clear();
     for (const MeshRenderer* r : scene.Dynamic) {
-        if (!OnLayer(camera, r->GetGameObject()))
+        if (r->IsSkinned() || !OnLayer(camera, r->GetGameObject()))
             continue;
         const Math::Mat4& model = r->GetTransform().LocalToWorld();
         if (!frustum.Intersects(Bounds{ r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax() }.Transformed(model)))
@@ -279,6 +282,10 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
                     material && material->Unlit() ? 1.0f : 0.0f, r->ReceiveShadows ? 1.0f : 0.0f, shadowStrength);
         DrawMesh(*r, material);
     }
+    _stats.DrawCalls += _skinned->Draw(scene, camera,
+                                       { viewProjection, shadowMatrix, toSun, sunColour, shadowStrength, eye, &air },
+                                       _stats.Triangles);
+    _lit.Program.Use();
 
     // The sky goes after the opaque geometry: at the far plane behind the
     // depth test it only shades the pixels nothing else covered.

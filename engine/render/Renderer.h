@@ -69,6 +69,8 @@ struct SceneLists {
     const DebugLines* Lines = nullptr;
 };
 
+class SkinnedPass;
+
 class Renderer {
 public:
     /// Shadow map side, texels: over the 40 m it covers, 4 cm a texel is enough
@@ -115,6 +117,7 @@ private:
     SkyProgram _sky;
     StreamProgram _stream;
     DebugLineDrawer _lineDrawer;
+    std::unique_ptr<SkinnedPass> _skinned;
     std::shared_ptr<Gl::Texture> _white;
     std::shared_ptr<Gl::Texture> _softDot;
     GLuint _shadowTexture = 0;

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RendererDetail.h"
+#include "engine/render/SkinnedPass.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -58,7 +59,7 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
         }
     }
     for (const MeshRenderer* r : scene.Dynamic) {
-        if (!r->CastShadows)
+        if (!r->CastShadows || r->IsSkinned())
             continue;
         const Material* material = r->DrawnMaterial();
         if (material != nullptr && material->IsBlended())
@@ -72,6 +73,7 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
         glDrawElements(GL_TRIANGLES, gpu.IndexCount(), GL_UNSIGNED_INT, nullptr);
         CountDraw(static_cast<std::size_t>(gpu.IndexCount()));
     }
+    _stats.DrawCalls += _skinned->DrawShadows(scene, lightViewProjection, _stats.Triangles);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
     // Clip space -1..1 to texture space 0..1.

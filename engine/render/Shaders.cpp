@@ -156,6 +156,11 @@ void main() {
 
 } // namespace
 
+const char* LitFragmentSource()
+{
+    return c_litFragment;
+}
+
 LitProgram::LitProgram()
     : Program(Gl::ShaderProgram::Compile("lit", c_litVertex, c_litFragment))
 {

@@ -18,6 +18,9 @@ struct LitProgram {
     LitProgram();
 };
 
+/// The lit shader's fragment stage, shared by its variants (the skinned one).
+const char* LitFragmentSource();
+
 /// Depth only, for the shadow map.
 struct DepthProgram {
     Gl::ShaderProgram Program;

@@ -15,6 +15,13 @@ void ProgressBar::Register(Engine::Core::TypeRegistry& types)
     builder.Field("slider", &ProgressBar::_slider);
 }
 
+void ProgressBar::Awake()
+{
+    if (!_slider)
+        _slider = Engine::Core::Handle<Engine::UI::Slider>(GetComponentInChildren<Engine::UI::Slider>(true));
+    GameUI::Awake();
+}
+
 void ProgressBar::SetProgress(float progress)
 {
     Engine::UI::Slider* slider = _slider.Get();

@@ -1,7 +1,7 @@
 #pragma once
 // Game::UI::ProgressBar — a bar (a slider that takes no input) showing a
 // share from 0 to 1; values outside are clamped, so 1.7 fills it and -0.2
-// empties it.
+// empties it. The slider is the one on the object or below it unless set.
 //
 // Main thread only.
 #include "game/ui/GameUI.h"
@@ -21,6 +21,8 @@ public:
 
     void SetProgress(float progress);
     float Progress() const;
+
+    void Awake() override;
 
 private:
     Engine::Core::Handle<Engine::UI::Slider> _slider;

@@ -19,16 +19,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/InputTypes.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/HandlerList.h"
 #include "game/ui/IUIButton.h"
 
 namespace Engine::Core {
 class TypeRegistry;
 }
-namespace Engine::UI {
-class Button;
-class Selectable;
-} // namespace Engine::UI
 
 namespace Game::UI {
 

@@ -7,14 +7,12 @@
 // Main thread only.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/HandlerList.h"
 #include "game/ui/IUIButton.h"
 
 namespace Engine::Core {
 class TypeRegistry;
-}
-namespace Engine::UI {
-class Toggle;
 }
 
 namespace Game::UI {

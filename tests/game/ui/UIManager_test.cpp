@@ -22,9 +22,10 @@ public:
     std::string_view ScreenName() const override { return c_screenName; }
 };
 
-// A screen made in code, as the joystick is placed in a scene.
+// A screen made in code, as the joystick is placed in a scene (shown, so that scene searches find it).
 class SceneScreen final : public GameUI {
 public:
+    SceneScreen() { _closedAtAwake = false; }
     static constexpr std::string_view c_screenName = "SceneScreen";
     std::string_view ScreenName() const override { return c_screenName; }
 };

@@ -155,9 +155,7 @@ TEST_F(GameWidgetsTest, TheProgressBarClampsItsValue)
     Core::GameObject& object = MakeRect(canvas, "Bar", {100, 100}, {400, 30});
     auto& slider = object.AddComponent<UI::Slider>();
     slider.Interactable = false;
-    auto& bar = object.AddComponent<Game::UI::ProgressBar>();
-    bar.GetGameObject().SetActive(true);
-    Core::Handle<UI::Slider> handle(&slider);
+    auto& bar = object.AddComponent<Game::UI::ProgressBar>(); // takes the slider beside it
     struct Case {
         float In;
         float Shown;
