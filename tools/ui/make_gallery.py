@@ -65,11 +65,13 @@ def button(id, parent, text, colour, shadow, text_colour="white", icon=None, int
          {"type": "SimpleButton", "specialId": id, "label": {"ref": id + "Text"}})
     if icon:
         node(id + "Icon", id, "Icon", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
-                                         anchoredPosition=[28, 0], sizeDelta=[44, 44]),
+                                         anchoredPosition=[24, 0], sizeDelta=[40, 40]),
              {"type": "Image", "sprite": icon, "colour": text_colour, "raycastTarget": False})
     # With an icon the caption is centred in the room right of it.
-    node(id + "Text", id, "Caption", rect(stretch=True, insets=[64, 0, 20, 0] if icon else [0, 0, 0, 0]),
-         label(text, "button", align="Center", colour=text_colour), {"type": "UITextHelper"},
+    # Captions shrink to fit a narrow button (another language's longer word) rather than run under the icon.
+    node(id + "Text", id, "Caption", rect(stretch=True, insets=[66, 0, 18, 0] if icon else [0, 0, 0, 0]),
+         label(text, "button", align="Center", colour=text_colour, autoSize=True, minSize=20),
+         {"type": "UITextHelper"},
          *([key(locale)] if locale else []))
 
 
@@ -109,8 +111,9 @@ node("root", None, "UiGallery", rect(stretch=True), {"type": "Canvas", "sortOrde
 # Header: title, coins, pause.
 node("header", "root", "Header", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-48, 88],
                                       anchoredPosition=[0, -20]))
-node("title", "header", "Title", rect(anchorMin=[0, 0], anchorMax=[0.6, 1], sizeDelta=[0, 0], pivot=[0, 0.5]),
-     label("Widget gallery", "title"), key("ui_gallery_title"))
+# The title keeps clear of the toast in the middle: it shrinks for longer translations.
+node("title", "header", "Title", rect(anchorMin=[0, 0], anchorMax=[0.38, 1], sizeDelta=[0, 0], pivot=[0, 0.5]),
+     label("Widget gallery", "title", autoSize=True, minSize=28), key("ui_gallery_title"))
 node("coins", "header", "Coins", rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5],
                                     anchoredPosition=[-112, 0], sizeDelta=[200, 72]),
      {"type": "Image", "sprite": "Pill", "imageType": "Sliced", "colour": "sun", "shadowColour": "sunDeep",
