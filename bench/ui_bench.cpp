@@ -106,8 +106,12 @@ void BM_UI_Draw(benchmark::State& state)
     for (auto _ : state) {
         batch.Begin();
         batch.SetSolidSource(atlas, Render::GlyphAtlasTexture::SolidUv(font.Atlas()));
-        UI::DrawContext context{batch, atlas, Render::UiTexture{2, 1024, 1024, false},
-                                Render::GlyphAtlasTexture::SolidUv(font.Atlas()), screen.Canvas->ScaleFactor(), 1.0f};
+        UI::DrawContext context{batch,
+                                atlas,
+                                Render::UiTexture{2, 1024, 1024, false},
+                                Render::GlyphAtlasTexture::SolidUv(font.Atlas()),
+                                screen.Canvas->ScaleFactor(),
+                                1.0f};
         screen.Canvas->DrawInto(context);
         batch.Finish();
         drawCalls = batch.DrawCalls().size();

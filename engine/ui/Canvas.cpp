@@ -39,8 +39,11 @@ Math::Vec2 AlignmentFactor(ChildAlignment alignment)
 } // namespace
 
 Canvas::Canvas(const Canvas& other)
-    : UIBehaviour(other), Render::UiDrawer(other), SortOrder(other.SortOrder),
-      ReferenceResolution(other.ReferenceResolution), MatchWidthOrHeight(other.MatchWidthOrHeight)
+    : UIBehaviour(other),
+      Render::UiDrawer(other),
+      SortOrder(other.SortOrder),
+      ReferenceResolution(other.ReferenceResolution),
+      MatchWidthOrHeight(other.MatchWidthOrHeight)
 {
 }
 
@@ -247,8 +250,8 @@ void Canvas::Place(int axis)
                     rect.SizeDelta[axis] = size - span;
                 }
             }
-            const float pivot = parent.RectMin[axis] + parent.RectSize[axis] * rect.AnchorMin[axis]
-                              + span * rect.Pivot[axis] + rect.AnchoredPosition[axis];
+            const float pivot = parent.RectMin[axis] + parent.RectSize[axis] * rect.AnchorMin[axis] +
+                                span * rect.Pivot[axis] + rect.AnchoredPosition[axis];
             node.RectSize[axis] = size;
             node.RectMin[axis] = pivot - size * rect.Pivot[axis];
         }
@@ -309,7 +312,8 @@ void Canvas::PlaceChildren(int index, int axis)
     float used = spacing;
     if (along)
         for (int c = index + 1; c < node.End; c = _nodes[static_cast<std::size_t>(c)].End)
-            if (!(_nodes[static_cast<std::size_t>(c)].Element && _nodes[static_cast<std::size_t>(c)].Element->IgnoreLayout))
+            if (!(_nodes[static_cast<std::size_t>(c)].Element &&
+                  _nodes[static_cast<std::size_t>(c)].Element->IgnoreLayout))
                 used += _nodes[static_cast<std::size_t>(c)].RectSize[axis];
 
     // Then the positions: rows from the top, columns from the left.
@@ -338,8 +342,9 @@ void Canvas::PlaceChildren(int index, int axis)
         RectTransform& rect = *child.Rect;
         const float span = node.RectSize[axis] * (rect.AnchorMax[axis] - rect.AnchorMin[axis]);
         rect.SizeDelta[axis] = size - span;
-        rect.AnchoredPosition[axis] = min + size * rect.Pivot[axis]
-                                    - (node.RectMin[axis] + node.RectSize[axis] * rect.AnchorMin[axis] + span * rect.Pivot[axis]);
+        rect.AnchoredPosition[axis] =
+            min + size * rect.Pivot[axis] -
+            (node.RectMin[axis] + node.RectSize[axis] * rect.AnchorMin[axis] + span * rect.Pivot[axis]);
     }
 }
 
@@ -463,8 +468,12 @@ void Canvas::DrawUi(Render::UiLayer& layer)
     if (!IsRoot() || _nodes.empty())
         return;
     Render::Font& font = layer.TextFont();
-    DrawContext context{layer.Batch(), layer.TextTexture(), SpriteLibrary::Main().PictureTexture(),
-                        Render::GlyphAtlasTexture::SolidUv(font.Atlas()), _scale, 1.0f};
+    DrawContext context{layer.Batch(),
+                        layer.TextTexture(),
+                        SpriteLibrary::Main().PictureTexture(),
+                        Render::GlyphAtlasTexture::SolidUv(font.Atlas()),
+                        _scale,
+                        1.0f};
     DrawInto(context);
 }
 

@@ -11,10 +11,10 @@ GameStart::GameStart(const GameStartOptions& options)
     using Engine::Core::FileSystem::Join;
     _notifications =
         std::make_unique<Engine::Services::LocalNotifications>(Join(options.DataFolder, c_notificationsFile));
-    _analytics = std::make_unique<Engine::Services::LocalAnalytics>("analytics",
-                                                                    Join(options.DataFolder, c_analyticsFile));
-    _appAnalytics = std::make_unique<Engine::Services::LocalAnalytics>("appAnalytics",
-                                                                       Join(options.DataFolder, c_analyticsFile));
+    _analytics =
+        std::make_unique<Engine::Services::LocalAnalytics>("analytics", Join(options.DataFolder, c_analyticsFile));
+    _appAnalytics =
+        std::make_unique<Engine::Services::LocalAnalytics>("appAnalytics", Join(options.DataFolder, c_analyticsFile));
     Core::GameCoreSetup setup;
     setup.DataFolder = options.DataFolder;
     setup.Notifications = _notifications.get();

@@ -10,7 +10,8 @@
 
 namespace Game::Boot {
 
-void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
+void RegisterGameTypes(Engine::Core::TypeRegistry& types)
+{
     // One call per game subsystem with components or data assets that data
     // files name.
     Core::RegisterCoreTypes(types);

@@ -10,23 +10,14 @@
 #include "game/ui/SimpleToggle.h"
 #include "game/ui/UILocalizedLabel.h"
 #include "game/ui/UITextHelper.h"
+#include "game/ui/UiSound.h"
 
 namespace Game::UI {
 
 void RegisterGameUiTypes(Engine::Core::TypeRegistry& types)
 {
     // Click sounds by effect name in screen files ("clickSfx": "Click").
-    types.Enum<SfxId>("SfxId", {{"None", SfxId::None},
-                                {"Click", SfxId::Click},
-                                {"AirSpin", SfxId::AirSpin},
-                                {"GoodTrickFansApplause", SfxId::GoodTrickFansApplause},
-                                {"GoodTrick1", SfxId::GoodTrick1},
-                                {"GoodTrick2", SfxId::GoodTrick2},
-                                {"GoodTrick3", SfxId::GoodTrick3},
-                                {"FailedTrick1", SfxId::FailedTrick1},
-                                {"Coin1", SfxId::Coin1},
-                                {"Coin2", SfxId::Coin2},
-                                {"Coin3", SfxId::Coin3}});
+    Tricks::Scoring::RegisterSfxIdNames(types);
     GameUISettings::Register(types);
     PreloadingUI::Register(types);
     PreloadUI::Register(types);

@@ -9,8 +9,14 @@
 namespace Game::UI {
 
 SimpleButton::SimpleButton(const SimpleButton& other)
-    : Component(other), IUIButton(other), _button(other._button), _label(other._label), _specialId(other._specialId),
-      _clickSfx(other._clickSfx), _alphaThreshouldHit(other._alphaThreshouldHit), _icon(other._icon),
+    : Component(other),
+      IUIButton(other),
+      _button(other._button),
+      _label(other._label),
+      _specialId(other._specialId),
+      _clickSfx(other._clickSfx),
+      _alphaThreshouldHit(other._alphaThreshouldHit),
+      _icon(other._icon),
       _data(other._data)
 {
 }

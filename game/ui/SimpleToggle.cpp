@@ -8,8 +8,13 @@
 namespace Game::UI {
 
 SimpleToggle::SimpleToggle(const SimpleToggle& other)
-    : Component(other), IUIToggle(other), _toggle(other._toggle), _label(other._label), _specialId(other._specialId),
-      _clickSfx(other._clickSfx), _data(other._data)
+    : Component(other),
+      IUIToggle(other),
+      _toggle(other._toggle),
+      _label(other._label),
+      _specialId(other._specialId),
+      _clickSfx(other._clickSfx),
+      _data(other._data)
 {
 }
 

@@ -27,7 +27,10 @@ void UIManager::Initialize()
     _container = container.GetHandle();
 }
 
-std::string UIManager::UiResourceLoadPath() const { return _settings ? _settings->UiResourceLoadPath() : std::string(); }
+std::string UIManager::UiResourceLoadPath() const
+{
+    return _settings ? _settings->UiResourceLoadPath() : std::string();
+}
 
 void UIManager::Reset()
 {
@@ -57,8 +60,8 @@ Engine::Core::GameObject& UIManager::Instantiate(std::string_view name)
     if (!prefab)
         throw std::runtime_error("UI with name:" + std::string(name) + " not exist in Resources!");
     Engine::Core::GameObject* container = _container.Get();
-    Engine::Core::GameObject& copy = Engine::Core::World::Instance().Instantiate(
-        *prefab, container ? &container->GetTransform() : nullptr);
+    Engine::Core::GameObject& copy =
+        Engine::Core::World::Instance().Instantiate(*prefab, container ? &container->GetTransform() : nullptr);
     copy.SetName(std::string(name));
     return copy;
 }

@@ -117,8 +117,8 @@ Vec4 PixelIn(const Render::Image& image, const Render::UiRect& rect, float fx, f
     if (diff.r <= tolerance && diff.g <= tolerance && diff.b <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ") expected (" << expected.r << ", " << expected.g << ", "
-                                         << expected.b << ")";
+                                         << ") expected (" << expected.r << ", " << expected.g << ", " << expected.b
+                                         << ")";
 }
 
 } // namespace
@@ -169,8 +169,8 @@ TEST_P(GalleryScreenshotTest, EveryWidgetDrawsWhereItsRectangleIsInTheThemesColo
     EXPECT_TRUE(Near(PixelIn(image, bar, 0.3f, 0.5f), Palette("pine")));
     EXPECT_TRUE(Near(PixelIn(image, bar, 0.85f, 0.5f), Palette("mist")));
     const Render::UiRect timer = RectOf(screen, "Timer");
-    EXPECT_TRUE(Near(PixelIn(image, timer, 0.85f, 0.5f), Palette("sun")));  // a quarter round: filled
-    EXPECT_TRUE(Near(PixelIn(image, timer, 0.2f, 0.3f), Palette("mist")));  // the last stretch: empty
+    EXPECT_TRUE(Near(PixelIn(image, timer, 0.85f, 0.5f), Palette("sun"))); // a quarter round: filled
+    EXPECT_TRUE(Near(PixelIn(image, timer, 0.2f, 0.3f), Palette("mist"))); // the last stretch: empty
 
     // The scroll list clips its rows to its view: the fourth row is cut at the view's bottom.
     const Render::UiRect list = RectOf(screen, "Task list");

@@ -87,7 +87,7 @@ TEST_F(GameWidgetsTest, AClickPlaysTheSoundThenCallsTheListenersThenTheSingleCal
     listener.Log.clear();
     Tap(0, At(650, 360));
     EXPECT_EQ(listener.Log, (std::vector<std::string>{"click play", "single"}));
-    EXPECT_EQ(g_played.size(), 1u); // None plays nothing
+    EXPECT_EQ(g_played.size(), 1u);          // None plays nothing
     EXPECT_EQ(button.Label(), std::nullopt); // no caption
 }
 
