@@ -10,13 +10,16 @@
 #include "game/player/PlayerModelTypes.h"
 #include "game/services/SoundManager.h"
 #include "game/tricks/components/TrickTypes.h"
+#include "game/ui/GameUiTypes.h"
 
 namespace Game::Boot {
 
-void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
+void RegisterGameTypes(Engine::Core::TypeRegistry& types)
+{
     // One call per game subsystem with components or data assets that data
     // files name.
     Core::RegisterCoreTypes(types);
+    UI::RegisterGameUiTypes(types);
     Player::RegisterPlayerTypes(types);
     Level::RegisterLevelTypes(types);
     Level::RegisterCourseTypes(types);
