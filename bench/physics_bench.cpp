@@ -10,7 +10,7 @@
 #include "engine/physics/MeshShapes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Ragdoll.h"
-#include "engine/render/mesh/PathMeshes.h"
+#include "engine/geometry/PathMeshes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,13 +43,13 @@ struct Level {
 
     Level()
     {
-        std::vector<Engine::Render::PathMeshes::StripPoint> path;
+        std::vector<Engine::Geometry::PathMeshes::StripPoint> path;
         for (int i = 0; i <= 1000; ++i) {
             const float z = static_cast<float>(i);
             path.push_back({Vec3(8.0f * std::sin(0.01f * z), SlopeHeight(z), z), 30.0f, 0.0f});
         }
         ColliderSettings terrain;
-        terrain.Shape = TriangleMeshOf(Engine::Render::PathMeshes::TerrainStrip(path, 10)); // 20,000 triangles
+        terrain.Shape = TriangleMeshOf(Engine::Geometry::PathMeshes::TerrainStrip(path, 10)); // 20,000 triangles
         terrain.Layer = c_ground;
         terrain.Material = PhysicsMaterial{0.1f, 0.0f};
         World.CreateCollider(terrain);
@@ -70,7 +70,7 @@ struct Level {
                 railPath.push_back(Vec3(4.0f, SlopeHeight(z) + 0.8f, z));
             }
             ColliderSettings rail;
-            rail.Shape = TriangleMeshOf(Engine::Render::PathMeshes::Tube(railPath, 0.08f, 8));
+            rail.Shape = TriangleMeshOf(Engine::Geometry::PathMeshes::Tube(railPath, 0.08f, 8));
             rail.Layer = c_rails;
             World.CreateCollider(rail);
         }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace Game::Data;
+using namespace Game::Model;
 using Game::Tricks::GrabTypes;
 using Game::Tricks::RailSlidingTypes;
 using Game::Tricks::TrickResults;

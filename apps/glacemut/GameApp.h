@@ -1,5 +1,5 @@
 #pragma once
-// RunGame — the game's outer shell: starts the platform (window or headless),
+// RunGame — the game's outer shell (GameRunner.h lists its pieces): starts the platform (window or headless),
 // the storage folder, the log file and stored settings, registers the data
 // types, loads the scene and runs the frame loop until a stop condition or a
 // quit request, then shuts everything down in order.

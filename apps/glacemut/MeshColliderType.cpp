@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/ColliderShapes.h"
 #include "engine/physics/MeshShapes.h"
-#include "engine/render/mesh/MeshDesc.h"
+#include "engine/geometry/MeshDesc.h"
 
 #include <memory>
 #include <stdexcept>
@@ -22,12 +22,12 @@ namespace Engine::Core {
 
 template <>
 struct PropertyTraits<Game::App::CollisionMeshSource> {
-    static std::string Expected() { return PropertyTraits<Render::MeshDesc>::Expected(); }
+    static std::string Expected() { return PropertyTraits<Geometry::MeshDesc>::Expected(); }
     static void Read(const Json& json, Game::App::CollisionMeshSource& value, ReadContext& context) {
-        Render::MeshDesc desc;
-        PropertyTraits<Render::MeshDesc>::Read(json, desc, context);
+        Geometry::MeshDesc desc;
+        PropertyTraits<Geometry::MeshDesc>::Read(json, desc, context);
         try {
-            value.Built = Physics::GeometryOf(Render::BuildMesh(desc));
+            value.Built = Physics::GeometryOf(Geometry::BuildMesh(desc));
         } catch (const std::invalid_argument& error) {
             context.Fail(error.what());
         }

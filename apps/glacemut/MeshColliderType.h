@@ -1,6 +1,6 @@
 #pragma once
 // The MeshCollider of scene files. Its "mesh" is the same description a
-// MeshRenderer takes (engine/render/mesh/MeshDesc.h), so a terrain strip,
+// MeshRenderer takes (engine/geometry/MeshDesc.h), so a terrain strip,
 // kicker or halfpipe collides exactly where it is drawn. It is registered by
 // the game rather than by the physics layer because only the game links both
 // the mesh generators and the physics.

@@ -7,8 +7,10 @@
 // renderer's line list after the physics system collected them.
 //
 // Owned by the game shell; it adds itself to the World and leaves it when
-// destroyed. Make it after the input, physics and render systems, because hooks
-// run in the order systems were added. Main thread.
+// destroyed. It ranks as a game system (SystemOrder::Game): its OnInput runs
+// after the input system's, its OnAfterUpdates after the physics system
+// collected the lines and before the renderer draws, whatever order the
+// systems were made in. Main thread.
 #include "engine/core/System.h"
 
 namespace Engine::Core {
@@ -35,6 +37,7 @@ public:
     PhysicsDebugView(const PhysicsDebugView&) = delete;
     PhysicsDebugView& operator=(const PhysicsDebugView&) = delete;
 
+    Engine::Core::SystemOrder Order() const override { return Engine::Core::SystemOrder::Game; }
     /// Toggles the view when the debugDraw action went down this frame.
     void OnInput() override;
     /// Hands this frame's outlines to the renderer (nothing headless, where nothing draws).

@@ -21,9 +21,9 @@ void RiderGalleryPose::Register(Engine::Core::TypeRegistry& types)
 void RiderGalleryPose::Start()
 {
     if (auto* decorator = GetComponent<Game::Player::PlayerDecorator>()) {
-        std::vector<Game::Data::AssetSubTypes> worn;
+        std::vector<Game::Model::AssetSubTypes> worn;
         for (const std::string& name : Outfit) {
-            const auto subtype = Game::Tricks::EnumFromName<Game::Data::AssetSubTypes>(name);
+            const auto subtype = Game::Tricks::EnumFromName<Game::Model::AssetSubTypes>(name);
             if (!subtype)
                 Engine::Core::Log::Error("(RiderGallery) unknown outfit item " + name);
             else

@@ -8,19 +8,21 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
-#include "game/player/PlayerModelTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "game/boot/GameTypes.h"
 
 namespace Game::App {
 
 void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     Engine::Render::RegisterRenderTypes(types);
+    Engine::UI::RegisterUiTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);
     RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);
     PoseReport::Register(types);
     Engine::Anim::RegisterAnimTypes(types);
-    Game::Player::RegisterRiderModelTypes(types);
     RiderGalleryPose::Register(types);
+    Boot::RegisterGameTypes(types);
 }
 
 } // namespace Game::App

@@ -1,7 +1,8 @@
 #pragma once
 // Every type that data files may name is registered here, once, at start-up.
 // A module with data-file types adds its registration call to
-// RegisterAllTypes in TypeRegistration.cpp.
+// RegisterAllTypes in TypeRegistration.cpp; game types go through
+// Game::Boot::RegisterGameTypes (game/boot).
 namespace Engine::Core {
 class TypeRegistry;
 }

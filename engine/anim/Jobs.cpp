@@ -2,10 +2,7 @@
 
 namespace Engine::Anim {
 
-bool BlendingJob::Validate() const
-{
-    return A.size() == B.size() && Output.size() == A.size();
-}
+bool BlendingJob::Validate() const { return A.size() == B.size() && Output.size() == A.size(); }
 
 void BlendingJob::Run() const
 {
@@ -15,8 +12,8 @@ void BlendingJob::Run() const
 
 bool MirrorJob::Validate() const
 {
-    return Bones != nullptr && Input.size() == Bones->BoneCount() && Output.size() == Input.size()
-           && Input.data() != Output.data();
+    return Bones != nullptr && Input.size() == Bones->BoneCount() && Output.size() == Input.size() &&
+           Input.data() != Output.data();
 }
 
 void MirrorJob::Run() const

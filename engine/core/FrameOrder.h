@@ -14,8 +14,9 @@
 //       e. routines waiting on WaitPhysicsStep.
 //     Then the physics clock drops time the step cap left unsimulated.
 //  2. ISystem::OnInput (input and pointer events).
-//  3. MainThread() queue drained (work posted from other threads; an action
-//     that throws is logged and the rest waits for the next frame).
+//  3. MainThread() queue drained (work posted from other threads, and the
+//     game's MonoHelper::StartCoroutineOnMainThread; an action that throws is
+//     logged and the rest waits for the next frame).
 //  4. Pending Start calls, then Update of every active, enabled component.
 //  5. Routines waiting on WaitFrame, WaitSeconds, WaitUntil and WaitAsync,
 //     in the order they began to wait. These waits never end in the frame in
@@ -33,6 +34,27 @@
 //     the change Destroy()ed (survivors its teardown closed, objects the new
 //     scene's Awake threw away) is destroyed right after, as in step 10.
 // 12. ISystem::OnFrameEnd.
+//
+// ORDER AMONG SYSTEMS
+// In every phase the systems' hooks run by ISystem::Order() (System.h),
+// lowest first; systems of one rank run in the order they were added.
+// World::AddSystem keeps the list in that order (tested in System_test), so
+// the order below holds however the game shell builds its systems:
+//   Input     (100)  OnInput delivers this frame's events; everything that
+//                    reads actions in OnInput (the physics debug view's F3)
+//                    comes after it.
+//   Physics   (200)  simulates and reports contacts in phase 1; collects the
+//                    debug lines in OnAfterUpdates, which the debug view
+//                    copies in the same phase, so physics must come first.
+//   Animation (300)  poses after the frame's updates and routines.
+//   Game      (400)  game-side systems and bridges between engine systems
+//                    (the physics debug view); the default rank.
+//   Render    (500)  faces billboards in OnAfterUpdates and draws in
+//                    OnRender, after everything that moves objects or adds
+//                    lines.
+// A system added while a frame runs joins at the end for that frame (a hook
+// loop in progress must not skip or repeat anyone) and takes its rank when
+// the frame ends.
 //
 // ORDER AMONG COMPONENTS
 // Update, FixedUpdate and LateUpdate run in enabling order: a component joins

@@ -1,8 +1,11 @@
 #pragma once
 // ISystem — how an engine subsystem (physics, rendering, input, animation,
 // audio) plugs into the frame loop without the core knowing it. Register with
-// World::AddSystem; hooks run in the order systems were added. Every hook is a
-// no-op by default: override what you need.
+// World::AddSystem; within each phase, hooks run by the systems' Order()
+// (FrameOrder.h, ORDER AMONG SYSTEMS), systems of equal order in the order
+// they were added, so what one system needs from another does not hang on
+// who happened to register first. Every hook is a no-op by default: override
+// what you need.
 //
 // Phase hooks run at the points given in FrameOrder.h. Notifications run
 // right after the core changed an object's state, on the main thread, and may
@@ -16,6 +19,16 @@
 // A system must outlive its World or be removed with RemoveSystem first.
 namespace Engine::Core {
 
+/// Where a system's hooks run among the other systems' in every phase,
+/// lowest first (FrameOrder.h says what each rank relies on).
+enum class SystemOrder : int {
+    Input = 100,     ///< input and pointer events, before anything reads actions
+    Physics = 200,   ///< the simulation; its debug lines exist once its OnAfterUpdates ran
+    Animation = 300, ///< poses, after the frame's updates
+    Game = 400,      ///< game-side systems and bridges that read the engine systems above (the default)
+    Render = 500,    ///< cameras, billboards and drawing, after everything that moves or adds lines
+};
+
 class Component;
 class GameObject;
 class Scene;
@@ -24,6 +37,9 @@ class Transform;
 class ISystem {
 public:
     virtual ~ISystem() = default;
+
+    /// This system's rank among the others; read once, when it is added.
+    virtual SystemOrder Order() const { return SystemOrder::Game; }
 
     // --- Phase hooks (in frame order) -------------------------------------------
     /// Per physics step, after every FixedUpdate of the step: advance the simulation by stepSeconds.

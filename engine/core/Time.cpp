@@ -40,7 +40,8 @@ void Clock::BeginFrame(double deltaSeconds)
     _scaledCompensation = (sum - _scaledTotal) - addend;
     _scaledTotal = sum;
     const auto total = static_cast<std::int64_t>(std::llround(_scaledTotal * 1e9));
-    _delta = static_cast<float>(static_cast<double>(total - _frameNanos) * 1e-9);
+    _deltaNanos = total - _frameNanos;
+    _delta = static_cast<float>(static_cast<double>(_deltaNanos) * 1e-9);
     _frameNanos = total;
 }
 
@@ -66,21 +67,33 @@ double WrittenSeconds(double seconds)
 }
 } // namespace
 
+std::int64_t Clock::SpanNanos(double seconds)
+{
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    if (std::isnan(seconds)) {
+        return most;
+    }
+    const double span = WrittenSeconds(seconds) * 1e9;
+    if (span >= static_cast<double>(most)) {
+        return most;
+    }
+    if (span <= -static_cast<double>(most)) {
+        return -most;
+    }
+    return static_cast<std::int64_t>(std::llround(span));
+}
+
 std::int64_t Clock::NanosAfter(double seconds) const
 {
     constexpr auto never = std::numeric_limits<std::int64_t>::max();
-    if (std::isnan(seconds)) {
-        return never;
-    }
-    seconds = WrittenSeconds(seconds);
-    if (seconds <= 0) {
+    const std::int64_t span = SpanNanos(seconds);
+    if (span <= 0) {
         return _frameNanos;
     }
-    const double span = seconds * 1e9;
-    if (span >= static_cast<double>(never - _frameNanos)) {
+    if (span >= never - _frameNanos) {
         return never;
     }
-    return _frameNanos + static_cast<std::int64_t>(std::llround(span));
+    return _frameNanos + span;
 }
 
 bool Clock::StepDue(int stepsThisFrame) const

@@ -39,6 +39,8 @@ public:
     double Now() const { return _inPhysics ? FixedNow() : FrameTime(); }
     /// Scaled frame delta; the step length inside a physics step.
     float Delta() const { return _inPhysics ? FixedDelta() : _delta; }
+    /// Now() in whole nanoseconds: the game clock, the physics clock inside a step.
+    std::int64_t NowNanos() const { return _inPhysics ? _fixedSteps * c_fixedStepNanos : _frameNanos; }
 
     // --- Game clock ------------------------------------------------------------
     /// Scaled seconds since start, as of this frame (never the physics clock).
@@ -48,6 +50,13 @@ public:
     /// The game clock in whole nanoseconds, what FrameTime is read from.
     /// Deadlines compare on it, so that equal spans always take equal frames.
     std::int64_t FrameNanos() const { return _frameNanos; }
+    /// This frame's scaled, capped delta in whole nanoseconds (FrameNanos
+    /// minus the previous frame's), so that spans summed from it are exact.
+    std::int64_t FrameDeltaNanos() const { return _deltaNanos; }
+    /// A span in whole nanoseconds, either sign, saturating at the int64
+    /// range (NaN: the largest). A span a float holds exactly counts as the
+    /// decimal it was written as (0.1f is 100,000,000 ns).
+    static std::int64_t SpanNanos(double seconds);
     /// The game-clock reading (nanoseconds) that lies seconds after this
     /// frame's; one never reached for NaN or spans past the clock's range.
     /// A span a float holds exactly counts as the decimal it was written as
@@ -101,6 +110,7 @@ private:
     double _scaledTotal = 0;
     double _scaledCompensation = 0; // what the running total lost to rounding
     float _delta = 0;
+    std::int64_t _deltaNanos = 0;
     double _unscaledTime = 0;
     float _unscaledDelta = 0;
     std::uint64_t _frameCount = 0;

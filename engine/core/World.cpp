@@ -2,6 +2,7 @@
 
 #include "engine/core/CallGuard.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine::Core {
@@ -65,7 +66,24 @@ void World::AddSystem(ISystem& system)
             return;
         }
     }
-    _systems.push_back(&system);
+    // After every system of the same or a lower rank. Inserting in the middle
+    // while a hook loop runs would call someone twice or skip them, so a
+    // system added inside a frame waits at the end until the frame is over.
+    if (InFrame()) {
+        _systems.push_back(&system);
+        return;
+    }
+    const auto at = std::find_if(_systems.begin(), _systems.end(), [&](const ISystem* s) {
+        return s != nullptr && s->Order() > system.Order();
+    });
+    _systems.insert(at, &system);
+}
+
+void World::SortSystems()
+{
+    std::erase(_systems, nullptr);
+    std::stable_sort(_systems.begin(), _systems.end(),
+                     [](const ISystem* a, const ISystem* b) { return a->Order() < b->Order(); });
 }
 
 void World::RemoveSystem(ISystem& system)

@@ -119,7 +119,7 @@ public:
     bool InFrame() const { return _phase != FramePhase::Idle; }
 
     // --- Subsystems ---------------------------------------------------------------------------------
-    /// Registers a system; hooks run in registration order.
+    /// Registers a system; hooks run by ISystem::Order(), then registration order.
     void AddSystem(ISystem& system);
     /// Unregisters a system (safe inside a hook).
     void RemoveSystem(ISystem& system);
@@ -186,6 +186,8 @@ private:
     void RunPhysicsPhase();
     template <class F>
     void ForEachSystem(F&& call);
+    /// Drops holes and puts systems added during a frame in their place.
+    void SortSystems();
     template <class F>
     void SendToActive(F&& call, const char* hookName);
 
@@ -193,7 +195,7 @@ private:
     RoutineScheduler _routines;
     SceneManager _sceneManager;
     MainThreadQueue _mainThread;
-    std::vector<ISystem*> _systems;
+    std::vector<ISystem*> _systems; ///< by Order(), then registration; holes while a frame runs
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::unique_ptr<Scene> _activeScene;

@@ -119,7 +119,8 @@ void World::Frame(double deltaSeconds)
     }
 
     ForEachSystem([](ISystem& s) { s.OnFrameEnd(); });
-    std::erase(_systems, nullptr);
+    // No hook loop runs now: systems added during the frame take their rank.
+    SortSystems();
 }
 
 } // namespace Engine::Core

@@ -113,7 +113,7 @@ void MeshCollider::SetMesh(std::shared_ptr<const MeshGeometry> mesh)
     }
 }
 
-void MeshCollider::SetMesh(const Render::MeshData& mesh)
+void MeshCollider::SetMesh(const Geometry::MeshData& mesh)
 {
     SetMesh(GeometryOf(mesh));
 }

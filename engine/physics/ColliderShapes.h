@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace Engine::Render {
+namespace Engine::Geometry {
 struct MeshData;
 }
 
@@ -74,7 +74,7 @@ public:
     /// The geometry, in the object's frame; rebuilt at once.
     void SetMesh(std::shared_ptr<const MeshGeometry> mesh);
     /// The same, from a render mesh.
-    void SetMesh(const Render::MeshData& mesh);
+    void SetMesh(const Geometry::MeshData& mesh);
     const std::shared_ptr<const MeshGeometry>& Mesh() const { return _mesh; }
 
 protected:

@@ -2,7 +2,7 @@
 
 namespace Engine::Physics {
 
-std::shared_ptr<const MeshGeometry> GeometryOf(const Render::MeshData& mesh)
+std::shared_ptr<const MeshGeometry> GeometryOf(const Geometry::MeshData& mesh)
 {
     auto geometry = std::make_shared<MeshGeometry>();
     geometry->Positions = mesh.Positions;
@@ -10,12 +10,12 @@ std::shared_ptr<const MeshGeometry> GeometryOf(const Render::MeshData& mesh)
     return geometry;
 }
 
-ShapeDesc TriangleMeshOf(const Render::MeshData& mesh)
+ShapeDesc TriangleMeshOf(const Geometry::MeshData& mesh)
 {
     return ShapeDesc::TriangleMesh(GeometryOf(mesh));
 }
 
-ShapeDesc ConvexHullOf(const Render::MeshData& mesh)
+ShapeDesc ConvexHullOf(const Geometry::MeshData& mesh)
 {
     return ShapeDesc::ConvexHull(GeometryOf(mesh));
 }

@@ -6,17 +6,17 @@
 // Only positions and indices are taken; normals, colours and uvs stay with the
 // renderer. Pure functions, any thread.
 #include "engine/physics/ShapeDesc.h"
-#include "engine/render/mesh/MeshData.h"
+#include "engine/geometry/MeshData.h"
 
 #include <memory>
 
 namespace Engine::Physics {
 
 /// The positions and triangles of a render mesh, as shareable collision geometry.
-std::shared_ptr<const MeshGeometry> GeometryOf(const Render::MeshData& mesh);
+std::shared_ptr<const MeshGeometry> GeometryOf(const Geometry::MeshData& mesh);
 /// A static triangle-mesh shape with the mesh's triangles (terrain, halfpipes, kickers).
-ShapeDesc TriangleMeshOf(const Render::MeshData& mesh);
+ShapeDesc TriangleMeshOf(const Geometry::MeshData& mesh);
 /// The convex hull of the mesh's vertices (props carried by bodies).
-ShapeDesc ConvexHullOf(const Render::MeshData& mesh);
+ShapeDesc ConvexHullOf(const Geometry::MeshData& mesh);
 
 } // namespace Engine::Physics

@@ -87,6 +87,7 @@ public:
     void Remove(RagdollBody& ragdoll);
 
     // --- ISystem ---------------------------------------------------------------------
+    Core::SystemOrder Order() const override { return Core::SystemOrder::Physics; }
     void OnPhysicsSimulate(float stepSeconds) override;
     void OnPhysicsContacts() override;
     void OnAfterUpdates() override;

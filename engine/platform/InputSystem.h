@@ -18,6 +18,7 @@ public:
     explicit InputSystem(Input& input = Input::Main()) : _input(input) {}
 
     /// The input phase: applies this frame's input.
+    Core::SystemOrder Order() const override { return Core::SystemOrder::Input; }
     void OnInput() override;
 
 private:

@@ -21,7 +21,16 @@ Platform::Platform(bool withVideo) {
 
 Platform::~Platform() { SDL_Quit(); }
 
+namespace {
+std::optional<PlatformId> g_idOverride;
+}
+
+void Platform::OverrideIdForTests(std::optional<PlatformId> id) { g_idOverride = id; }
+
 PlatformId Platform::Id() {
+    if (g_idOverride) {
+        return *g_idOverride;
+    }
 #if defined(__ANDROID__)
     return PlatformId::Android;
 #elif defined(__linux__)

@@ -5,6 +5,7 @@
 // The game executable owns the one Platform instance on the main thread; other
 // SDL subsystems (audio, game controllers) are started by their own modules
 // with SDL_InitSubSystem after this.
+#include <optional>
 #include <string>
 
 namespace Engine::Platform {
@@ -30,6 +31,9 @@ public:
     static PlatformId Id();
     /// True on Android phones; several services only exist there.
     static bool RunsOnAndroid() { return Id() == PlatformId::Android; }
+    /// Makes Id() report another system (nullopt: the real one again), so that
+    /// tests can run the code paths of a phone. Main thread; never in the game.
+    static void OverrideIdForTests(std::optional<PlatformId> id);
     /// SDL's name of the platform ("Linux", "Android"...).
     static std::string Name();
     /// Whether the environment names a display (or SDL_VIDEODRIVER) at all;

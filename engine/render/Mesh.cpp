@@ -9,7 +9,7 @@ namespace {
 std::atomic<std::uint64_t> s_nextId{ 1 };
 }
 
-Mesh::Mesh(std::string name, MeshData data)
+Mesh::Mesh(std::string name, Geometry::MeshData data)
     : _name(std::move(name))
     , _id(s_nextId++)
 {
@@ -17,12 +17,12 @@ Mesh::Mesh(std::string name, MeshData data)
     _version = 1;
 }
 
-std::shared_ptr<Mesh> Mesh::Make(std::string name, MeshData data)
+std::shared_ptr<Mesh> Mesh::Make(std::string name, Geometry::MeshData data)
 {
     return std::make_shared<Mesh>(std::move(name), std::move(data));
 }
 
-void Mesh::SetData(MeshData data)
+void Mesh::SetData(Geometry::MeshData data)
 {
     _data = std::move(data);
     _boundsMin = _data.BoundsMin();

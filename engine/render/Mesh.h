@@ -5,7 +5,7 @@
 // made, shared and dropped headless.
 //
 // Main thread.
-#include "engine/render/mesh/MeshData.h"
+#include "engine/geometry/MeshData.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,15 +15,15 @@ namespace Engine::Render {
 
 class Mesh {
 public:
-    Mesh(std::string name, MeshData data);
+    Mesh(std::string name, Geometry::MeshData data);
 
     /// Shares geometry in one call: std::make_shared with a name.
-    static std::shared_ptr<Mesh> Make(std::string name, MeshData data);
+    static std::shared_ptr<Mesh> Make(std::string name, Geometry::MeshData data);
 
     const std::string& Name() const { return _name; }
-    const MeshData& Data() const { return _data; }
+    const Geometry::MeshData& Data() const { return _data; }
     /// Replaces the geometry (the GPU copy follows on the next draw).
-    void SetData(MeshData data);
+    void SetData(Geometry::MeshData data);
 
     /// Local-space bounds.
     const Math::Vec3& BoundsMin() const { return _boundsMin; }
@@ -36,7 +36,7 @@ public:
 
 private:
     std::string _name;
-    MeshData _data;
+    Geometry::MeshData _data;
     Math::Vec3 _boundsMin{ 0.0f };
     Math::Vec3 _boundsMax{ 0.0f };
     std::uint64_t _id;

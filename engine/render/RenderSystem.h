@@ -62,6 +62,8 @@ public:
     /// Draws now, outside the frame loop (tests, screenshots of a still scene).
     void RenderNow();
 
+    Core::SystemOrder Order() const override { return Core::SystemOrder::Render; }
+
     void OnAfterUpdates() override;
     void OnRender() override;
     void OnComponentEnabled(Core::Component& component) override;

@@ -12,7 +12,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/demo/BenchFrameBuilder.h"
 #include "engine/render/demo/DemoMover.h"
-#include "engine/render/mesh/MeshDesc.h"
+#include "engine/geometry/MeshDesc.h"
 #include "engine/render/texture/TextureDesc.h"
 
 #include <map>
@@ -73,13 +73,13 @@ namespace Engine::Core {
 
 template <>
 struct PropertyTraits<Render::MeshSource> {
-    static std::string Expected() { return PropertyTraits<Render::MeshDesc>::Expected(); }
+    static std::string Expected() { return PropertyTraits<Geometry::MeshDesc>::Expected(); }
     static void Read(const Json& json, Render::MeshSource& value, ReadContext& context)
     {
-        Render::MeshDesc desc;
-        PropertyTraits<Render::MeshDesc>::Read(json, desc, context);
+        Geometry::MeshDesc desc;
+        PropertyTraits<Geometry::MeshDesc>::Read(json, desc, context);
         try {
-            value.Built = Render::Mesh::Make(json.value("shape", "Box"), Render::BuildMesh(desc));
+            value.Built = Render::Mesh::Make(json.value("shape", "Box"), Geometry::BuildMesh(desc));
         } catch (const std::invalid_argument& error) {
             context.Fail(error.what());
         }
@@ -140,19 +140,19 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
     using Core::GameObject;
     using Core::Handle;
 
-    types.Enum<MeshShape>("MeshShape", { { "Box", MeshShape::Box },
-                                         { "Sphere", MeshShape::Sphere },
-                                         { "Capsule", MeshShape::Capsule },
-                                         { "Cylinder", MeshShape::Cylinder },
-                                         { "Cone", MeshShape::Cone },
-                                         { "Torus", MeshShape::Torus },
-                                         { "Plane", MeshShape::Plane },
-                                         { "TerrainStrip", MeshShape::TerrainStrip },
-                                         { "Tube", MeshShape::Tube },
-                                         { "Kicker", MeshShape::Kicker },
-                                         { "Halfpipe", MeshShape::Halfpipe },
-                                         { "Tree", MeshShape::Tree },
-                                         { "Rock", MeshShape::Rock } });
+    types.Enum<Geometry::MeshShape>("Geometry::MeshShape", { { "Box", Geometry::MeshShape::Box },
+                                         { "Sphere", Geometry::MeshShape::Sphere },
+                                         { "Capsule", Geometry::MeshShape::Capsule },
+                                         { "Cylinder", Geometry::MeshShape::Cylinder },
+                                         { "Cone", Geometry::MeshShape::Cone },
+                                         { "Torus", Geometry::MeshShape::Torus },
+                                         { "Plane", Geometry::MeshShape::Plane },
+                                         { "TerrainStrip", Geometry::MeshShape::TerrainStrip },
+                                         { "Tube", Geometry::MeshShape::Tube },
+                                         { "Kicker", Geometry::MeshShape::Kicker },
+                                         { "Halfpipe", Geometry::MeshShape::Halfpipe },
+                                         { "Tree", Geometry::MeshShape::Tree },
+                                         { "Rock", Geometry::MeshShape::Rock } });
     types.Enum<TexturePattern>("TexturePattern", { { "None", TexturePattern::None },
                                                    { "Stripes", TexturePattern::Stripes },
                                                    { "Dots", TexturePattern::Dots },
@@ -169,29 +169,29 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
     types.Enum<ParticleSystem::Space>("SimulationSpace", { { "World", ParticleSystem::Space::World },
                                                            { "Local", ParticleSystem::Space::Local } });
 
-    types.Record<PathMeshes::StripPoint>("StripPoint")
-        .Field("position", &PathMeshes::StripPoint::Position)
-        .Field("width", &PathMeshes::StripPoint::Width)
-        .Field("bank", &PathMeshes::StripPoint::Bank);
-    types.Record<MeshDesc>("MeshDesc")
-        .Field("shape", &MeshDesc::Shape)
-        .Field("size", &MeshDesc::Size)
-        .Field("radius", &MeshDesc::Radius)
-        .Field("minorRadius", &MeshDesc::MinorRadius)
-        .Field("height", &MeshDesc::Height)
-        .Field("length", &MeshDesc::Length)
-        .Field("flatWidth", &MeshDesc::FlatWidth)
-        .Field("deckWidth", &MeshDesc::DeckWidth)
-        .Field("segments", &MeshDesc::Segments)
-        .Field("rings", &MeshDesc::Rings)
-        .Field("steps", &MeshDesc::Steps)
-        .Field("across", &MeshDesc::Across)
-        .Field("tiers", &MeshDesc::Tiers)
-        .Field("detail", &MeshDesc::Detail)
-        .Field("seed", &MeshDesc::Seed)
-        .Field("uvLength", &MeshDesc::UvLength)
-        .Field("caps", &MeshDesc::Caps)
-        .Field("path", &MeshDesc::Path);
+    types.Record<Geometry::PathMeshes::StripPoint>("StripPoint")
+        .Field("position", &Geometry::PathMeshes::StripPoint::Position)
+        .Field("width", &Geometry::PathMeshes::StripPoint::Width)
+        .Field("bank", &Geometry::PathMeshes::StripPoint::Bank);
+    types.Record<Geometry::MeshDesc>("Geometry::MeshDesc")
+        .Field("shape", &Geometry::MeshDesc::Shape)
+        .Field("size", &Geometry::MeshDesc::Size)
+        .Field("radius", &Geometry::MeshDesc::Radius)
+        .Field("minorRadius", &Geometry::MeshDesc::MinorRadius)
+        .Field("height", &Geometry::MeshDesc::Height)
+        .Field("length", &Geometry::MeshDesc::Length)
+        .Field("flatWidth", &Geometry::MeshDesc::FlatWidth)
+        .Field("deckWidth", &Geometry::MeshDesc::DeckWidth)
+        .Field("segments", &Geometry::MeshDesc::Segments)
+        .Field("rings", &Geometry::MeshDesc::Rings)
+        .Field("steps", &Geometry::MeshDesc::Steps)
+        .Field("across", &Geometry::MeshDesc::Across)
+        .Field("tiers", &Geometry::MeshDesc::Tiers)
+        .Field("detail", &Geometry::MeshDesc::Detail)
+        .Field("seed", &Geometry::MeshDesc::Seed)
+        .Field("uvLength", &Geometry::MeshDesc::UvLength)
+        .Field("caps", &Geometry::MeshDesc::Caps)
+        .Field("path", &Geometry::MeshDesc::Path);
     types.Record<TextureDesc>("TextureDesc")
         .Field("pattern", &TextureDesc::Pattern)
         .Field("width", &TextureDesc::Width)

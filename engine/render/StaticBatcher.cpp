@@ -103,7 +103,7 @@ void StaticBatcher::Rebuild()
             continue;
         MeshRenderer& r = *m.Renderer;
         const Material* material = r.DrawnMaterial();
-        const MeshData& data = r.GetMesh()->Data();
+        const Geometry::MeshData& data = r.GetMesh()->Data();
         const Math::Mat4& toWorld = r.GetTransform().LocalToWorld();
         const Bounds world = Bounds{ r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax() }.Transformed(toWorld);
         Group& g = groups[m.GroupKey];

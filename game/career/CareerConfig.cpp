@@ -11,10 +11,10 @@ const CareerLevel* CareerConfig::GetBySceneName(std::string_view sceneName) cons
     return nullptr;
 }
 
-bool CareerConfig::IsAssetReward(Data::AssetSubTypes asset) const
+bool CareerConfig::IsAssetReward(Model::AssetSubTypes asset) const
 {
     // _Unknown is how a level says "no item"; it is never an item itself.
-    if (asset == Data::AssetSubTypes::_Unknown)
+    if (asset == Model::AssetSubTypes::_Unknown)
         return false;
     for (const CareerLevel& level : Levels) {
         if (level.Reward50_Asset == asset || level.Reward75_Asset == asset || level.Reward100_Asset == asset)

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 class JsonNode;
 }
 
@@ -31,14 +31,14 @@ struct CareerConfig {
     /// The first level whose scene is exactly this name, or null.
     const CareerLevel* GetBySceneName(std::string_view sceneName) const;
     /// Whether any level gives this item as a reward (the shop then does not sell it); false for _Unknown.
-    bool IsAssetReward(Data::AssetSubTypes asset) const;
+    bool IsAssetReward(Model::AssetSubTypes asset) const;
 
-    /// Reads a configuration file; throws Data::JsonFileError naming the file and field.
+    /// Reads a configuration file; throws Model::JsonFileError naming the file and field.
     static CareerConfig Load(const std::filesystem::path& file);
     /// Reads a configuration from JSON text that came from `fileName`.
     static CareerConfig Parse(std::string_view text, std::string fileName);
     /// Reads a configuration from a document's root object.
-    static CareerConfig FromJson(const Data::JsonNode& root);
+    static CareerConfig FromJson(const Model::JsonNode& root);
 };
 
 } // namespace Game::Career

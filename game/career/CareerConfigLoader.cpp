@@ -9,7 +9,7 @@
 
 namespace Game::Career {
 
-using Data::JsonNode;
+using Model::JsonNode;
 
 namespace {
 
@@ -27,9 +27,9 @@ int RequireReward(const JsonNode& object, std::string_view name)
     return object.Require(name).AsIntIn(0, 1'000'000'000);
 }
 
-Data::AssetSubTypes RequireAsset(const JsonNode& object, std::string_view name)
+Model::AssetSubTypes RequireAsset(const JsonNode& object, std::string_view name)
 {
-    return Data::ReadEnumMember<Data::AssetSubTypes>(object.Require(name), "an AssetSubTypes member");
+    return Model::ReadEnumMember<Model::AssetSubTypes>(object.Require(name), "an AssetSubTypes member");
 }
 
 StorySlide ReadSlide(const JsonNode& node)
@@ -50,7 +50,7 @@ CareerLevel ReadLevel(const JsonNode& node)
 {
     CareerLevel level;
     level.Title = RequireText(node, "Title");
-    level.Type = Data::ReadEnumMember<LevelTypes>(node.Require("Type"), "a LevelTypes member");
+    level.Type = Model::ReadEnumMember<LevelTypes>(node.Require("Type"), "a LevelTypes member");
     level.SceneName = RequireText(node, "SceneName");
     // The scene name becomes part of the task-set path, so it must stay a plain name.
     if (level.SceneName.find_first_of("/\\") != std::string::npos || level.SceneName.find("..") != std::string::npos)
@@ -72,13 +72,13 @@ CareerLevel ReadLevel(const JsonNode& node)
 
 CareerConfig CareerConfig::Load(const std::filesystem::path& file)
 {
-    const Data::JsonDocument document = Data::ReadJsonFile(file);
+    const Model::JsonDocument document = Model::ReadJsonFile(file);
     return FromJson(JsonNode::Root(document));
 }
 
 CareerConfig CareerConfig::Parse(std::string_view text, std::string fileName)
 {
-    const Data::JsonDocument document = Data::ParseJsonText(text, std::move(fileName));
+    const Model::JsonDocument document = Model::ParseJsonText(text, std::move(fileName));
     return FromJson(JsonNode::Root(document));
 }
 

@@ -39,11 +39,11 @@ struct CareerLevel {
     std::vector<StorySlide> StorySlides;
     int Reward50_Xp = 0;
     /// Item given at 50 %; _Unknown for none.
-    Data::AssetSubTypes Reward50_Asset = Data::AssetSubTypes::_Unknown;
+    Model::AssetSubTypes Reward50_Asset = Model::AssetSubTypes::_Unknown;
     int Reward75_Xp = 0;
-    Data::AssetSubTypes Reward75_Asset = Data::AssetSubTypes::_Unknown;
+    Model::AssetSubTypes Reward75_Asset = Model::AssetSubTypes::_Unknown;
     int Reward100_Xp = 0;
-    Data::AssetSubTypes Reward100_Asset = Data::AssetSubTypes::_Unknown;
+    Model::AssetSubTypes Reward100_Asset = Model::AssetSubTypes::_Unknown;
 
     /// True for Tournament_1 ... Tournament_5, drawn differently on the map.
     bool IsTournament() const;

@@ -5,7 +5,12 @@
 #include "engine/core/World.h"
 #include "game/core/MonoInstance.h"
 
+#include <atomic>
+#include <cstdint>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace Game::Core {
 namespace {
@@ -19,10 +24,21 @@ constexpr const char* c_tag = "(MonoHelper) ";
 struct HelperState {
     Engine::Core::Handle<MonoInstance> host;
     bool isInitialized = false;
-    // The engine's queue: one re-entrant lock, held for the whole drain.
-    // Kept here rather than in the host so that a thread may post before the
-    // host exists or while it is being torn down.
-    Engine::Core::MainThreadQueue queue;
+
+    // Posted work goes onto the host's World queue (World::MainThread(),
+    // drained in step 3 of the frame), the one main-thread queue there is.
+    // The queue pointer is set while a host serves it; work posted while
+    // there is none (before the first lookup, after the host went) waits in
+    // `early` and is handed to the next host's queue when it is looked up.
+    std::atomic<Engine::Core::MainThreadQueue*> target{nullptr};
+    // Bumped when the host goes: work it had not run yet is dropped, not
+    // offered to a later host (it was posted for this one).
+    std::atomic<std::uint64_t> hostEpoch{0};
+    // Posters between reading `target` and finishing their Post; the host's
+    // departure waits for them, so none touches a World that is going away.
+    std::atomic<int> postsInFlight{0};
+    std::mutex earlyLock;
+    std::vector<std::function<void()>> early;
 };
 
 HelperState& State() {
@@ -41,7 +57,7 @@ MonoInstance* HostForRoutine() {
     return host;
 }
 
-double Now(const MonoInstance& host) { return host.GetWorld().GetClock().Now(); }
+std::int64_t Now(const MonoInstance& host) { return host.GetWorld().GetClock().NowNanos(); }
 
 // Steps the inner routine itself so that whatever ends it — its end or an
 // exception, also one from a nested routine it waits on — reaches onDone.
@@ -81,6 +97,52 @@ Routine MakeSafe(Routine routine, MonoHelper::ErrorCallback onDone) {
     return SafeRoutine(std::move(routine), std::move(onDone));
 }
 
+// Runs the action unless the host it was posted for has gone since.
+std::function<void()> ForHost(std::uint64_t epoch, std::function<void()> action) {
+    return [epoch, action = std::move(action)] {
+        if (State().hostEpoch.load() == epoch) {
+            action();
+        }
+    };
+}
+
+void Post(std::function<void()> action) {
+    HelperState& s = State();
+    for (;;) {
+        s.postsInFlight.fetch_add(1);
+        // The epoch is read before the queue: a host that goes after these
+        // reads waits for this post, and its bump drops the action.
+        const std::uint64_t epoch = s.hostEpoch.load();
+        if (Engine::Core::MainThreadQueue* queue = s.target.load()) {
+            queue->Post(ForHost(epoch, std::move(action)));
+            s.postsInFlight.fetch_sub(1);
+            return;
+        }
+        s.postsInFlight.fetch_sub(1);
+        // No host: keep it for the next one. Checked again under the lock its
+        // arrival takes; if it came in between, post to it (outside the lock,
+        // which a drain on the main thread may need).
+        std::scoped_lock lock(s.earlyLock);
+        if (s.target.load() == nullptr) {
+            s.early.push_back(std::move(action));
+            return;
+        }
+    }
+}
+
+// Main thread: the host serves its World's queue from now on; what was
+// posted while there was none goes there first, in posting order.
+void Serve(Engine::Core::World& world) {
+    HelperState& s = State();
+    std::scoped_lock lock(s.earlyLock);
+    s.target.store(&world.MainThread());
+    const std::uint64_t epoch = s.hostEpoch.load();
+    for (std::function<void()>& action : s.early) {
+        world.MainThread().Post(ForHost(epoch, std::move(action)));
+    }
+    s.early.clear();
+}
+
 } // namespace
 
 // --- Host ---------------------------------------------------------------------
@@ -97,6 +159,7 @@ MonoInstance* MonoHelper::Instance() {
             s.host = &world.CreateGameObject("MonoGameHelper").AddComponent<MonoInstance>();
             Log::Info(std::string(c_tag) + "MonoInstance is created");
         }
+        Serve(world);
     }
     return s.host.Get();
 }
@@ -105,13 +168,28 @@ void MonoHelper::Reset() {
     HelperState& s = State();
     s.host.Reset();
     s.isInitialized = false;
+    // Later posts wait for the next host; work already on the old World's
+    // queue stays there.
+    std::scoped_lock lock(s.earlyLock);
+    s.target.store(nullptr);
 }
 
 bool MonoHelper::IsHost(const MonoInstance& instance) { return State().host.Id() == instance.GetHandleId(); }
 
-void MonoHelper::DrainMainThreadQueue() { State().queue.Drain(); }
-
-void MonoHelper::DiscardMainThreadQueue() { State().queue.Clear(); }
+void MonoHelper::HostGone() {
+    HelperState& s = State();
+    {
+        std::scoped_lock lock(s.earlyLock);
+        s.target.store(nullptr);
+        s.hostEpoch.fetch_add(1);
+    }
+    // A poster that read the queue pointer just before finishes its Post
+    // first (the host goes in the destroy step, never inside the drain, so
+    // the queue's lock is free for it).
+    while (s.postsInFlight.load() > 0) {
+        std::this_thread::yield();
+    }
+}
 
 // --- Routines -------------------------------------------------------------------
 
@@ -146,7 +224,7 @@ void MonoHelper::StopAllCoroutines() {
 void MonoHelper::StartCoroutineOnMainThread(Routine routine) {
     // Shared: the queue's actions must be copyable, a routine is not.
     auto pending = std::make_shared<Routine>(std::move(routine));
-    State().queue.Post([pending] { StartCoroutine(std::move(*pending)); });
+    Post([pending] { StartCoroutine(std::move(*pending)); });
 }
 
 RoutineHandle MonoHelper::StartSafeCoroutine(Routine routine, ErrorCallback onDone) {

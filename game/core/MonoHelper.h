@@ -16,9 +16,12 @@
 // again, which is what keeps anonymous listeners out.
 //
 // Threads: StartCoroutineOnMainThread may be called from any thread at any
-// time, even before the host exists; it only appends to the queue under its
-// lock and never looks the host up (that would create engine objects off the
-// main thread). Everything else is main thread only.
+// time, even before the host exists; it posts onto the host World's
+// main-thread queue (World::MainThread()), or, while no host serves, keeps
+// the work until one is looked up; it never looks the host up itself (that
+// would create engine objects off the main thread). Work posted for a host
+// that is destroyed before it ran is dropped. Everything else is main
+// thread only.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/core/Handler.h"
@@ -52,8 +55,9 @@ public:
     /// Stops every routine of the host.
     static void StopAllCoroutines();
 
-    /// Any thread: queues the routine to be started on the host at the end of
-    /// its next frame update.
+    /// Any thread: queues the routine to be started on the host when the
+    /// World next drains its main-thread queue (FrameOrder.h, step 3, before
+    /// the frame updates); work posted before the host exists waits for it.
     static void StartCoroutineOnMainThread(Engine::Core::Routine routine);
 
     /// Starts on the host a wrapper that runs routine and calls onDone once
@@ -95,10 +99,9 @@ private:
     friend class MonoInstance;
     /// True when instance is the host the helper uses.
     static bool IsHost(const MonoInstance& instance);
-    /// Runs the posted work; called by the host at the end of its update.
-    static void DrainMainThreadQueue();
-    /// Drops the posted work without running it; called when the host goes.
-    static void DiscardMainThreadQueue();
+    /// The host is going: work posted for it and not run yet is dropped;
+    /// later posts wait for the next host.
+    static void HostGone();
 };
 
 } // namespace Game::Core

@@ -18,12 +18,7 @@ void MonoInstance::Awake() { GetWorld().DontDestroyOnLoad(*this); }
 void MonoInstance::Update() {
     OnUpdateEvent.Invoke();
     const Engine::Core::Clock& clock = GetWorld().GetClock();
-    Timers.Update(clock.Now(), clock.Delta());
-    // Only the helper's own host serves the queue; a stray second instance
-    // placed in a scene must not run it earlier in the frame.
-    if (MonoHelper::IsHost(*this)) {
-        MonoHelper::DrainMainThreadQueue();
-    }
+    Timers.Update(clock.FrameNanos(), clock.FrameDeltaNanos());
 }
 
 void MonoInstance::OnApplicationPause(bool paused) {
@@ -39,7 +34,7 @@ void MonoInstance::OnDestroy() {
     OnAppPauseEvent.Clear();
     OnUpdateEvent.Clear();
     if (MonoHelper::IsHost(*this)) {
-        MonoHelper::DiscardMainThreadQueue();
+        MonoHelper::HostGone();
     }
 }
 

@@ -7,13 +7,13 @@
 // Its frame update, in this order:
 //   1. the per-frame listeners (OnUpdateEvent);
 //   2. the timers: finished ones swept out, the rest ticked with the frame's
-//      scaled delta (see TimerList);
-//   3. the work posted from any thread (MonoHelper::StartCoroutineOnMainThread),
-//      run in posting order under the queue's re-entrant lock until the queue
-//      is empty, so work posted by that work runs in the same drain.
-// An exception from a listener, a timer callback or a posted action ends that
-// frame's update (the engine logs it; the next frame starts again at step 1);
-// posted work behind a failed action stays queued for the next drain.
+//      scaled span on the game clock (see TimerList).
+// An exception from a listener or a timer callback ends that frame's update
+// (the engine logs it; the next frame starts again at step 1).
+// The work posted from any thread (MonoHelper::StartCoroutineOnMainThread)
+// is not run here: it goes onto the World's main-thread queue, which the
+// frame drains before every Update (FrameOrder.h, step 3), in posting order
+// and with work posted by that work in the same drain.
 //
 // Application pause and quit are logged and handed to the pause listeners.
 // When the host is destroyed it drops its timers and listeners and discards

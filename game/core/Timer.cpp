@@ -1,25 +1,28 @@
 #include "game/core/Timer.h"
 
+#include "engine/core/Time.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace Game::Core {
 
-Timer::Timer(std::string id, double now, Seconds dueTime, Seconds interval, Callback callback)
+Timer::Timer(std::string id, std::int64_t nowNanos, Seconds dueTime, Seconds interval, Callback callback)
     : _id(std::move(id)), _callback(std::move(callback)) {
     const double due = dueTime.count();
     double every = interval.count();
-    const bool ends = std::abs(due) > c_minDueTime;
-    _duration = ends ? now + due : 0.0;
+    _ends = std::abs(due) > c_minDueTime;
+    _endNanos = _ends ? nowNanos + Engine::Core::Clock::SpanNanos(due) : 0;
     // A timer due before its first interval still gets its call at the due
     // time. Only for a timer that really ends: a tiny due time means "never
     // ends", and shrinking the interval to it would call back every frame
     // forever.
-    if (ends && due > 0) {
+    if (_ends && due > 0) {
         every = std::min(every, due);
     }
-    _interval = static_cast<float>(every);
+    // Interval() has always been a float; the span is the float's written value.
+    _intervalNanos = std::max<std::int64_t>(Engine::Core::Clock::SpanNanos(static_cast<float>(every)), 0);
 }
 
 bool Timer::IsFinished() const {
@@ -27,16 +30,16 @@ bool Timer::IsFinished() const {
     if (_stopped || !_callback) {
         return true;
     }
-    return std::abs(_duration) > c_minDueTime && _periodTime > _duration;
+    return _ends && _periodNanos > _endNanos;
 }
 
-void Timer::Tick(double now, float delta) {
-    _ticker += delta;
-    _periodTime = now;
-    if (_ticker < _interval) {
+void Timer::Tick(std::int64_t nowNanos, std::int64_t deltaNanos) {
+    _tickerNanos += deltaNanos;
+    _periodNanos = nowNanos;
+    if (_tickerNanos < _intervalNanos) {
         return;
     }
-    _ticker -= _interval;
+    _tickerNanos -= _intervalNanos;
     if (_stopped || !_callback) {
         return;
     }
@@ -62,9 +65,10 @@ void Timer::Stop() {
     }
 }
 
-std::string Timer::ToString(double now) const {
+std::string Timer::ToString(std::int64_t nowNanos) const {
     char text[96];
-    std::snprintf(text, sizeof text, "Timer: duration:%.2f, interval:%.2f", _duration - now, static_cast<double>(_interval));
+    std::snprintf(text, sizeof text, "Timer: duration:%.2f, interval:%.2f",
+                  static_cast<double>(_endNanos - nowNanos) / 1e9, static_cast<double>(Interval()));
     return text;
 }
 

@@ -5,7 +5,10 @@
 // A timer calls its callback every interval of game time, at most once per
 // frame: the frame's delta goes into an accumulator, and when that reaches the
 // interval one interval is taken off and the callback runs; any surplus stays
-// and gives the next call a frame later. A timer with an end time keeps
+// and gives the next call a frame later. Everything counts whole nanoseconds
+// of the game clock (Clock::FrameNanos, spans through Clock::SpanNanos), as
+// routine waits do, so a timer and a seconds-wait of the same span take the
+// same frames. A timer with an end time keeps
 // ticking up to the frame whose time first passes the end, and the list
 // sweeps it out on the frame after. Stopping (Stop, or disposing the handle
 // AddTimer returned) takes effect at once; the timer stays in the list until
@@ -16,6 +19,7 @@
 #include "game/core/Disposable.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,18 +36,18 @@ public:
     /// Due times at most this long (either sign) mean "never ends".
     static constexpr double c_minDueTime = 0.01;
 
-    /// A timer created at engine time now: it ends dueTime later (never when
-    /// |dueTime| <= c_minDueTime) and calls every interval, or every dueTime
-    /// when that is shorter than the interval and gives an end.
-    Timer(std::string id, double now, Seconds dueTime, Seconds interval, Callback callback);
+    /// A timer created at game-clock time nowNanos: it ends dueTime later
+    /// (never when |dueTime| <= c_minDueTime) and calls every interval, or
+    /// every dueTime when that is shorter than the interval and gives an end.
+    Timer(std::string id, std::int64_t nowNanos, Seconds dueTime, Seconds interval, Callback callback);
 
     // --- State --------------------------------------------------------------
     /// The id given at creation; may be empty.
     const std::string& Id() const { return _id; }
     /// Seconds between two calls.
-    float Interval() const { return _interval; }
+    float Interval() const { return static_cast<float>(static_cast<double>(_intervalNanos) / 1e9); }
     /// Absolute end time in engine seconds, 0 when the timer never ends.
-    double EndTime() const { return _duration; }
+    double EndTime() const { return static_cast<double>(_endNanos) / 1e9; }
     /// True once stopped.
     bool IsStopped() const { return _stopped; }
     /// True when the next sweep removes it: stopped or without a callback, or its
@@ -51,8 +55,8 @@ public:
     bool IsFinished() const;
 
     // --- Driving ------------------------------------------------------------
-    /// Adds one frame's delta at engine time now; calls back when an interval is full.
-    void Tick(double now, float delta);
+    /// Adds one frame's delta at game-clock time nowNanos; calls back when an interval is full.
+    void Tick(std::int64_t nowNanos, std::int64_t deltaNanos);
     /// Stops the timer; it never calls back again.
     void Stop();
     /// Same as Stop; calling it again does nothing.
@@ -60,15 +64,16 @@ public:
 
     /// "Timer: duration:{left}, interval:{interval}" with two decimals, where
     /// left is the end time minus now (negative for a never-ending timer).
-    std::string ToString(double now) const;
+    std::string ToString(std::int64_t nowNanos) const;
 
 private:
     std::string _id;
-    double _duration = 0;
-    float _interval = 0;
+    bool _ends = false;
+    std::int64_t _endNanos = 0; ///< 0 when the timer never ends
+    std::int64_t _intervalNanos = 0;
     Callback _callback;
-    double _periodTime = 0;
-    float _ticker = 0;
+    std::int64_t _periodNanos = 0; ///< time of the latest tick
+    std::int64_t _tickerNanos = 0;
     bool _stopped = false;
     bool _calling = false;
 };

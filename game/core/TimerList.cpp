@@ -22,7 +22,7 @@ bool TimerList::Refuse(const std::string& id) const {
     return true;
 }
 
-std::shared_ptr<Timer> TimerList::Add(double now, Seconds dueTime, Seconds interval, Timer::Callback callback,
+std::shared_ptr<Timer> TimerList::Add(std::int64_t now, Seconds dueTime, Seconds interval, Timer::Callback callback,
                                       std::string id) {
     if (Refuse(id)) {
         return nullptr;
@@ -33,7 +33,7 @@ std::shared_ptr<Timer> TimerList::Add(double now, Seconds dueTime, Seconds inter
     return timer;
 }
 
-std::shared_ptr<Timer> TimerList::AddRepeating(double now, Seconds interval, Timer::Callback callback, std::string id) {
+std::shared_ptr<Timer> TimerList::AddRepeating(std::int64_t now, Seconds interval, Timer::Callback callback, std::string id) {
     if (Refuse(id)) {
         return nullptr;
     }
@@ -53,7 +53,7 @@ void TimerList::Stop(std::string_view id) {
     }
 }
 
-void TimerList::Update(double now, float delta) {
+void TimerList::Update(std::int64_t now, std::int64_t delta) {
     if (_timers.empty()) {
         return;
     }

@@ -16,6 +16,7 @@
 #include "game/core/Timer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,17 +28,18 @@ class TimerList {
 public:
     // --- Adding and stopping ----------------------------------------------
     /// A timer ending dueTime from now, logged as "Add Timer: ..."; null for a taken id.
-    std::shared_ptr<Timer> Add(double now, Seconds dueTime, Seconds interval, Timer::Callback callback, std::string id);
+    std::shared_ptr<Timer> Add(std::int64_t nowNanos, Seconds dueTime, Seconds interval, Timer::Callback callback, std::string id);
     /// A never-ending timer, not logged; null for a taken id.
-    std::shared_ptr<Timer> AddRepeating(double now, Seconds interval, Timer::Callback callback, std::string id);
+    std::shared_ptr<Timer> AddRepeating(std::int64_t nowNanos, Seconds interval, Timer::Callback callback, std::string id);
     /// Stops the first timer with that id (logged); empty ids are ignored.
     void Stop(std::string_view id);
     /// True when a timer in the list has that id (empty ids never count).
     bool Contains(std::string_view id) const;
 
     // --- Frame ------------------------------------------------------------
-    /// Sweeps out finished timers, then ticks the rest with the frame's delta.
-    void Update(double now, float delta);
+    /// Sweeps out finished timers, then ticks the rest with the frame's delta
+    /// (game-clock nanoseconds, Clock::FrameNanos and FrameDeltaNanos).
+    void Update(std::int64_t nowNanos, std::int64_t deltaNanos);
     /// Forgets every timer without stopping the handles' owners' views of them.
     void Clear() { _timers.clear(); }
 

@@ -19,18 +19,18 @@ std::optional<E> Find(const std::array<std::pair<std::string_view, E>, N>& table
 
 } // namespace
 
-std::optional<Data::TrickElementType> TrickElementTypeFromName(std::string_view name)
+std::optional<Model::TrickElementType> TrickElementTypeFromName(std::string_view name)
 {
-    using T = Data::TrickElementType;
+    using T = Model::TrickElementType;
     static constexpr std::array<std::pair<std::string_view, T>, 4> c_members{{
         {"_Unknown", T::_Unknown}, {"Air", T::Air}, {"Sliding", T::Sliding}, {"Switch", T::Switch},
     }};
     return Find(c_members, name);
 }
 
-std::optional<Data::CoinType> CoinTypeFromName(std::string_view name)
+std::optional<Model::CoinType> CoinTypeFromName(std::string_view name)
 {
-    using C = Data::CoinType;
+    using C = Model::CoinType;
     static constexpr std::array<std::pair<std::string_view, C>, 3> c_members{{
         {"Apple", C::Apple}, {"Pumpkin", C::Pumpkin}, {"Cheese", C::Cheese},
     }};

@@ -14,16 +14,16 @@
 namespace Game::Level {
 
 /// The element kinds by name; the model keeps no name table for them.
-std::optional<Data::TrickElementType> TrickElementTypeFromName(std::string_view name);
+std::optional<Model::TrickElementType> TrickElementTypeFromName(std::string_view name);
 /// The coin kinds by name; the model keeps no name table for them.
-std::optional<Data::CoinType> CoinTypeFromName(std::string_view name);
+std::optional<Model::CoinType> CoinTypeFromName(std::string_view name);
 
 template <class E>
 std::optional<E> NameToEnum(std::string_view name)
 {
-    if constexpr (std::is_same_v<E, Data::TrickElementType>)
+    if constexpr (std::is_same_v<E, Model::TrickElementType>)
         return TrickElementTypeFromName(name);
-    else if constexpr (std::is_same_v<E, Data::CoinType>)
+    else if constexpr (std::is_same_v<E, Model::CoinType>)
         return CoinTypeFromName(name);
     else
         return Tricks::EnumFromName<E>(name);

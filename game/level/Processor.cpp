@@ -21,18 +21,18 @@ namespace {
 
 // The ride's context is appended on the way out of each level, so one message
 // tells which clause of which condition failed on which record.
-[[noreturn]] void RethrowWithContext(const std::exception& e, std::string_view text, const Data::RideStat& ride)
+[[noreturn]] void RethrowWithContext(const std::exception& e, std::string_view text, const Model::RideStat& ride)
 {
     std::string message(e.what());
     message.append(" from condition '").append(text).append("' for ").append(ride.ToString());
     throw ConditionError(message);
 }
 
-TrickList TricksOf(const Data::RideStat& ride)
+TrickList TricksOf(const Model::RideStat& ride)
 {
     TrickList list;
     list.reserve(ride.Tricks.size());
-    for (const Data::TrickStat& trick : ride.Tricks)
+    for (const Model::TrickStat& trick : ride.Tricks)
         list.push_back(&trick);
     return list;
 }
@@ -41,7 +41,7 @@ TrickList TricksWithResult(const TrickList& tricks, TrickResults result)
 {
     TrickList list;
     list.reserve(tricks.size());
-    for (const Data::TrickStat* trick : tricks) {
+    for (const Model::TrickStat* trick : tricks) {
         if (trick->Result == result)
             list.push_back(trick);
     }
@@ -61,7 +61,7 @@ bool ProcessRideSum(std::string_view field, int value, std::string_view params, 
     return Processor::ProcessField(field, value, oper, number);
 }
 
-bool EvaluateClause(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride, int sequence,
+bool EvaluateClause(std::string_view selector, std::string_view aggregate, const Model::RideStat& ride, int sequence,
                     int depth);
 
 // $sequence nests by recursion. Shipped conditions nest once at most; a file
@@ -69,7 +69,7 @@ bool EvaluateClause(std::string_view selector, std::string_view aggregate, const
 // level repeats the text in its error message, so the cost grows squared.
 constexpr int c_maxSequenceDepth = 8;
 
-bool ProcessSequence(std::string_view params, std::string_view aggregate, const Data::RideStat& ride, int depth)
+bool ProcessSequence(std::string_view params, std::string_view aggregate, const Model::RideStat& ride, int depth)
 {
     const std::vector<std::string_view> pieces = Parser::SplitByComma(params);
     const std::optional<int> length = Parser::TryToInt(pieces[0]);
@@ -82,7 +82,7 @@ bool ProcessSequence(std::string_view params, std::string_view aggregate, const 
     return EvaluateClause(pieces[1], aggregate, ride, *length, depth + 1);
 }
 
-bool EvaluateClause(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride, int sequence,
+bool EvaluateClause(std::string_view selector, std::string_view aggregate, const Model::RideStat& ride, int sequence,
                     int depth)
 {
     try {
@@ -104,13 +104,13 @@ bool EvaluateClause(std::string_view selector, std::string_view aggregate, const
             } else if (Parser::EqualsNoCase(name, "coins")) {
                 CoinList coins;
                 coins.reserve(ride.Coins.size());
-                for (const Data::CoinStat& coin : ride.Coins)
+                for (const Model::CoinStat& coin : ride.Coins)
                     coins.push_back(&coin);
                 result = Processor::ProcessCoins(params, aggregate, coins);
             } else if (Parser::EqualsNoCase(name, "score")) {
                 result = ProcessRideSum("Score", ride.Score(), params, aggregate);
             } else if (Parser::EqualsNoCase(name, "timesec")) {
-                result = ProcessRideSum("TimeSec", Data::TruncateToInt(ride.TimeSec), params, aggregate);
+                result = ProcessRideSum("TimeSec", Model::TruncateToInt(ride.TimeSec), params, aggregate);
             } else if (Parser::EqualsNoCase(name, "$sequence")) {
                 result = ProcessSequence(params, aggregate, ride, depth);
             } else {
@@ -139,13 +139,13 @@ int Detail::LazyNumber::Get()
     return _value;
 }
 
-bool Processor::Process(std::string_view condition, const std::deque<Data::RideStat>& rides)
+bool Processor::Process(std::string_view condition, const std::deque<Model::RideStat>& rides)
 {
     return std::any_of(rides.begin(), rides.end(),
-                       [&](const Data::RideStat& ride) { return ProcessRide(condition, ride); });
+                       [&](const Model::RideStat& ride) { return ProcessRide(condition, ride); });
 }
 
-bool Processor::ProcessRide(std::string_view condition, const Data::RideStat& ride)
+bool Processor::ProcessRide(std::string_view condition, const Model::RideStat& ride)
 {
     try {
         for (std::string_view clause : Parser::SplitBy(condition, "AND")) {
@@ -163,7 +163,7 @@ bool Processor::ProcessRide(std::string_view condition, const Data::RideStat& ri
     }
 }
 
-bool Processor::ProcessCondition(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride,
+bool Processor::ProcessCondition(std::string_view selector, std::string_view aggregate, const Model::RideStat& ride,
                                  int sequence)
 {
     return EvaluateClause(selector, aggregate, ride, sequence, 0);
@@ -239,20 +239,20 @@ Processor::CoinList Processor::ProcessCoinsFilter(std::string_view param, const 
     const auto [left, oper, right] = Parser::ExtractConditionValues(param);
     const std::string_view property = Parser::Trim(left);
     if (Parser::EqualsNoCase(property, "cointype")) {
-        const std::optional<Data::CoinType> type = ParseEnumValue<Data::CoinType>(right);
+        const std::optional<Model::CoinType> type = ParseEnumValue<Model::CoinType>(right);
         if (!type)
             Raise("CointType not support ", right);
         if (oper != OperType::Equal)
             RaiseWithName("Operator {0} not supported for CoinType", ToString(oper));
         CoinList kept;
-        for (const Data::CoinStat* coin : coins) {
+        for (const Model::CoinStat* coin : coins) {
             if (coin->Type == *type)
                 kept.push_back(coin);
         }
         return kept;
     }
     if (Parser::EqualsNoCase(property, "score"))
-        return Detail::KeepByScore(coins, oper, right, [](const Data::CoinStat& coin) { return coin.Score; });
+        return Detail::KeepByScore(coins, oper, right, [](const Model::CoinStat& coin) { return coin.Score; });
     Raise("Coins not support property ", left);
 }
 

@@ -30,16 +30,16 @@ public:
     using OperType = Level::OperType;
     using FnType = Level::FnType;
     /// Tricks of one ride, by identity: membership never compares values.
-    using TrickList = std::vector<const Data::TrickStat*>;
-    using CoinList = std::vector<const Data::CoinStat*>;
+    using TrickList = std::vector<const Model::TrickStat*>;
+    using CoinList = std::vector<const Model::CoinStat*>;
 
     // --- Whole conditions ---------------------------------------------------
     /// True when at least one ride, in list order, satisfies the whole condition; false for no rides.
-    static bool Process(std::string_view condition, const std::deque<Data::RideStat>& rides);
+    static bool Process(std::string_view condition, const std::deque<Model::RideStat>& rides);
     /// The whole condition (clauses joined by AND) for one ride.
-    static bool ProcessRide(std::string_view condition, const Data::RideStat& ride);
+    static bool ProcessRide(std::string_view condition, const Model::RideStat& ride);
     /// One clause "selector --> aggregate"; sequence is -1 except inside $sequence.
-    static bool ProcessCondition(std::string_view selector, std::string_view aggregate, const Data::RideStat& ride,
+    static bool ProcessCondition(std::string_view selector, std::string_view aggregate, const Model::RideStat& ride,
                                  int sequence);
     /// fieldValue oper value.
     static bool ProcessField(std::string_view fieldName, int fieldValue, OperType oper, int value);

@@ -10,10 +10,10 @@
 
 namespace Game::Level {
 
-using Data::AirElement;
-using Data::SlidingElement;
-using Data::TrickElement;
-using Data::TrickElementType;
+using Model::AirElement;
+using Model::SlidingElement;
+using Model::TrickElement;
+using Model::TrickElementType;
 using Detail::Raise;
 using Detail::RaiseWithName;
 
@@ -25,7 +25,7 @@ Processor::TrickList KeepWithElement(const Processor::TrickList& tricks, Test&& 
 {
     Processor::TrickList kept;
     kept.reserve(tricks.size());
-    for (const Data::TrickStat* trick : tricks) {
+    for (const Model::TrickStat* trick : tricks) {
         const bool any = std::any_of(trick->Elements.begin(), trick->Elements.end(),
                                      [&](const std::unique_ptr<TrickElement>& e) { return test(*e); });
         if (any)
@@ -84,14 +84,14 @@ Processor::TrickList Processor::ProcessTricksFilter(std::string_view param, cons
         if (oper != OperType::Equal)
             RaiseWithName("Operator {0} not supported for TrickResults", ToString(oper));
         TrickList kept;
-        for (const Data::TrickStat* trick : tricks) {
+        for (const Model::TrickStat* trick : tricks) {
             if (trick->Result == *result)
                 kept.push_back(trick);
         }
         return kept;
     }
     if (Parser::EqualsNoCase(property, "score"))
-        return Detail::KeepByScore(tricks, oper, right, [](const Data::TrickStat& trick) { return trick.Score(); });
+        return Detail::KeepByScore(tricks, oper, right, [](const Model::TrickStat& trick) { return trick.Score(); });
     // Worded like the coins' message so that designers meet one pattern.
     Raise("Tricks not support property ", left);
 }

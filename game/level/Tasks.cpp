@@ -29,14 +29,14 @@ Tasks Tasks::LoadForScene(const std::filesystem::path& dataDir, std::string_view
 
 Tasks Tasks::Load(const std::filesystem::path& file)
 {
-    const Data::JsonDocument document = Data::ReadJsonFile(file);
-    return FromJson(Data::JsonNode::Root(document));
+    const Model::JsonDocument document = Model::ReadJsonFile(file);
+    return FromJson(Model::JsonNode::Root(document));
 }
 
 Tasks Tasks::Parse(std::string_view text, std::string fileName)
 {
-    const Data::JsonDocument document = Data::ParseJsonText(text, std::move(fileName));
-    return FromJson(Data::JsonNode::Root(document));
+    const Model::JsonDocument document = Model::ParseJsonText(text, std::move(fileName));
+    return FromJson(Model::JsonNode::Root(document));
 }
 
 std::vector<TaskProblem> Tasks::FindProblems() const
@@ -58,19 +58,19 @@ std::vector<TaskProblem> Tasks::FindProblems() const
     return problems;
 }
 
-Tasks Tasks::FromJson(const Data::JsonNode& root)
+Tasks Tasks::FromJson(const Model::JsonNode& root)
 {
     Tasks tasks = ReadUnchecked(root);
     const std::vector<TaskProblem> problems = tasks.FindProblems();
     if (!problems.empty())
-        throw Data::JsonFileError(root.File(), problems.front().Path, problems.front().Reason);
+        throw Model::JsonFileError(root.File(), problems.front().Path, problems.front().Reason);
     return tasks;
 }
 
-Tasks Tasks::ReadUnchecked(const Data::JsonNode& root)
+Tasks Tasks::ReadUnchecked(const Model::JsonNode& root)
 {
     Tasks tasks;
-    for (const Data::JsonNode& item : root.Require("List").AsArray()) {
+    for (const Model::JsonNode& item : root.Require("List").AsArray()) {
         Task task;
         task.ID = item.Require("ID").AsString();
         task.NameWhat = item.Require("NameWhat").AsString();

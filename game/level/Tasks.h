@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 class JsonNode;
 }
 
@@ -37,15 +37,15 @@ struct Tasks {
     static std::string GetTasksAssetPath(std::string_view sceneName);
     /// Loads the set of a scene from the data folder; an empty set when the level has no file.
     static Tasks LoadForScene(const std::filesystem::path& dataDir, std::string_view sceneName);
-    /// Reads a task-set file; throws Data::JsonFileError naming the file and field.
+    /// Reads a task-set file; throws Model::JsonFileError naming the file and field.
     static Tasks Load(const std::filesystem::path& file);
     /// Reads a set from JSON text that came from `fileName`.
     static Tasks Parse(std::string_view text, std::string fileName);
     /// Reads a set from a document's root object and rejects its first problem.
-    static Tasks FromJson(const Data::JsonNode& root);
+    static Tasks FromJson(const Model::JsonNode& root);
     /// Reads the members with their types checked but nothing else, for tools
     /// that report every problem rather than the first.
-    static Tasks ReadUnchecked(const Data::JsonNode& root);
+    static Tasks ReadUnchecked(const Model::JsonNode& root);
 };
 
 } // namespace Game::Level

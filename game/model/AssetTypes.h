@@ -1,12 +1,12 @@
 #pragma once
-// Game::Data outfit enumerations — rider slots and the outfit items.
+// Game::Model outfit enumerations — rider slots and the outfit items.
 //
 // The profile stores owned and worn items as AssetSubTypes numbers, and the
 // catalogue (PlayerAssets.h) describes each. The numbers are grouped by slot
 // and are fixed by stored files.
 #include "game/tricks/EnumText.h"
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// The slot of the rider an item fills.
 enum class AssetTypes : int { _Unknown = 0, Hat = 1, Glasses = 2, Vest = 3, Boots = 4, Board = 5, Backpacks = 6 };
@@ -30,13 +30,13 @@ enum class AssetSubTypes : int {
     Backpack_12 = 602, Backpack_13 = 603, Backpack_14 = 604, Backpack_15 = 605,
 };
 
-} // namespace Game::Data
+} // namespace Game::Model
 
 namespace Game::Tricks {
 
 template <>
-struct EnumTraits<Data::AssetTypes> {
-    using E = Data::AssetTypes;
+struct EnumTraits<Model::AssetTypes> {
+    using E = Model::AssetTypes;
     static constexpr std::array<EnumMember<E>, 7> Members{{
         {E::_Unknown, "_Unknown"}, {E::Hat, "Hat"}, {E::Glasses, "Glasses"}, {E::Vest, "Vest"},
         {E::Boots, "Boots"}, {E::Board, "Board"}, {E::Backpacks, "Backpacks"},
@@ -44,8 +44,8 @@ struct EnumTraits<Data::AssetTypes> {
 };
 
 template <>
-struct EnumTraits<Data::AssetSubTypes> {
-    using E = Data::AssetSubTypes;
+struct EnumTraits<Model::AssetSubTypes> {
+    using E = Model::AssetSubTypes;
     static constexpr std::array<EnumMember<E>, 67> Members{{
         {E::_Unknown, "_Unknown"},
         {E::HatBeanie, "HatBeanie"}, {E::HatHair, "HatHair"}, {E::Hat_3, "Hat_3"}, {E::Hat_4, "Hat_4"},

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::AtomicFile — replacing a stored file so that it is never lost.
+// Game::Model::AtomicFile — replacing a stored file so that it is never lost.
 //
 // The profile used to be written in place, so a crash or power loss halfway
 // through left a truncated file and the player's whole progress was gone.
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// The outcome of a file operation: Ok, or the reason it failed.
 struct FileStatus {
@@ -60,15 +60,14 @@ public:
     using WriteFunction = std::function<long(int fd, const char* data, std::size_t size)>;
 
     /// Replaces `target` with `data` through "<target>.tmp". On failure the
-    /// existing target is untouched and the temporary file is removed.
+    /// existing target is untouched and the temporary file is removed. With a
+    /// `backup` path, the file being replaced becomes `backup` (an independent
+    /// file, never a second name of `target`); a failed save leaves it as it was.
     static FileStatus Replace(const std::filesystem::path& target, std::string_view data,
-                              const WriteFunction& write = {});
-    /// Makes `copy` hold what `source` holds now, replacing `copy` atomically
-    /// (a hard link where the file system has them, else a synced copy).
-    static FileStatus KeepCopy(const std::filesystem::path& source, const std::filesystem::path& copy);
+                              const WriteFunction& write = {}, const std::filesystem::path& backup = {});
     /// The file mapped into memory (no copy: a large profile loads at start-up,
     /// where copying it would cost more than parsing), or none with the reason.
     static std::optional<MappedFile> Map(const std::filesystem::path& file, std::string& error);
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,8 +1,8 @@
 #pragma once
-// Game::Data::CoinStat — one coin picked up during a ride.
+// Game::Model::CoinStat — one coin picked up during a ride.
 #include <cstdint>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// The kinds of coins; stored as integers.
 enum class CoinType : int { Apple = 0, Pumpkin = 1, Cheese = 2 };
@@ -14,4 +14,4 @@ struct CoinStat {
     int Score = 0;
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace Game::Data {
+namespace Game::Model {
 
 using std::chrono::minutes;
 
@@ -194,4 +194,4 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, const LocalZone& 
     return FromUtc(UtcTime(written.time_since_epoch() - writtenOffset), zone);
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

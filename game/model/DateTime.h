@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::DateTime — a local date-time as the profile stores it.
+// Game::Model::DateTime — a local date-time as the profile stores it.
 //
 // The profile keeps every date-time as local time with the UTC offset that was
 // in force at that instant ("2026-12-30T09:15:02.25+01:00"). A value carries
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// 100-nanosecond ticks: seven decimal fraction digits of a second.
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
@@ -72,4 +72,4 @@ private:
     std::chrono::minutes _offset{0};
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::string FloatText(float value)
     return text;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data float text — how profile.json writes a 32-bit float.
+// Game::Model float text — how profile.json writes a 32-bit float.
 //
 // Stored files must stay byte for byte what the game has always written: the
 // shortest of 7 or 9 significant digits that reads back to the same float, in
@@ -9,7 +9,7 @@
 // "1E-08". Pure functions, any thread.
 #include <string>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// Longest text WriteFloat produces ("-1.17549435E-38" and quoted names fit).
 inline constexpr int c_maxFloatText = 24;
@@ -22,4 +22,4 @@ void AppendFloat(std::string& out, float value);
 /// The stored text of `value`.
 std::string FloatText(float value);
 
-} // namespace Game::Data
+} // namespace Game::Model

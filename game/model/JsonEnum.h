@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data enumeration members in data files.
+// Game::Model enumeration members in data files.
 //
 // Designers write enumeration values by member name ("Hat_3"), which reads
 // better and survives renumbering in review; the number is accepted too,
@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// A declared member of E by name or number; `what` names it in the error
 /// ("expected {what} (a member name or its number)").
@@ -28,4 +28,4 @@ E ReadEnumMember(const JsonNode& node, const std::string& what)
     return *value;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace {
 
@@ -384,4 +384,4 @@ void JsonPull::Skip()
     }
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::JsonPull — a pull reader over one JSON text.
+// Game::Model::JsonPull — a pull reader over one JSON text.
 //
 // The profile reader walks the document token by token and fills the model
 // directly, with no document tree in between: a heavy profile is tens of
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class JsonPull {
 public:
@@ -71,4 +71,4 @@ private:
     std::string _nameBuffer; ///< member names that needed unescaping
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data JSON reading for the game's data files (settings, catalogue,
+// Game::Model JSON reading for the game's data files (settings, catalogue,
 // career, task sets).
 //
 // Data files are edited by hand, so every rejection names the file, the path
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// A rejected data file: "FILE: path: reason" (path left out for whole-file faults).
 class JsonFileError : public std::runtime_error {
@@ -108,4 +108,4 @@ private:
 /// Removes a UTF-8 byte-order mark at the start of `text`.
 std::string_view SkipUtf8Bom(std::string_view text);
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -2,7 +2,7 @@
 
 #include "game/model/ScoreMath.h"
 
-namespace Game::Data {
+namespace Game::Model {
 
 int LevelStat::Score() const
 {
@@ -57,4 +57,4 @@ LevelStat* PlayerStat::Level(std::string_view sceneName)
     return &created;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::LevelStat and PlayerStat — the per-level records and their root.
+// Game::Model::LevelStat and PlayerStat — the per-level records and their root.
 //
 // PlayerStat (one, in the profile) holds a LevelStat per level scene, created
 // on first use by Level(). Levels and rides live in deques: the score manager
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class LevelStat {
 public:
@@ -55,4 +55,4 @@ public:
     const LevelStat* FindLevel(std::string_view sceneName) const;
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-namespace Game::Data {
+namespace Game::Model {
 
 LocalZone MachineZone()
 {
@@ -31,4 +31,4 @@ LocalZone FixedZone(std::chrono::minutes offset)
     return [offset](UtcTime) { return offset; };
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-namespace Game::Data {
+namespace Game::Model {
 
 LogSink StderrLogSink()
 {
@@ -14,4 +14,4 @@ LogSink StderrLogSink()
     };
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

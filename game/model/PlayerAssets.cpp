@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace Game::Data {
+namespace Game::Model {
 
 std::string PlayerAsset::ToString() const { return Tricks::EnumName(Subtype) + " " + Title; }
 
@@ -121,4 +121,4 @@ std::filesystem::path PlayerAssets::ShippedFile(const std::filesystem::path& ass
     return assetsFolder / "data" / "PlayerAssets.json";
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

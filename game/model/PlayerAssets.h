@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::PlayerAssets — the outfit catalogue.
+// Game::Model::PlayerAssets — the outfit catalogue.
 //
 // A read-only settings asset (assets/data/PlayerAssets.json) describing every
 // outfit item: title, slot, price in XP and the trick-score multiplier it
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// An icon tint (r, g, b, a in 0 ... 1).
 struct IconColor {
@@ -67,4 +67,4 @@ public:
 /// The slot an item belongs to, by its number group; _Unknown for _Unknown.
 AssetTypes SlotOf(AssetSubTypes subtype);
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,6 +1,6 @@
 #include "game/model/PlayerModel.h"
 
-namespace Game::Data {
+namespace Game::Model {
 
 void PlayerModel::DailyRewardsBegin(const DateTime& now)
 {
@@ -9,4 +9,4 @@ void PlayerModel::DailyRewardsBegin(const DateTime& now)
     DailyRewarded.clear();
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

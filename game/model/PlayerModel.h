@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::PlayerModel — the player profile, root of profile.json.
+// Game::Model::PlayerModel — the player profile, root of profile.json.
 //
 // Everything the game remembers between runs. The game core owns the one
 // instance for the life of the application; other parts change it in place
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class PlayerModel {
 public:
@@ -53,4 +53,4 @@ public:
     void DailyRewardsBegin(const DateTime& now);
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,9 +1,9 @@
 #pragma once
-// Game::Data::PlayerSkills — the four skill levels of the profile.
+// Game::Model::PlayerSkills — the four skill levels of the profile.
 //
 // Each is a percentage, designed 1 ... 100: the game starts them at 10, the
 // upgrade shop raises them in steps of 10, the speed model reads them.
-namespace Game::Data {
+namespace Game::Model {
 
 class PlayerSkills {
 public:
@@ -27,4 +27,4 @@ private:
     int _balance = 0;
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,9 +1,9 @@
 #pragma once
-// Game::Data::Models::PlayerSettings — the profile's sound volumes.
+// Game::Model::Models::PlayerSettings — the profile's sound volumes.
 //
 // Not the rider tuning asset of game/player that has the same short name;
 // the namespace keeps them apart as the stored format names them.
-namespace Game::Data::Models {
+namespace Game::Model::Models {
 
 struct PlayerSettings {
     /// Music volume factor, 0 silent ... 1 full.
@@ -12,4 +12,4 @@ struct PlayerSettings {
     float VolumeSfx = 0.0f;
 };
 
-} // namespace Game::Data::Models
+} // namespace Game::Model::Models

@@ -1,6 +1,6 @@
 #include "game/model/ProfileDefaults.h"
 
-namespace Game::Data {
+namespace Game::Model {
 
 PlayerModel NewProfile()
 {
@@ -36,4 +36,4 @@ PlayerModel NewProfile()
     return profile;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

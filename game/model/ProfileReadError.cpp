@@ -1,6 +1,6 @@
 #include "game/model/ProfileReadError.h"
 
-namespace Game::Data {
+namespace Game::Model {
 
 ProfileReadError::ProfileReadError(Kinds kind, std::string reason)
     : std::runtime_error(reason)
@@ -22,4 +22,4 @@ void ProfileReadError::PrependPath(const std::string& segment)
     _message = _path + ": " + _reason;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,9 +1,9 @@
 #pragma once
-// Game::Data::ProfileReadError — why a profile document could not be read.
+// Game::Model::ProfileReadError — why a profile document could not be read.
 #include <stdexcept>
 #include <string>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class ProfileReadError : public std::runtime_error {
 public:
@@ -35,4 +35,4 @@ private:
     std::string _message;
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace {
 
@@ -347,4 +347,4 @@ std::optional<PlayerModel> ProfileSerializer::Read(std::string_view bytes, const
     return profile;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::ProfileSerializer — the text of profile.json.
+// Game::Model::ProfileSerializer — the text of profile.json.
 //
 // The document is one compact JSON object, written member by member in a
 // fixed order with computed members (scores, titles, the best trick) in their
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class ProfileSerializer {
 public:
@@ -47,4 +47,4 @@ public:
     static std::unique_ptr<TrickElement> Read(JsonPull& reader);
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

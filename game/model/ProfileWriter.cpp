@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace {
 
@@ -376,4 +376,4 @@ std::string ProfileSerializer::Write(const PlayerModel& profile)
     return out;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -2,7 +2,7 @@
 
 #include "game/model/ScoreMath.h"
 
-namespace Game::Data {
+namespace Game::Model {
 
 using Tricks::TrickResults;
 
@@ -111,4 +111,4 @@ int RideStat::Score() const
     return AddSaturated(score, CoinsSum());
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

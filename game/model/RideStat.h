@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::RideStat — the record of one ride started in a level.
+// Game::Model::RideStat — the record of one ride started in a level.
 //
 // The score manager appends the tricks and coins during the ride; the finish
 // sets TimeSec. Everything else is computed from those lists, so a stored
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class RideStat {
 public:
@@ -60,4 +60,4 @@ public:
     std::string ToString() const { return "RideStat"; }
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data score arithmetic — products and sums of the statistics.
+// Game::Model score arithmetic — products and sums of the statistics.
 //
 // Scores and multipliers come from profile.json, which a player can edit, and
 // the computed members add them up over a whole career. A product beyond 32
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// `value` truncated toward zero and clamped to the int range; NaN gives 0.
 inline int TruncateToInt(float value)
@@ -39,4 +39,4 @@ inline int AddSaturated(int a, int b)
     return static_cast<int>(sum);
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

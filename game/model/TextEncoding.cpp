@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace Game::Data {
+namespace Game::Model {
 
 namespace {
 
@@ -181,4 +181,4 @@ std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, st
     return std::string_view(storage);
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

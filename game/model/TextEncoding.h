@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data text encoding of stored files.
+// Game::Model text encoding of stored files.
 //
 // The game writes UTF-8 without a byte-order mark, but a file that went
 // through another editor may carry one, and the mark then says how the text
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// Appends the UTF-8 bytes of one code point.
 void AppendUtf8(std::string& out, std::uint32_t code);
@@ -23,4 +23,4 @@ void AppendUtf8(std::string& out, std::uint32_t code);
 /// whole profile, and what is written again is UTF-8.
 std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, std::string& storage);
 
-} // namespace Game::Data
+} // namespace Game::Model

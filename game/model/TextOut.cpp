@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Game::Data {
+namespace Game::Model {
 
 TextOut::TextOut(std::string& target)
     : _target(target)
@@ -70,4 +70,4 @@ void TextOut::String(std::string_view text)
     *_cur++ = '"';
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::TextOut — fast appending into one std::string.
+// Game::Model::TextOut — fast appending into one std::string.
 //
 // The profile writer emits a few hundred thousand small pieces per save.
 // std::string::append checks and updates the size on every piece; this
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class TextOut {
 public:
@@ -79,4 +79,4 @@ private:
     char* _end;
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

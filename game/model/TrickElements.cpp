@@ -2,7 +2,7 @@
 
 #include "game/tricks/DisplayNames.h"
 
-namespace Game::Data {
+namespace Game::Model {
 
 using Tricks::EnumName;
 using Tricks::GrabExtensions;
@@ -118,4 +118,4 @@ std::string SwitchElement::ToString() const { return "Switch"; }
 
 std::unique_ptr<TrickElement> SwitchElement::Clone() const { return std::make_unique<SwitchElement>(*this); }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data trick elements — the parts a recorded trick is made of.
+// Game::Model trick elements — the parts a recorded trick is made of.
 //
 // A trick (TrickStat) is a list of elements in the order they began: air
 // stretches, rail slides and stance switches. The score manager builds them
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 /// The kind of a trick element as stored in its "Type" member.
 enum class TrickElementType : int { _Unknown = 0, Air = 1, Sliding = 2, Switch = 3 };
@@ -87,4 +87,4 @@ public:
 /// A base element, for tests and tools that must show how one behaves.
 std::unique_ptr<TrickElement> MakeBaseTrickElement();
 
-} // namespace Game::Data
+} // namespace Game::Model

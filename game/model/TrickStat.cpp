@@ -2,7 +2,7 @@
 
 #include "game/model/ScoreMath.h"
 
-namespace Game::Data {
+namespace Game::Model {
 
 TrickStat::TrickStat(const TrickStat& other)
     : Result(other.Result)
@@ -80,4 +80,4 @@ std::string TrickStat::ToString() const
     return text;
 }
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Data::TrickStat — one recorded trick of a ride.
+// Game::Model::TrickStat — one recorded trick of a ride.
 //
 // Everything the rider does from the first move of a combo until it is
 // committed or fails. The score manager builds one while the trick is in
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Data {
+namespace Game::Model {
 
 class TrickStat {
 public:
@@ -42,4 +42,4 @@ public:
     std::string ToString() const;
 };
 
-} // namespace Game::Data
+} // namespace Game::Model

@@ -13,9 +13,9 @@
 
 namespace Game::Player {
 
-using Game::Data::AssetSubTypes;
-using Game::Data::AssetTypes;
 using Engine::Core::GameObject;
+using Game::Model::AssetSubTypes;
+using Game::Model::AssetTypes;
 
 namespace {
 
@@ -25,9 +25,9 @@ bool VestRange(int v) { return (v >= 30 && v <= 39) || (v >= 301 && v <= 305); }
 bool BootsRange(int v) { return v >= 40 && v <= 42; }
 bool BoardRange(int v) { return v >= 50 && v <= 53; }
 
-std::function<const Game::Data::PlayerModel*()>& ProfileSource()
+std::function<const Game::Model::PlayerModel*()>& ProfileSource()
 {
-    static std::function<const Game::Data::PlayerModel*()> source;
+    static std::function<const Game::Model::PlayerModel*()> source;
     return source;
 }
 
@@ -77,33 +77,33 @@ int BackpackSlot(AssetSubTypes s)
     return -1;
 }
 
-const Game::Data::PlayerAssets& PlayerDecorator::Assets()
+const Game::Model::PlayerAssets& PlayerDecorator::Assets()
 {
     if (!_assets) {
-        static std::weak_ptr<const Game::Data::PlayerAssets> shipped;
+        static std::weak_ptr<const Game::Model::PlayerAssets> shipped;
         _assets = shipped.lock();
         if (!_assets) {
-            _assets = std::make_shared<const Game::Data::PlayerAssets>(Game::Data::PlayerAssets::Load(
-                Game::Data::PlayerAssets::ShippedFile(Engine::Core::Resources::AssetsDir())));
+            _assets = std::make_shared<const Game::Model::PlayerAssets>(Game::Model::PlayerAssets::Load(
+                Game::Model::PlayerAssets::ShippedFile(Engine::Core::Resources::AssetsDir())));
             shipped = _assets;
         }
     }
     return *_assets;
 }
 
-void PlayerDecorator::SetAssets(std::shared_ptr<const Game::Data::PlayerAssets> assets)
+void PlayerDecorator::SetAssets(std::shared_ptr<const Game::Model::PlayerAssets> assets)
 {
     _assets = std::move(assets);
 }
 
-void PlayerDecorator::SetProfileSource(std::function<const Game::Data::PlayerModel*()> source)
+void PlayerDecorator::SetProfileSource(std::function<const Game::Model::PlayerModel*()> source)
 {
     ProfileSource() = std::move(source);
 }
 
 void PlayerDecorator::UpdateStyle()
 {
-    const Game::Data::PlayerModel* profile = ProfileSource() ? ProfileSource()() : nullptr;
+    const Game::Model::PlayerModel* profile = ProfileSource() ? ProfileSource()() : nullptr;
     if (profile == nullptr) {
         Engine::Core::Log::Warning("(playerDecorator) no profile to dress from");
         return;
@@ -121,17 +121,30 @@ void PlayerDecorator::UpdateStyle(const Worn& dressed)
     UpdateStyle_Boards(dressed);
 }
 
-void PlayerDecorator::UpdateStyle(const Game::Data::PlayerAsset& asset)
+void PlayerDecorator::UpdateStyle(const Game::Model::PlayerAsset& asset)
 {
-    const Worn one{ asset.Subtype };
+    const Worn one{asset.Subtype};
     switch (asset.Type) {
-    case AssetTypes::Hat: UpdateStyle_Hats(one); break;
-    case AssetTypes::Glasses: UpdateStyle_Glasses(one); break;
-    case AssetTypes::Backpacks: UpdateStyle_Backpacks(one); break;
-    case AssetTypes::Vest: UpdateStyle_Vests(one); break;
-    case AssetTypes::Boots: UpdateStyle_Boots(one); break;
-    case AssetTypes::Board: UpdateStyle_Boards(one); break;
-    case AssetTypes::_Unknown: break;
+    case AssetTypes::Hat:
+        UpdateStyle_Hats(one);
+        break;
+    case AssetTypes::Glasses:
+        UpdateStyle_Glasses(one);
+        break;
+    case AssetTypes::Backpacks:
+        UpdateStyle_Backpacks(one);
+        break;
+    case AssetTypes::Vest:
+        UpdateStyle_Vests(one);
+        break;
+    case AssetTypes::Boots:
+        UpdateStyle_Boots(one);
+        break;
+    case AssetTypes::Board:
+        UpdateStyle_Boards(one);
+        break;
+    case AssetTypes::_Unknown:
+        break;
     }
 }
 
@@ -157,7 +170,7 @@ void PlayerDecorator::UpdateStyle_Backpacks(const Worn& dressed) { ShowSlots(_ba
 void PlayerDecorator::Print(const std::string& part, const Worn& dressed, bool (*inRange)(int))
 {
     for (const AssetSubTypes s : dressed) {
-        const Game::Data::PlayerAsset* asset = Assets().Get(s);
+        const Game::Model::PlayerAsset* asset = Assets().Get(s);
         if (asset == nullptr)
             throw std::runtime_error(NotFound(s));
         if (!inRange(Value(s)) || !asset->texture)
@@ -189,7 +202,7 @@ GameObject* PlayerDecorator::Part(const std::string& part) const
     if (part.empty())
         return nullptr;
     // Breadth-first below the decorator: the model's nodes are near the top.
-    std::vector<Engine::Core::Transform*> queue{ &GetTransform() };
+    std::vector<Engine::Core::Transform*> queue{&GetTransform()};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (i > 0 && queue[i]->GetGameObject().Name() == part)
             return &queue[i]->GetGameObject();
@@ -207,7 +220,7 @@ Engine::Render::MeshRenderer* PlayerDecorator::Renderer(const std::string& part)
 
 GameObject* PlayerDecorator::GetObject(AssetSubTypes subType)
 {
-    const Game::Data::PlayerAsset* asset = Assets().Get(subType);
+    const Game::Model::PlayerAsset* asset = Assets().Get(subType);
     const std::string name = Game::Tricks::EnumName(subType);
     auto unsupported = [&](const char* where) -> GameObject* {
         Engine::Core::Log::Error(std::string("(playerDecorator::") + where + ") " + name + " doesn't supported");
@@ -224,16 +237,20 @@ GameObject* PlayerDecorator::GetObject(AssetSubTypes subType)
         const int slot = GlassesSlot(subType);
         return slot < 0 ? unsupported("GetObjectGlass") : _glasses[static_cast<std::size_t>(slot)].Get();
     }
-    case AssetTypes::Vest: return VestRange(Value(subType)) ? Part(_vest) : unsupported("GetObjectVest");
-    case AssetTypes::Boots: return BootsRange(Value(subType)) ? Part(_bootLeft) : unsupported("GetObjectBoots");
-    case AssetTypes::Board: return BoardRange(Value(subType)) ? Part(_board) : unsupported("GetObjectBoard");
+    case AssetTypes::Vest:
+        return VestRange(Value(subType)) ? Part(_vest) : unsupported("GetObjectVest");
+    case AssetTypes::Boots:
+        return BootsRange(Value(subType)) ? Part(_bootLeft) : unsupported("GetObjectBoots");
+    case AssetTypes::Board:
+        return BoardRange(Value(subType)) ? Part(_board) : unsupported("GetObjectBoard");
     case AssetTypes::Backpacks: {
         if (subType == AssetSubTypes::NoBackpack)
             return nullptr;
         const int slot = BackpackSlot(subType);
         return slot < 1 ? unsupported("GetObjectBackpack") : _backpacks[static_cast<std::size_t>(slot)].Get();
     }
-    case AssetTypes::_Unknown: break;
+    case AssetTypes::_Unknown:
+        break;
     }
     return unsupported("GetObject");
 }
@@ -241,7 +258,7 @@ GameObject* PlayerDecorator::GetObject(AssetSubTypes subType)
 float PlayerDecorator::GetScoreMultiplyTotal(const Worn& dressed)
 {
     float total = 1.0f;
-    for (const Game::Data::PlayerAsset& asset : Assets().assets)
+    for (const Game::Model::PlayerAsset& asset : Assets().assets)
         for (const AssetSubTypes s : dressed)
             if (asset.Subtype == s) {
                 total += asset.ScoreMultiplier - 1.0f;
@@ -264,18 +281,20 @@ void PlayerDecorator::RemapReferences(const Engine::Core::CloneMap& copies)
 void PlayerDecorator::Register(Engine::Core::TypeRegistry& types)
 {
     auto builder = types.Component<PlayerDecorator>("PlayerDecorator");
-    static const char* const hats[c_hatSlots] = { "hatBeanie", "hatHair", "hat_3", "hat_4", "hat_5", "hat_6", "hat_7",
-                                                  "hat_8", "hat_9", "hat_10", "hat_11", "hat_12", "hat_13", "hat_14",
-                                                  "hat_15", "hat_16", "hat_17", "hat_18", "hat_19", "hat_20", "hat_21" };
-    static const char* const glasses[c_glassesSlots] = { "glassesRed", "glassesGray", "glasses_3", "glasses_4",
-                                                         "glasses_5", "glasses_6", "glasses_7" };
+    static const char* const hats[c_hatSlots] = {"hatBeanie", "hatHair", "hat_3",  "hat_4",  "hat_5",  "hat_6",
+                                                 "hat_7",     "hat_8",   "hat_9",  "hat_10", "hat_11", "hat_12",
+                                                 "hat_13",    "hat_14",  "hat_15", "hat_16", "hat_17", "hat_18",
+                                                 "hat_19",    "hat_20",  "hat_21"};
+    static const char* const glasses[c_glassesSlots] = {"glassesRed", "glassesGray", "glasses_3", "glasses_4",
+                                                        "glasses_5",  "glasses_6",   "glasses_7"};
     using Slot = Engine::Core::Handle<GameObject>;
     for (std::size_t i = 0; i < c_hatSlots; ++i)
         builder.Setter<Slot>(hats[i], [i](PlayerDecorator& d, Slot slot) { d._hats[i] = slot; });
     for (std::size_t i = 0; i < c_glassesSlots; ++i)
         builder.Setter<Slot>(glasses[i], [i](PlayerDecorator& d, Slot slot) { d._glasses[i] = slot; });
     for (std::size_t i = 0; i < c_backpackSlots; ++i)
-        builder.Setter<Slot>("backpack_" + std::to_string(i), [i](PlayerDecorator& d, Slot slot) { d._backpacks[i] = slot; });
+        builder.Setter<Slot>("backpack_" + std::to_string(i),
+                             [i](PlayerDecorator& d, Slot slot) { d._backpacks[i] = slot; });
     builder.Field("vest", &PlayerDecorator::_vest)
         .Field("bootLeft", &PlayerDecorator::_bootLeft)
         .Field("bootRight", &PlayerDecorator::_bootRight)

@@ -38,7 +38,7 @@ namespace Game::Player {
 
 class PlayerDecorator : public Engine::Core::Component {
 public:
-    using AssetSubTypes = Game::Data::AssetSubTypes;
+    using AssetSubTypes = Game::Model::AssetSubTypes;
     using Worn = std::vector<AssetSubTypes>;
 
     static constexpr std::size_t c_hatSlots = 21;
@@ -49,9 +49,9 @@ public:
     PlayerDecorator(const PlayerDecorator& other) = default;
 
     /// The catalogue (loaded from the shipped file on first use).
-    const Game::Data::PlayerAssets& Assets();
+    const Game::Model::PlayerAssets& Assets();
     /// Uses this catalogue instead of the shipped one.
-    void SetAssets(std::shared_ptr<const Game::Data::PlayerAssets> assets);
+    void SetAssets(std::shared_ptr<const Game::Model::PlayerAssets> assets);
 
     /// Dresses from the profile's AssetsDressed, in the order hats, glasses,
     /// backpacks, vests, boots, boards. Throws std::runtime_error ("Asset type
@@ -60,7 +60,7 @@ public:
     /// The same for an explicit list of worn items.
     void UpdateStyle(const Worn& dressed);
     /// Dresses only this item's category as if it alone were worn (shop previews).
-    void UpdateStyle(const Game::Data::PlayerAsset& asset);
+    void UpdateStyle(const Game::Model::PlayerAsset& asset);
     void UpdateStyle_Hats(const Worn& dressed);
     void UpdateStyle_Glasses(const Worn& dressed);
     void UpdateStyle_Backpacks(const Worn& dressed);
@@ -76,7 +76,7 @@ public:
     float GetScoreMultiplyTotal(const Worn& dressed);
 
     /// Where UpdateStyle() reads the worn items from (the game core's profile).
-    static void SetProfileSource(std::function<const Game::Data::PlayerModel*()> source);
+    static void SetProfileSource(std::function<const Game::Model::PlayerModel*()> source);
 
     static void Register(Engine::Core::TypeRegistry& types);
 
@@ -85,13 +85,13 @@ protected:
 
 private:
     template <std::size_t N>
-    void ShowSlots(const std::array<Engine::Core::Handle<Engine::Core::GameObject>, N>& slots,
-                   const Worn& dressed, int (*slotOf)(AssetSubTypes));
+    void ShowSlots(const std::array<Engine::Core::Handle<Engine::Core::GameObject>, N>& slots, const Worn& dressed,
+                   int (*slotOf)(AssetSubTypes));
     void Print(const std::string& part, const Worn& dressed, bool (*inRange)(int));
     Engine::Render::MeshRenderer* Renderer(const std::string& part) const;
     Engine::Core::GameObject* Part(const std::string& part) const;
 
-    std::shared_ptr<const Game::Data::PlayerAssets> _assets;
+    std::shared_ptr<const Game::Model::PlayerAssets> _assets;
     std::array<Engine::Core::Handle<Engine::Core::GameObject>, c_hatSlots> _hats;
     std::array<Engine::Core::Handle<Engine::Core::GameObject>, c_glassesSlots> _glasses;
     std::array<Engine::Core::Handle<Engine::Core::GameObject>, c_backpackSlots> _backpacks;
@@ -102,8 +102,8 @@ private:
 };
 
 /// The slot index of a hat, glasses or backpack subtype, or -1 outside its category's ranges.
-int HatSlot(Game::Data::AssetSubTypes subType);
-int GlassesSlot(Game::Data::AssetSubTypes subType);
-int BackpackSlot(Game::Data::AssetSubTypes subType);
+int HatSlot(Game::Model::AssetSubTypes subType);
+int GlassesSlot(Game::Model::AssetSubTypes subType);
+int BackpackSlot(Game::Model::AssetSubTypes subType);
 
 } // namespace Game::Player

@@ -4,9 +4,6 @@
 
 namespace Game::Player {
 
-void PlayerRagdoll::Register(Engine::Core::TypeRegistry& types)
-{
-    types.Component<PlayerRagdoll>("PlayerRagdoll");
-}
+void PlayerRagdoll::Register(Engine::Core::TypeRegistry& types) { types.Component<PlayerRagdoll>("PlayerRagdoll"); }
 
 } // namespace Game::Player

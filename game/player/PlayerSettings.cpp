@@ -19,7 +19,7 @@ float Percent(int skill)
 PlayerSettings::PlayerSettings()
 {
     // A fresh asset's skills; the shipped file sets its own.
-    Data::PlayerSkills& skills = currentSkills.Authored();
+    Model::PlayerSkills& skills = currentSkills.Authored();
     skills.SetAccelerationBooster(10);
     skills.SetJumpBooster(10);
     skills.SetAirBooster(10);

@@ -6,7 +6,7 @@
 // tuning it holds the speed model: the controller raises, lowers, brakes and
 // sets the speed only through the operations below, and the trick components
 // read the skill-scaled air and rail speeds. Not the profile's volume record
-// (Game::Data::PlayerVolumes), which is a different thing.
+// (Game::Model::PlayerVolumes), which is a different thing.
 //
 // Skills: `currentSkills` points at the skill record used for all scaling. It
 // starts at the record authored in the file; the spawner points it at the
@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 class JsonNode;
 }
 
@@ -36,20 +36,20 @@ public:
     PlayerSettings();
 
     // --- Loading --------------------------------------------------------------
-    /// Reads a settings file; throws Data::JsonFileError naming the file and field.
+    /// Reads a settings file; throws Model::JsonFileError naming the file and field.
     static PlayerSettings Load(const std::filesystem::path& file);
     /// Reads settings from JSON text that came from `fileName`.
     static PlayerSettings Parse(std::string_view text, std::string fileName);
     /// Reads settings from a document's root object.
-    static PlayerSettings FromJson(const Data::JsonNode& root);
+    static PlayerSettings FromJson(const Model::JsonNode& root);
 
     // --- Skills ---------------------------------------------------------------
     /// Replaces the skill record used for scaling; the record must outlive this object's use of it.
-    void CurrentSkills(Data::PlayerSkills& skills) { currentSkills.Bind(skills); }
+    void CurrentSkills(Model::PlayerSkills& skills) { currentSkills.Bind(skills); }
     /// The skill record used for scaling.
-    const Data::PlayerSkills& Skills() const { return currentSkills.Get(); }
+    const Model::PlayerSkills& Skills() const { return currentSkills.Get(); }
     /// The record authored in the settings file, used until CurrentSkills is set.
-    Data::PlayerSkills& AuthoredSkills() { return currentSkills.Authored(); }
+    Model::PlayerSkills& AuthoredSkills() { return currentSkills.Authored(); }
 
     // --- Speed model ----------------------------------------------------------
     /// Lower clamp of the speed.
@@ -120,7 +120,8 @@ public:
     /// Spin angles (0-180 is the clean half turn) that crash a landing.
     MinMaxFloatRange SpinFailRangesDegrees;
     /// Flip angles of a clean landing.
-    MinMaxFloat FlipFallRangeDegress{"FlipClean", -60.0f, 60.0f};
+    /// Read from the data key "FlipFallRangeDegress", spelled as the files have it.
+    MinMaxFloat FlipFallRangeDegrees{"FlipClean", -60.0f, 60.0f};
     float TurnBackAngleSpeed = 2.0f;
 
 private:
@@ -137,13 +138,13 @@ private:
             _current = other._current == &other._authored ? &_authored : other._current;
             return *this;
         }
-        void Bind(Data::PlayerSkills& skills) { _current = &skills; }
-        const Data::PlayerSkills& Get() const { return *_current; }
-        Data::PlayerSkills& Authored() { return _authored; }
+        void Bind(Model::PlayerSkills& skills) { _current = &skills; }
+        const Model::PlayerSkills& Get() const { return *_current; }
+        Model::PlayerSkills& Authored() { return _authored; }
 
     private:
-        Data::PlayerSkills _authored;
-        Data::PlayerSkills* _current = &_authored;
+        Model::PlayerSkills _authored;
+        Model::PlayerSkills* _current = &_authored;
     };
 
     // Tuning read only through the operations above.

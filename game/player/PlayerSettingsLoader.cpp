@@ -7,15 +7,15 @@
 
 namespace Game::Player {
 
-using Data::JsonNode;
+using Model::JsonNode;
 
 namespace {
 
-Data::PlayerSkills ReadSkills(const JsonNode& node)
+Model::PlayerSkills ReadSkills(const JsonNode& node)
 {
     // The designed skill range; 0 would make the authored record useless and
     // the spawner only replaces it with a profile whose skills are all above 0.
-    Data::PlayerSkills skills;
+    Model::PlayerSkills skills;
     skills.SetAccelerationBooster(node.Require("AccelerationBooster").AsIntIn(1, 100));
     skills.SetJumpBooster(node.Require("JumpBooster").AsIntIn(1, 100));
     skills.SetAirBooster(node.Require("AirBooster").AsIntIn(1, 100));
@@ -27,13 +27,13 @@ Data::PlayerSkills ReadSkills(const JsonNode& node)
 
 PlayerSettings PlayerSettings::Load(const std::filesystem::path& file)
 {
-    const Data::JsonDocument document = Data::ReadJsonFile(file);
+    const Model::JsonDocument document = Model::ReadJsonFile(file);
     return FromJson(JsonNode::Root(document));
 }
 
 PlayerSettings PlayerSettings::Parse(std::string_view text, std::string fileName)
 {
-    const Data::JsonDocument document = Data::ParseJsonText(text, std::move(fileName));
+    const Model::JsonDocument document = Model::ParseJsonText(text, std::move(fileName));
     return FromJson(JsonNode::Root(document));
 }
 
@@ -83,7 +83,7 @@ PlayerSettings PlayerSettings::FromJson(const JsonNode& root)
 
     // Falls and air.
     s.SpinFailRangesDegrees = ReadMinMaxFloatRange(root.Require("SpinFailRangesDegrees"));
-    s.FlipFallRangeDegress = ReadMinMaxFloat(root.Require("FlipFallRangeDegress"));
+    s.FlipFallRangeDegrees = ReadMinMaxFloat(root.Require("FlipFallRangeDegress"));
     s._maxTrickStartTime = NonNegative(root, "_maxTrickStartTime");
     s.airSpinSpeed = NonNegative(root, "airSpinSpeed");
     s.airFlipSpeed = NonNegative(root, "airFlipSpeed");

@@ -5,34 +5,34 @@
 
 namespace Game::Player {
 
-float NonNegative(const Data::JsonNode& object, std::string_view name)
+float NonNegative(const Model::JsonNode& object, std::string_view name)
 {
     return object.Require(name).AsFloatIn(0.0f, std::numeric_limits<float>::max());
 }
 
-float Positive(const Data::JsonNode& object, std::string_view name)
+float Positive(const Model::JsonNode& object, std::string_view name)
 {
-    const Data::JsonNode node = object.Require(name);
+    const Model::JsonNode node = object.Require(name);
     const float value = node.AsFloat();
     if (!(value > 0.0f))
         node.Fail("expected a number above 0");
     return value;
 }
 
-MinMaxFloat ReadMinMaxFloat(const Data::JsonNode& node)
+MinMaxFloat ReadMinMaxFloat(const Model::JsonNode& node)
 {
     const float min = node.Require("_min").AsFloat();
-    const Data::JsonNode maxNode = node.Require("_max");
+    const Model::JsonNode maxNode = node.Require("_max");
     const float max = maxNode.AsFloat();
     if (!(max >= min))
         maxNode.Fail("expected a number not below _min");
     return MinMaxFloat(node.Require("_name").AsString(), min, max);
 }
 
-MinMaxFloatRange ReadMinMaxFloatRange(const Data::JsonNode& node)
+MinMaxFloatRange ReadMinMaxFloatRange(const Model::JsonNode& node)
 {
     std::vector<MinMaxFloat> ranges;
-    for (const Data::JsonNode& item : node.Require("_ranges").AsArray())
+    for (const Model::JsonNode& item : node.Require("_ranges").AsArray())
         ranges.push_back(ReadMinMaxFloat(item));
     return MinMaxFloatRange(std::move(ranges));
 }

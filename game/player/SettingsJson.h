@@ -9,12 +9,12 @@
 namespace Game::Player {
 
 /// A required number >= 0.
-float NonNegative(const Data::JsonNode& object, std::string_view name);
+float NonNegative(const Model::JsonNode& object, std::string_view name);
 /// A required number > 0.
-float Positive(const Data::JsonNode& object, std::string_view name);
+float Positive(const Model::JsonNode& object, std::string_view name);
 /// {"_name": text, "_min": number, "_max": number} with _min <= _max.
-MinMaxFloat ReadMinMaxFloat(const Data::JsonNode& node);
+MinMaxFloat ReadMinMaxFloat(const Model::JsonNode& node);
 /// {"_ranges": [MinMaxFloat...]}.
-MinMaxFloatRange ReadMinMaxFloatRange(const Data::JsonNode& node);
+MinMaxFloatRange ReadMinMaxFloatRange(const Model::JsonNode& node);
 
 } // namespace Game::Player

@@ -7,17 +7,17 @@ namespace Game::Player {
 
 SnowboardSettings SnowboardSettings::Load(const std::filesystem::path& file)
 {
-    const Data::JsonDocument document = Data::ReadJsonFile(file);
-    return FromJson(Data::JsonNode::Root(document));
+    const Model::JsonDocument document = Model::ReadJsonFile(file);
+    return FromJson(Model::JsonNode::Root(document));
 }
 
 SnowboardSettings SnowboardSettings::Parse(std::string_view text, std::string fileName)
 {
-    const Data::JsonDocument document = Data::ParseJsonText(text, std::move(fileName));
-    return FromJson(Data::JsonNode::Root(document));
+    const Model::JsonDocument document = Model::ParseJsonText(text, std::move(fileName));
+    return FromJson(Model::JsonNode::Root(document));
 }
 
-SnowboardSettings SnowboardSettings::FromJson(const Data::JsonNode& root)
+SnowboardSettings SnowboardSettings::FromJson(const Model::JsonNode& root)
 {
     SnowboardSettings s;
     s.GroundTrailPrefab = root.Require("GroundTrailPrefab").AsString();

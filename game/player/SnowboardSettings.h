@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Data {
+namespace Game::Model {
 class JsonNode;
 }
 
@@ -29,12 +29,12 @@ struct SnowboardSettings {
     float ObstaclesCheckLen = 0.6f;
     float ObstacleDetectRadius = 1.0f;
 
-    /// Reads a settings file; throws Data::JsonFileError naming the file and field.
+    /// Reads a settings file; throws Model::JsonFileError naming the file and field.
     static SnowboardSettings Load(const std::filesystem::path& file);
     /// Reads settings from JSON text that came from `fileName`.
     static SnowboardSettings Parse(std::string_view text, std::string fileName);
     /// Reads settings from a document's root object.
-    static SnowboardSettings FromJson(const Data::JsonNode& root);
+    static SnowboardSettings FromJson(const Model::JsonNode& root);
 };
 
 } // namespace Game::Player

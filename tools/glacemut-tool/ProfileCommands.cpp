@@ -18,7 +18,7 @@ int ProfileNew(Args args, std::ostream& out, std::ostream&)
     if (!options.Positional().empty())
         throw UsageError("profile new takes no arguments");
     // The reminder id stays 0: only the device's notification service hands one out.
-    out << Game::Data::ProfileSerializer::Write(Game::Data::NewProfile()) << '\n';
+    out << Game::Model::ProfileSerializer::Write(Game::Model::NewProfile()) << '\n';
     return c_exitOk;
 }
 
@@ -28,9 +28,9 @@ int ProfileCheck(Args args, std::ostream& out, std::ostream& err)
     if (options.Positional().size() != 1)
         throw UsageError("profile check takes one FILE");
     const std::string& file = options.Positional().front();
-    const Game::Data::PlayerModel profile = ReadProfileFile(file, err);
+    const Game::Model::PlayerModel profile = ReadProfileFile(file, err);
     try {
-        out << Game::Data::ProfileSerializer::Write(profile) << '\n';
+        out << Game::Model::ProfileSerializer::Write(profile) << '\n';
     } catch (const std::out_of_range& e) {
         // A stored trick value without a title: the game could not save this profile either.
         throw InputError(file, std::string("cannot be written again: ") + e.what());

@@ -10,6 +10,6 @@ namespace GlacemutTool {
 /// The profile in `file`. An empty document or JSON null gives a new profile,
 /// as in the game, with a note on `err`. Throws ToolError (exit 2) naming the
 /// file and the reason.
-Game::Data::PlayerModel ReadProfileFile(const std::string& file, std::ostream& err);
+Game::Model::PlayerModel ReadProfileFile(const std::string& file, std::ostream& err);
 
 } // namespace GlacemutTool

@@ -22,11 +22,11 @@ std::string Number(float value)
     return text.str();
 }
 
-Row RideRow(std::size_t index, const Game::Data::RideStat& ride)
+Row RideRow(std::size_t index, const Game::Model::RideStat& ride)
 {
     int succeeded = 0;
     int failed = 0;
-    for (const Game::Data::TrickStat& trick : ride.Tricks) {
+    for (const Game::Model::TrickStat& trick : ride.Tricks) {
         succeeded += trick.Result == Game::Tricks::TrickResults::Success ? 1 : 0;
         failed += trick.Result == Game::Tricks::TrickResults::Failed ? 1 : 0;
     }
@@ -64,10 +64,10 @@ int Rides(Args args, std::ostream& out, std::ostream& err)
         throw UsageError("unexpected argument '" + options.Positional().front() + "'");
     const std::string& file = options.Require("--profile");
     const std::string& scene = options.Require("--level");
-    const Game::Data::PlayerModel profile = ReadProfileFile(file, err);
+    const Game::Model::PlayerModel profile = ReadProfileFile(file, err);
 
     std::vector<Row> rows = {{"#", "Score", "Success", "Failed", "Best", "Best trick", "Coins", "Time"}};
-    const Game::Data::LevelStat* level = profile.Stats.FindLevel(scene);
+    const Game::Model::LevelStat* level = profile.Stats.FindLevel(scene);
     if (level == nullptr)
         err << "note: the profile has no level '" << scene << "'\n";
     try {

@@ -4,7 +4,7 @@
 
 namespace GlacemutTool {
 
-using namespace Game::Data;
+using namespace Game::Model;
 using Game::Tricks::GrabTypes;
 using Game::Tricks::RailSlidingTypes;
 using Game::Tricks::TrickResults;

@@ -7,6 +7,6 @@
 
 namespace GlacemutTool {
 
-Game::Data::RideStat MakeSampleRide();
+Game::Model::RideStat MakeSampleRide();
 
 } // namespace GlacemutTool

@@ -25,9 +25,9 @@ int TaskEval(Args args, std::ostream& out, std::ostream& err)
         throw UsageError("unexpected argument '" + options.Positional().front() + "'");
     const std::string& condition = options.Require("--condition");
     const std::string& scene = options.Require("--level");
-    const Game::Data::PlayerModel profile = ReadProfileFile(options.Require("--profile"), err);
+    const Game::Model::PlayerModel profile = ReadProfileFile(options.Require("--profile"), err);
 
-    const Game::Data::LevelStat* level = profile.Stats.FindLevel(scene);
+    const Game::Model::LevelStat* level = profile.Stats.FindLevel(scene);
     if (level == nullptr) {
         // Same as the game: a level never played has no rides.
         err << "note: the profile has no level '" << scene << "'\n";
@@ -49,7 +49,7 @@ namespace {
 // raises, so a fault in a later clause only shows when that clause is
 // evaluated on its own. The whole's fault is the first clause that raises on
 // its own; that one is not reported twice.
-std::vector<std::string> ConditionProblems(const std::string& condition, const Game::Data::RideStat& sample)
+std::vector<std::string> ConditionProblems(const std::string& condition, const Game::Model::RideStat& sample)
 {
     std::vector<std::string> problems;
     try {
@@ -75,14 +75,14 @@ std::vector<std::string> ConditionProblems(const std::string& condition, const G
 }
 
 // Problems of one file, each a line "FILE: path: reason".
-std::vector<std::string> FileProblems(const std::string& file, const Game::Data::RideStat& sample, int& taskCount)
+std::vector<std::string> FileProblems(const std::string& file, const Game::Model::RideStat& sample, int& taskCount)
 {
     std::vector<std::string> problems;
     Game::Level::Tasks tasks;
     try {
-        const Game::Data::JsonDocument document = Game::Data::ReadJsonFile(file);
-        tasks = Game::Level::Tasks::ReadUnchecked(Game::Data::JsonNode::Root(document));
-    } catch (const Game::Data::JsonFileError& e) {
+        const Game::Model::JsonDocument document = Game::Model::ReadJsonFile(file);
+        tasks = Game::Level::Tasks::ReadUnchecked(Game::Model::JsonNode::Root(document));
+    } catch (const Game::Model::JsonFileError& e) {
         return {e.what()};
     }
     taskCount = static_cast<int>(tasks.List.size());
@@ -107,7 +107,7 @@ int TasksCheck(Args args, std::ostream& out, std::ostream& err)
     const Options options(args, {});
     if (options.Positional().empty())
         throw UsageError("tasks check needs at least one FILE");
-    const Game::Data::RideStat sample = MakeSampleRide();
+    const Game::Model::RideStat sample = MakeSampleRide();
     bool anyProblem = false;
     for (const std::string& file : options.Positional()) {
         int taskCount = 0;

@@ -12,9 +12,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/demo/DemoMover.h"
-#include "engine/render/mesh/PathMeshes.h"
-#include "engine/render/mesh/Primitives.h"
-#include "engine/render/mesh/Props.h"
+#include "engine/geometry/PathMeshes.h"
+#include "engine/geometry/Primitives.h"
+#include "engine/geometry/Props.h"
 #include "engine/render/texture/TextureGenerator.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -93,13 +93,13 @@ void BenchFrameBuilder::Awake()
     };
 
     // The slope itself, with a tiled snow grain.
-    std::vector<PathMeshes::StripPoint> path;
+    std::vector<Geometry::PathMeshes::StripPoint> path;
     for (float z = 0.0f; z <= c_slopeLength; z += 10.0f)
         path.push_back({ Centre(z), c_slopeWidth * 2.0f, 4.0f * std::sin(z * 0.02f) });
     auto snow = std::make_shared<Material>("Snow");
     snow->SetMainTexture(std::make_shared<Texture2D>(
         "snow", TextureGenerator::Noise(128, 128, Vec4(0.93f, 0.95f, 1.0f, 1.0f), 0.05f, 8, Seed)));
-    Core::GameObject& slope = place("Slope", Mesh::Make("slope", PathMeshes::TerrainStrip(path, 24, 12.0f)), snow,
+    Core::GameObject& slope = place("Slope", Mesh::Make("slope", Geometry::PathMeshes::TerrainStrip(path, 24, 12.0f)), snow,
                                     Vec3(0.0f), 0.0f, true);
     slope.GetComponent<MeshRenderer>()->CastShadows = false;
 
@@ -113,13 +113,13 @@ void BenchFrameBuilder::Awake()
     std::vector<std::shared_ptr<Mesh>> trees;
     std::vector<std::shared_ptr<Mesh>> rocks;
     for (std::uint32_t i = 0; i < 8; ++i) {
-        trees.push_back(Mesh::Make("tree", Props::Tree(6.0f + static_cast<float>(i), 6, Seed + i)));
-        rocks.push_back(Mesh::Make("rock", Props::Rock(1.0f + 0.2f * static_cast<float>(i), Seed + i, 1)));
+        trees.push_back(Mesh::Make("tree", Geometry::Props::Tree(6.0f + static_cast<float>(i), 6, Seed + i)));
+        rocks.push_back(Mesh::Make("rock", Geometry::Props::Rock(1.0f + 0.2f * static_cast<float>(i), Seed + i, 1)));
     }
-    const auto kicker = Mesh::Make("kicker", Props::Kicker(4.0f, 5.0f, 1.6f, 12));
-    const auto pole = Mesh::Make("pole", Primitives::Cylinder(0.08f, 3.0f, 16));
-    const auto flag = Mesh::Make("flag", Primitives::Box(Vec3(0.05f, 0.6f, 0.9f)));
-    const auto halfpipe = Mesh::Make("halfpipe", Props::Halfpipe(30.0f, 6.0f, 4.0f, 2.0f, 16, 4));
+    const auto kicker = Mesh::Make("kicker", Geometry::Props::Kicker(4.0f, 5.0f, 1.6f, 12));
+    const auto pole = Mesh::Make("pole", Geometry::Primitives::Cylinder(0.08f, 3.0f, 16));
+    const auto flag = Mesh::Make("flag", Geometry::Primitives::Box(Vec3(0.05f, 0.6f, 0.9f)));
+    const auto halfpipe = Mesh::Make("halfpipe", Geometry::Props::Halfpipe(30.0f, 6.0f, 4.0f, 2.0f, 16, 4));
 
     for (int i = 0; i < Trees; ++i)
         place("Tree", trees[static_cast<std::size_t>(i) % trees.size()], foliage, spot(22.0f, 68.0f),
@@ -138,7 +138,7 @@ void BenchFrameBuilder::Awake()
             const float along = static_cast<float>(k) * 1.0f;
             line.push_back(Vec3(0.0f, 0.8f - c_drop * along + 0.15f * std::sin(along * 0.5f), along));
         }
-        place("Rail", Mesh::Make("rail", PathMeshes::Tube(line, 0.08f, 8)), steel, start, 0.0f, true);
+        place("Rail", Mesh::Make("rail", Geometry::PathMeshes::Tube(line, 0.08f, 8)), steel, start, 0.0f, true);
     }
     for (int i = 0; i < Poles; ++i) {
         const Vec3 p = spot(16.0f, 20.0f) + Vec3(0.0f, 1.5f, 0.0f);
@@ -151,8 +151,8 @@ void BenchFrameBuilder::Awake()
     }
 
     // Riders: dynamic, each with a snow trail and a spray of particles.
-    const auto body = Mesh::Make("rider", Primitives::Capsule(0.35f, 1.4f, 16, 8));
-    const auto board = Mesh::Make("board", Primitives::Box(Vec3(0.3f, 0.05f, 1.5f)));
+    const auto body = Mesh::Make("rider", Geometry::Primitives::Capsule(0.35f, 1.4f, 16, 8));
+    const auto board = Mesh::Make("board", Geometry::Primitives::Box(Vec3(0.3f, 0.05f, 1.5f)));
     const Vec4 jackets[4] = { { 0.9f, 0.3f, 0.2f, 1 }, { 0.2f, 0.5f, 0.9f, 1 }, { 0.95f, 0.8f, 0.2f, 1 },
                               { 0.3f, 0.75f, 0.4f, 1 } };
     Core::GameObject* first = nullptr;

@@ -6,7 +6,7 @@
 
 namespace Engine::Render::Gl {
 
-void PackVertices(const MeshData& mesh, const Math::Mat4& transform, const Math::Vec4& tint,
+void PackVertices(const Geometry::MeshData& mesh, const Math::Mat4& transform, const Math::Vec4& tint,
                   const Math::Vec4& uvTransform, std::vector<PackedVertex>& out)
 {
     const Math::Mat3 normalMatrix = glm::transpose(glm::inverse(Math::Mat3(transform)));
@@ -30,7 +30,7 @@ GpuMesh::GpuMesh(const std::vector<PackedVertex>& vertices, const std::vector<st
     Upload(vertices, indices);
 }
 
-GpuMesh::GpuMesh(const MeshData& mesh)
+GpuMesh::GpuMesh(const Geometry::MeshData& mesh)
 {
     std::vector<PackedVertex> vertices;
     PackVertices(mesh, Math::Mat4(1.0f), Math::Vec4(1.0f), Math::Vec4(1.0f, 1.0f, 0.0f, 0.0f), vertices);

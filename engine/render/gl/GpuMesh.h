@@ -6,7 +6,7 @@
 // 2 colour (RGBA8, normalised), 3 uv. Main thread, context current.
 #include "engine/math/Types.h"
 #include "engine/render/gl/Buffer.h"
-#include "engine/render/mesh/MeshData.h"
+#include "engine/geometry/MeshData.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,14 +22,14 @@ struct PackedVertex {
 
 /// Packs a mesh's vertices, optionally transformed, tinted and with uvs scaled
 /// and offset (static batching bakes all of these), appending to `out`.
-void PackVertices(const MeshData& mesh, const Math::Mat4& transform, const Math::Vec4& tint, const Math::Vec4& uvTransform,
+void PackVertices(const Geometry::MeshData& mesh, const Math::Mat4& transform, const Math::Vec4& tint, const Math::Vec4& uvTransform,
                   std::vector<PackedVertex>& out);
 
 class GpuMesh {
 public:
     GpuMesh(const std::vector<PackedVertex>& vertices, const std::vector<std::uint32_t>& indices);
     /// Uploads a mesh as it is (local space, untinted).
-    explicit GpuMesh(const MeshData& mesh);
+    explicit GpuMesh(const Geometry::MeshData& mesh);
 
     /// Binds the vertex array.
     void Bind() const { _vao.Bind(); }

@@ -1,6 +1,6 @@
 #include "engine/render/texture/TextureGenerator.h"
 
-#include "engine/render/Hash32.h"
+#include "engine/math/Hash32.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -84,7 +84,7 @@ Image Noise(int width, int height, const glm::vec4& base, float variation, int c
     auto lattice = [&](int cx, int cy) {
         const auto wx = static_cast<std::uint32_t>((cx % cells + cells) % cells);
         const auto wy = static_cast<std::uint32_t>((cy % cells + cells) % cells);
-        return static_cast<float>(Hash32(seed ^ Hash32(wx * 73856093U ^ wy * 19349663U)) & 0xFFFF) / 65535.0f * 2.0f - 1.0f;
+        return static_cast<float>(Math::Hash32(seed ^ Math::Hash32(wx * 73856093U ^ wy * 19349663U)) & 0xFFFF) / 65535.0f * 2.0f - 1.0f;
     };
     Image image = Image::Filled(width, height, base);
     for (int y = 0; y < height; ++y)

@@ -78,6 +78,70 @@ TEST_F(SystemTest, SystemRemovedInsideAHookIsNotCalledAgain)
     EXPECT_EQ(once.Calls, 1);
 }
 
+// Hooks run by rank, not by who registered first: the physics debug view
+// (a game system) needs the input system's OnInput and the physics system's
+// OnAfterUpdates before its own, and the renderer comes after all of them.
+struct Ranked : ISystem {
+    Ranked(const char* name, SystemOrder order) : Name(name), Rank(order) {}
+    const char* Name;
+    SystemOrder Rank;
+    SystemOrder Order() const override { return Rank; }
+    void OnInput() override { Journal().push_back(std::string(Name) + ".input"); }
+    void OnAfterUpdates() override { Journal().push_back(std::string(Name) + ".after"); }
+};
+
+TEST_F(SystemTest, HooksRunByRankThenRegistrationOrder)
+{
+    world.RemoveSystem(notes);
+    Ranked render("render", SystemOrder::Render);
+    Ranked view("view", SystemOrder::Game);
+    Ranked physics("physics", SystemOrder::Physics);
+    Ranked input("input", SystemOrder::Input);
+    Ranked second("secondGame", SystemOrder::Game);
+    for (Ranked* system : {&render, &view, &physics, &input, &second}) {
+        world.AddSystem(*system);
+    }
+    world.Frame(0.001);
+    EXPECT_EQ(Take(), (Calls{"input.input", "physics.input", "view.input", "secondGame.input", "render.input",
+                             "input.after", "physics.after", "view.after", "secondGame.after", "render.after"}));
+    for (Ranked* system : {&render, &view, &physics, &input, &second}) {
+        world.RemoveSystem(*system);
+    }
+}
+
+TEST_F(SystemTest, SystemAddedInsideAFrameWaitsAtTheEndThenTakesItsRank)
+{
+    world.RemoveSystem(notes);
+    Ranked render("render", SystemOrder::Render);
+    Ranked input("input", SystemOrder::Input);
+    struct Adder : ISystem {
+        World* W = nullptr;
+        ISystem* Late = nullptr;
+        SystemOrder Order() const override { return SystemOrder::Input; }
+        void OnInput() override
+        {
+            if (Late != nullptr) {
+                W->AddSystem(*Late);
+                Late = nullptr;
+            }
+        }
+    } adder;
+    adder.W = &world;
+    adder.Late = &input;
+    world.AddSystem(render);
+    world.AddSystem(adder);
+    world.Frame(0.001);
+    // Added during the input hooks: for the rest of this frame it runs after
+    // the others (a loop in progress must not call anyone twice or skip
+    // anyone); from the next frame on it takes its rank.
+    EXPECT_EQ(Take(), (Calls{"render.input", "input.input", "render.after", "input.after"}));
+    world.Frame(0.001);
+    EXPECT_EQ(Take(), (Calls{"input.input", "render.input", "input.after", "render.after"}));
+    world.RemoveSystem(render);
+    world.RemoveSystem(adder);
+    world.RemoveSystem(input);
+}
+
 class AppListener : public Component {
 public:
     void OnApplicationFocus(bool focus) override { Journal().push_back(GetGameObject().Name() + ".focus " + (focus ? "1" : "0")); }

@@ -8,6 +8,7 @@ namespace {
 using TestScene::AddBox;
 using TestScene::AddFloor;
 using TestScene::EventLog;
+using TestScene::WellFormedContacts;
 using Type = ContactEventType;
 
 TEST(ContactReports, LandSlideLeaveGivesOneBeginPersistsEveryStepAndOneEnd)
@@ -29,23 +30,23 @@ TEST(ContactReports, LandSlideLeaveGivesOneBeginPersistsEveryStepAndOneEnd)
 
     // Slide for a second: a persist on every step.
     box.SetVelocity(Math::Vec3(4.0f, 0.0f, 0.0f));
+    log.Clear();
     log.Run(world, 50);
-    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactPersist), 50);
-    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactEnd), 0);
+    EXPECT_EQ(log.Timeline(floor, boxCollider), std::string(50, 'P'));
     EXPECT_NEAR(box.Position().x, 4.0f, 0.01f);
 
-    // Leave upwards: one end. Bullet finds contacts before it moves bodies, so
-    // the launch step itself still touches and the end comes one step later.
+    // Leave upwards and fly: the touch goes on (persists, no gap) until exactly
+    // one end, then nothing until it lands again. How many steps the launch
+    // still touches is Bullet's business (today one: contacts are found
+    // before bodies move), so only the shape is asserted.
     box.AddVelocityChange(Math::Vec3(0.0f, 5.0f, 0.0f));
-    log.Run(world, 2);
-    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactPersist), 51);
-    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactEnd), 1);
-
-    // In the air: nothing more until it lands again.
-    log.Run(world, 20);
-    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactBegin), 1);
-    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactEnd), 1);
-    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactPersist), 51);
+    log.Clear();
+    log.Run(world, 22);
+    const std::string flight = log.Timeline(floor, boxCollider);
+    EXPECT_TRUE(WellFormedContacts(flight, true)) << flight;
+    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactEnd), 1) << flight;
+    EXPECT_EQ(log.Count(floor, boxCollider, Type::ContactBegin), 0) << flight;
+    EXPECT_LE(log.Count(floor, boxCollider, Type::ContactPersist), 2) << flight;
 }
 
 TEST(ContactReports, TwoCollidersOnTheGroundEndSeparatelyWhenOneLifts)
@@ -71,9 +72,11 @@ TEST(ContactReports, TwoCollidersOnTheGroundEndSeparatelyWhenOneLifts)
     log.Clear();
     right.SetLocalPose(Pose{Math::Vec3(1.0f, 0.6f, 0.0f), Math::Quat(1, 0, 0, 0)});
     log.Run(world, 10);
-    EXPECT_EQ(log.Count(floor, right, Type::ContactEnd), 1);
-    EXPECT_EQ(log.Count(floor, left, Type::ContactEnd), 0);
-    EXPECT_EQ(log.Count(floor, left, Type::ContactPersist), 10);
+    const std::string rightLine = log.Timeline(floor, right);
+    EXPECT_TRUE(WellFormedContacts(rightLine, true)) << rightLine;
+    EXPECT_EQ(log.Count(floor, right, Type::ContactEnd), 1) << rightLine;
+    // The left part keeps touching: a persist on every step, nothing else.
+    EXPECT_EQ(log.Timeline(floor, left), std::string(10, 'P'));
 }
 
 /// A box that has landed on a static floor and rests there.
@@ -113,9 +116,14 @@ TEST_F(RestingBox, DisabledBodyIsForgottenQuietlyAndBeginsAfreshWhenEnabled)
     EXPECT_EQ(log.Count(floor, collider, Type::ContactEnd), 0);
 
     box.SetEnabled(true);
+    log.Clear();
     log.Run(world, 3);
     EXPECT_EQ(log.Count(floor, collider, Type::ContactBegin), 1);
-    EXPECT_EQ(log.Count(floor, collider, Type::ContactPersist), 2);
+    // Begun afresh: a begin, then a persist on every further step.
+    const std::string line = log.Timeline(floor, collider);
+    EXPECT_TRUE(WellFormedContacts(line)) << line;
+    EXPECT_EQ(line.find_first_not_of('-'), line.find('B')) << line;
+    EXPECT_EQ(line.substr(line.find('B') + 1), std::string(line.size() - line.find('B') - 1, 'P')) << line;
 }
 
 TEST(ContactReports, ReportsComeInPairSerialOrder)

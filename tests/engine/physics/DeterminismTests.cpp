@@ -4,8 +4,8 @@
 
 #include "engine/physics/MeshShapes.h"
 #include "engine/physics/Ragdoll.h"
-#include "engine/render/mesh/PathMeshes.h"
-#include "engine/render/mesh/Props.h"
+#include "engine/geometry/PathMeshes.h"
+#include "engine/geometry/Props.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +28,17 @@ Ride ScriptedRide()
 {
     PhysicsWorld world;
     const Math::Quat tilt = Math::AngleAxis(12.0f, Vec3(1.0f, 0.0f, 0.0f));
-    std::vector<Render::PathMeshes::StripPoint> path;
+    std::vector<Geometry::PathMeshes::StripPoint> path;
     for (int i = 0; i <= 60; ++i) {
         const float along = 5.0f * static_cast<float>(i);
         path.push_back({tilt * Vec3(4.0f * std::sin(0.05f * along), 0.0f, along), 30.0f, 0.0f});
     }
     ColliderSettings terrain;
-    terrain.Shape = TriangleMeshOf(Render::PathMeshes::TerrainStrip(path, 8));
+    terrain.Shape = TriangleMeshOf(Geometry::PathMeshes::TerrainStrip(path, 8));
     terrain.Material = PhysicsMaterial{0.1f, 0.0f};
     world.CreateCollider(terrain);
     ColliderSettings kicker;
-    kicker.Shape = TriangleMeshOf(Render::Props::Kicker(6.0f, 4.0f, 1.2f, 8));
+    kicker.Shape = TriangleMeshOf(Geometry::Props::Kicker(6.0f, 4.0f, 1.2f, 8));
     kicker.LocalPose = Pose{tilt * Vec3(0.0f, 0.0f, 40.0f), tilt};
     world.CreateCollider(kicker);
     ColliderSettings trampoline;

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,7 +78,9 @@ inline void Run(PhysicsWorld& world, int steps)
     }
 }
 
-/// Counts the reports of every step, per collider pair and type.
+/// Counts the reports of every step, per collider pair and type, and keeps
+/// each pair's timeline: one letter per step since the last Clear, 'B' begin,
+/// 'P' persist, 'E' end, '-' nothing (trigger reports: 'b' enter, 'p' stay).
 class EventLog {
 public:
     using Key = std::pair<const PhysicsCollider*, const PhysicsCollider*>;
@@ -87,9 +90,17 @@ public:
     {
         world.Step();
         Last = world.Events();
+        for (auto& [key, line] : _timelines) {
+            line += '-';
+        }
         for (const ContactEvent& e : Last) {
             ++_counts[{Ordered(e.A, e.B), e.Type}];
+            std::string& line = _timelines[Ordered(e.A, e.B)];
+            line.resize(_steps + 1, '-');
+            // Two reports for one pair in one step show as '2' and fail any shape check.
+            line.back() = line.back() == '-' ? Letter(e.Type) : '2';
         }
+        ++_steps;
     }
     void Run(PhysicsWorld& world, int steps)
     {
@@ -102,7 +113,20 @@ public:
         const auto it = _counts.find({Ordered(&a, &b), type});
         return it == _counts.end() ? 0 : it->second;
     }
-    void Clear() { _counts.clear(); }
+    /// The pair's reports, one letter per step since the last Clear.
+    std::string Timeline(const PhysicsCollider& a, const PhysicsCollider& b) const
+    {
+        const auto it = _timelines.find(Ordered(&a, &b));
+        std::string line = it == _timelines.end() ? std::string() : it->second;
+        line.resize(_steps, '-');
+        return line;
+    }
+    void Clear()
+    {
+        _counts.clear();
+        _timelines.clear();
+        _steps = 0;
+    }
 
     std::vector<ContactEvent> Last;
 
@@ -111,7 +135,42 @@ private:
     {
         return a < b ? Key{a, b} : Key{b, a};
     }
+    static char Letter(ContactEventType type)
+    {
+        switch (type) {
+        case ContactEventType::ContactBegin: return 'B';
+        case ContactEventType::ContactPersist: return 'P';
+        case ContactEventType::ContactEnd: return 'E';
+        case ContactEventType::TriggerEnter: return 'b';
+        case ContactEventType::TriggerStay: return 'p';
+        }
+        return '?';
+    }
     std::map<std::pair<Key, ContactEventType>, int> _counts;
+    std::map<Key, std::string> _timelines;
+    std::size_t _steps = 0;
 };
+
+/// Whether a contact timeline is well formed: every touch is one begin, then
+/// a persist on every step it lasts (no gap), then one end; nothing between
+/// an end and the next begin. `startsTouching`: the timeline begins inside a touch.
+inline bool WellFormedContacts(const std::string& timeline, bool startsTouching = false)
+{
+    bool touching = startsTouching;
+    for (char c : timeline) {
+        if (touching) {
+            if (c == 'E') {
+                touching = false;
+            } else if (c != 'P') {
+                return false;
+            }
+        } else if (c == 'B') {
+            touching = true;
+        } else if (c != '-') {
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace Engine::Physics::TestScene

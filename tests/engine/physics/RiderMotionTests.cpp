@@ -4,7 +4,7 @@
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 #include "engine/physics/MeshShapes.h"
-#include "engine/render/mesh/Props.h"
+#include "engine/geometry/Props.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ Flight RideOverKicker(float speed)
     PhysicsWorld world;
     PhysicsCollider& ground = TestScene::AddFloor(world, 100.0f, c_snow);
     ColliderSettings kicker;
-    kicker.Shape = TriangleMeshOf(Render::Props::Kicker(4.0f, 4.0f, 1.2f, 8));
+    kicker.Shape = TriangleMeshOf(Geometry::Props::Kicker(4.0f, 4.0f, 1.2f, 8));
     kicker.LocalPose.Position = Vec3(0.0f, 0.0f, 10.0f);
     kicker.Material = c_snow;
     PhysicsCollider& ramp = world.CreateCollider(kicker);

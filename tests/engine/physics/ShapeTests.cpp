@@ -1,7 +1,7 @@
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 #include "engine/physics/MeshShapes.h"
-#include "engine/render/mesh/Primitives.h"
+#include "engine/geometry/Primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ std::vector<RestCase> RestCases()
         {"Sphere", ShapeDesc::Sphere(0.4f), 0.4f},
         {"CapsuleUpright", ShapeDesc::Capsule(0.3f, 1.6f, 1), 0.8f},
         {"CapsuleLying", ShapeDesc::Capsule(0.3f, 1.6f, 2), 0.3f},
-        {"HullOfARenderBox", ConvexHullOf(Render::Primitives::Box(Vec3(1.0f, 0.6f, 1.0f))), 0.31f},
+        {"HullOfARenderBox", ConvexHullOf(Geometry::Primitives::Box(Vec3(1.0f, 0.6f, 1.0f))), 0.31f},
         {"Compound", ShapeDesc::Compound({low, high}), 0.5f},
     };
 }

@@ -1,7 +1,7 @@
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 #include "engine/physics/MeshShapes.h"
-#include "engine/render/mesh/PathMeshes.h"
+#include "engine/geometry/PathMeshes.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +46,13 @@ float SpeedAfterTwoSeconds(const SlopeCase& c)
         slope.Material = snow;
         world.CreateCollider(slope);
     } else {
-        std::vector<Render::PathMeshes::StripPoint> path;
+        std::vector<Geometry::PathMeshes::StripPoint> path;
         for (int i = -10; i <= 30; ++i) {
             const float along = 2.0f * static_cast<float>(i);
             path.push_back({tilt * Vec3(0.0f, 0.0f, along), 20.0f, 0.0f});
         }
         ColliderSettings terrain;
-        terrain.Shape = TriangleMeshOf(Render::PathMeshes::TerrainStrip(path, 4));
+        terrain.Shape = TriangleMeshOf(Geometry::PathMeshes::TerrainStrip(path, 4));
         terrain.Material = snow;
         world.CreateCollider(terrain);
     }

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/mesh/Primitives.h"
+#include "engine/geometry/Primitives.h"
 
 namespace Engine::Render::Testing {
 namespace {
@@ -31,7 +31,7 @@ protected:
         material->SetColour(Vec4(1, 0, 0, 1));
         material->SetUnlit(true);
         MeshRenderer& renderer = box.AddComponent<MeshRenderer>();
-        renderer.SetMesh(Mesh::Make("box", Primitives::Box(Vec3(1.0f))));
+        renderer.SetMesh(Mesh::Make("box", Geometry::Primitives::Box(Vec3(1.0f))));
         renderer.SetSharedMaterial(material);
     }
 

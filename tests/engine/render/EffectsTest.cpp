@@ -10,7 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/render/mesh/Primitives.h"
+#include "engine/geometry/Primitives.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>

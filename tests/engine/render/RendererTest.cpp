@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/mesh/Primitives.h"
+#include "engine/geometry/Primitives.h"
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/texture/Texture2D.h"
@@ -45,7 +45,7 @@ protected:
         material->SetUnlit(unlit);
         MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
         renderer.IsStatic = isStatic;
-        renderer.SetMesh(Mesh::Make("box", Primitives::Box(Vec3(1.0f))));
+        renderer.SetMesh(Mesh::Make("box", Geometry::Primitives::Box(Vec3(1.0f))));
         renderer.SetSharedMaterial(material);
         return renderer;
     }

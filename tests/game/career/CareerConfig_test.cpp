@@ -8,19 +8,46 @@
 using Game::Career::CareerConfig;
 using Game::Career::CareerLevel;
 using Game::Career::LevelTypes;
-using Game::Data::AssetSubTypes;
+using Game::Model::AssetSubTypes;
 
 namespace {
 
-const CareerConfig& Shipped()
+// The shipped career is content that the level work changes; the lookups
+// are tested on a copy of its shape: the tutorial with one two-line story
+// slide, then three levels, rewards by name and number.
+constexpr const char* c_fixture = R"({"Levels": [
+  {"Title": "Snow School", "Type": "Education", "SceneName": "Education", "Description": "", "Cover": "c",
+   "StorySlides": [{"Background": "b", "Replicas": [{"Replica": "Hi!", "Animation": "a"},
+                                                    {"Replica": "Teach me!", "Animation": "a"}]}],
+   "Reward50_Xp": 300, "Reward50_Asset": "_Unknown", "Reward75_Xp": 300, "Reward75_Asset": "_Unknown",
+   "Reward100_Xp": 500, "Reward100_Asset": "Hat_3"},
+  {"Title": "One", "Type": "Level_1", "SceneName": "Level_1", "Description": "", "Cover": "c",
+   "StorySlides": [{"Background": "b", "Replicas": [{"Replica": "Go", "Animation": "a"}]}],
+   "Reward50_Xp": 1000, "Reward50_Asset": "GlassesGray", "Reward75_Xp": 1500, "Reward75_Asset": "_Unknown",
+   "Reward100_Xp": 2500, "Reward100_Asset": "VestYellow"},
+  {"Title": "Two", "Type": "Level_2", "SceneName": "Level_2", "Description": "", "Cover": "c", "StorySlides": [],
+   "Reward50_Xp": 1, "Reward50_Asset": "_Unknown", "Reward75_Xp": 2, "Reward75_Asset": "_Unknown",
+   "Reward100_Xp": 3, "Reward100_Asset": "_Unknown"},
+  {"Title": "Three", "Type": "Level_3", "SceneName": "Level_3", "Description": "", "Cover": "c", "StorySlides": [],
+   "Reward50_Xp": 1, "Reward50_Asset": "_Unknown", "Reward75_Xp": 2, "Reward75_Asset": "_Unknown",
+   "Reward100_Xp": 3, "Reward100_Asset": "_Unknown"}
+]})";
+
+const CareerConfig& Fixture()
 {
-    static const CareerConfig config = CareerConfig::Load(GLACEMUT_ASSETS_DIR "/data/CareerConfig.json");
+    static const CareerConfig config = CareerConfig::Parse(c_fixture, "CareerConfig.json");
     return config;
 }
 
-TEST(CareerConfigTest, ShippedFileHasTheTutorialFirstThenThreeLevels)
+TEST(CareerConfigTest, ShippedFileLoads)
 {
-    const CareerConfig& config = Shipped();
+    const CareerConfig config = CareerConfig::Load(GLACEMUT_ASSETS_DIR "/data/CareerConfig.json");
+    EXPECT_FALSE(config.Levels.empty());
+}
+
+TEST(CareerConfigTest, TheTutorialComesFirstThenThreeLevels)
+{
+    const CareerConfig& config = Fixture();
     ASSERT_EQ(config.Levels.size(), 4u);
     EXPECT_EQ(config.Levels[0].SceneName, "Education");
     EXPECT_EQ(config.Levels[0].Type, LevelTypes::Education);
@@ -33,18 +60,18 @@ TEST(CareerConfigTest, ShippedFileHasTheTutorialFirstThenThreeLevels)
 
 TEST(CareerConfigTest, GetBySceneNameIsExact)
 {
-    EXPECT_EQ(Shipped().GetBySceneName("Level_2"), &Shipped().Levels[2]);
-    EXPECT_EQ(Shipped().GetBySceneName("level_2"), nullptr);
-    EXPECT_EQ(Shipped().GetBySceneName("Moon"), nullptr);
-    EXPECT_EQ(Shipped().GetBySceneName(""), nullptr);
+    EXPECT_EQ(Fixture().GetBySceneName("Level_2"), &Fixture().Levels[2]);
+    EXPECT_EQ(Fixture().GetBySceneName("level_2"), nullptr);
+    EXPECT_EQ(Fixture().GetBySceneName("Moon"), nullptr);
+    EXPECT_EQ(Fixture().GetBySceneName(""), nullptr);
 }
 
 TEST(CareerConfigTest, IsAssetRewardOnlyForNamedItems)
 {
-    EXPECT_TRUE(Shipped().IsAssetReward(AssetSubTypes::VestYellow));
-    EXPECT_FALSE(Shipped().IsAssetReward(AssetSubTypes::Hat_21));
+    EXPECT_TRUE(Fixture().IsAssetReward(AssetSubTypes::VestYellow));
+    EXPECT_FALSE(Fixture().IsAssetReward(AssetSubTypes::Hat_21));
     // Levels say "no item" with _Unknown; that is not a reward item.
-    EXPECT_FALSE(Shipped().IsAssetReward(AssetSubTypes::_Unknown));
+    EXPECT_FALSE(Fixture().IsAssetReward(AssetSubTypes::_Unknown));
 }
 
 TEST(CareerLevelTest, IsTournamentByTypeName)
@@ -68,7 +95,7 @@ std::string LoadError(const std::string& text)
 {
     try {
         CareerConfig::Parse(text, "Career.json");
-    } catch (const Game::Data::JsonFileError& e) {
+    } catch (const Game::Model::JsonFileError& e) {
         return e.what();
     }
     return "(no error)";
@@ -119,7 +146,7 @@ TEST(CareerConfigLoadTest, MissingFileIsNamed)
     try {
         CareerConfig::Load("/nonexistent/Career.json");
         FAIL();
-    } catch (const Game::Data::JsonFileError& e) {
+    } catch (const Game::Model::JsonFileError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/Career.json"), std::string::npos);
     }
 }

@@ -107,16 +107,55 @@ TEST_F(MonoHelperTest, RoutinesRunOnTheHostAndStopByHandleOrName) {
     EXPECT_EQ(g_journal, std::vector<std::string>{"d.begin"});
 }
 
-TEST_F(MonoHelperTest, FrameUpdateRunsListenersThenTimersThenPostedWork) {
+TEST_F(MonoHelperTest, PostedWorkRunsInTheWorldsDrainBeforeTheHostsListenersAndTimers) {
     Listener& listener = MakeListener("listener");
     MonoHelper::AddOnUpdate(MakeHandler<&Listener::OnFrame>(&listener));
     MonoHelper::AddTimer(0s, [] { g_journal.push_back("timer"); }, "t");
     MonoHelper::StartCoroutineOnMainThread(PostAgain());
     MonoHelper::StartCoroutineOnMainThread(Note("second"));
-    EXPECT_TRUE(g_journal.empty()); // posted work waits for the host's update
+    EXPECT_TRUE(g_journal.empty()); // posted work waits for the frame's drain
+    EXPECT_EQ(world.MainThread().Pending(), 2u); // on the one main-thread queue there is
     Frames(1);
-    // Work posted by posted work runs in the same drain.
-    EXPECT_EQ(g_journal, (std::vector<std::string>{"listener.frame", "timer", "first", "second", "posted by posted"}));
+    // The World drains its queue (step 3) before the updates (step 4); work
+    // posted by posted work runs in the same drain.
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"first", "second", "posted by posted", "listener.frame", "timer"}));
+}
+
+TEST_F(MonoHelperTest, WorkPostedBeforeTheHostExistsWaitsForIt) {
+    MonoHelper::StartCoroutineOnMainThread(Note("early"));
+    Frames(1);
+    EXPECT_TRUE(g_journal.empty());
+    EXPECT_EQ(world.MainThread().Pending(), 0u);
+    MonoHelper::Instance();
+    Frames(1);
+    EXPECT_EQ(g_journal, std::vector<std::string>{"early"});
+}
+
+// A timer and a seconds-wait of the same span count on the same clock, so
+// they end in the same frame whichever frame they start in.
+TEST_F(MonoHelperTest, TimerAndSecondsWaitOfOneSpanTakeTheSameFrames) {
+    MonoHelper::Instance();
+    int mismatches = 0;
+    for (int start = 0; start < 300; ++start) {
+        int timerFrame = -1;
+        int waitFrame = -1;
+        int frame = 0;
+        auto timer = MonoHelper::AddTimer(0.1s, [&] { timerFrame = timerFrame < 0 ? frame : timerFrame; },
+                                          "span" + std::to_string(start));
+        auto wait = [](int* at, int* now) -> Routine {
+            co_yield Engine::Core::WaitSeconds{0.1f};
+            *at = *now;
+        };
+        MonoHelper::StartCoroutine(wait(&waitFrame, &frame));
+        while ((timerFrame < 0 || waitFrame < 0) && frame < 20) {
+            ++frame;
+            world.Frame(1.0 / 60.0);
+        }
+        timer->Stop();
+        mismatches += timerFrame != waitFrame ? 1 : 0;
+        ASSERT_EQ(waitFrame, 6) << "start " << start;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(MonoHelperTest, OneLongFrameCallsATimerOnceAndTheNextFrameAgain) {

@@ -1,6 +1,7 @@
 #include "game/core/TimerList.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ class TimerListTest : public ::testing::Test {
 protected:
     void Frame(float delta) {
         _now += delta;
-        _timers.Update(_now, delta);
+        _timers.Update(Nanos(_now), Engine::Core::Clock::SpanNanos(delta));
     }
+    static std::int64_t Nanos(double seconds) { return Engine::Core::Clock::SpanNanos(seconds); }
     /// Runs frames and gives the number of calls each frame made.
     std::vector<int> Frames(const std::vector<float>& deltas) {
         std::vector<int> perFrame;
@@ -59,7 +61,7 @@ TEST_F(TimerListTest, AtMostOneCallPerFrameAndTheSurplusCarriesOver) {
     };
     for (const Case& c : cases) {
         _timers.Clear();
-        _timers.AddRepeating(_now, Seconds(c.interval), Count(), c.name);
+        _timers.AddRepeating(Nanos(_now), Seconds(c.interval), Count(), c.name);
         EXPECT_EQ(Frames(c.deltas), c.calls) << c.name;
     }
 }
@@ -82,7 +84,7 @@ TEST_F(TimerListTest, DueTimeSetsTheEndAndMayShortenTheInterval) {
     };
     _now = 10;
     for (const Case& c : cases) {
-        const auto timer = _timers.Add(_now, c.due, c.interval, Count(), {});
+        const auto timer = _timers.Add(Nanos(_now), c.due, c.interval, Count(), {});
         ASSERT_NE(timer, nullptr);
         EXPECT_DOUBLE_EQ(timer->EndTime(), c.endTime == 0.0 ? 0.0 : _now + c.endTime) << c.name;
         EXPECT_FLOAT_EQ(timer->Interval(), c.interval_) << c.name;
@@ -90,7 +92,7 @@ TEST_F(TimerListTest, DueTimeSetsTheEndAndMayShortenTheInterval) {
 }
 
 TEST_F(TimerListTest, TimerWithAnEndGetsItsLastTickThenIsSwept) {
-    _timers.Add(_now, 2s, 1s, Count(), "ends");
+    _timers.Add(Nanos(_now), 2s, 1s, Count(), "ends");
     // Ticks at 1, 2 and 3 s call back (the 3 s tick is the first past the end);
     // the sweep of the 4th frame removes it.
     EXPECT_EQ(Frames({1, 1, 1}), (std::vector<int>{1, 1, 1}));
@@ -100,43 +102,43 @@ TEST_F(TimerListTest, TimerWithAnEndGetsItsLastTickThenIsSwept) {
 }
 
 TEST_F(TimerListTest, StoppedIdStaysTakenUntilTheNextFrame) {
-    ASSERT_NE(_timers.AddRepeating(_now, 1s, Count(), "gameTimer"), nullptr);
+    ASSERT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), "gameTimer"), nullptr);
     _timers.Stop("gameTimer");
     EXPECT_TRUE(_log.Contains("(MonoInstance) Timer stopped: gameTimer"));
 
-    EXPECT_EQ(_timers.AddRepeating(_now, 1s, Count(), "gameTimer"), nullptr);
+    EXPECT_EQ(_timers.AddRepeating(Nanos(_now), 1s, Count(), "gameTimer"), nullptr);
     EXPECT_TRUE(_log.Contains("(MonoInstance) Timer with id:gameTimer already exist!"));
 
     Frame(1.0f); // the sweep removes the stopped one; it never calls back
     EXPECT_EQ(_calls, 0);
-    EXPECT_NE(_timers.AddRepeating(_now, 1s, Count(), "gameTimer"), nullptr);
+    EXPECT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), "gameTimer"), nullptr);
 }
 
 TEST_F(TimerListTest, TimerWithoutACallbackIsSweptLikeAStoppedOne) {
-    ASSERT_NE(_timers.AddRepeating(_now, 1s, nullptr, "empty"), nullptr);
+    ASSERT_NE(_timers.AddRepeating(Nanos(_now), 1s, nullptr, "empty"), nullptr);
     Frame(1.0f);
     EXPECT_EQ(_timers.Count(), 0u);
-    EXPECT_NE(_timers.AddRepeating(_now, 1s, Count(), "empty"), nullptr);
+    EXPECT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), "empty"), nullptr);
 }
 
 TEST_F(TimerListTest, EmptyIdsNeverClashAndStopOfEmptyIdDoesNothing) {
-    EXPECT_NE(_timers.AddRepeating(_now, 1s, Count(), {}), nullptr);
-    EXPECT_NE(_timers.AddRepeating(_now, 1s, Count(), {}), nullptr);
+    EXPECT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), {}), nullptr);
+    EXPECT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), {}), nullptr);
     _timers.Stop("");
     EXPECT_EQ(Frames({1}), std::vector<int>{2});
 }
 
 TEST_F(TimerListTest, AddLogsTheTextFormAndRepeatingAddLogsNothing) {
     _now = 5;
-    _timers.Add(_now, 2s, 1s, Count(), "a");
-    _timers.Add(_now, 0s, 0.25s, Count(), "b");
-    _timers.AddRepeating(_now, 1s, Count(), "c");
+    _timers.Add(Nanos(_now), 2s, 1s, Count(), "a");
+    _timers.Add(Nanos(_now), 0s, 0.25s, Count(), "b");
+    _timers.AddRepeating(Nanos(_now), 1s, Count(), "c");
     EXPECT_EQ(_log.Lines(), (std::vector<std::string>{"(MonoInstance) Add Timer: Timer: duration:2.00, interval:1.00",
                                                       "(MonoInstance) Add Timer: Timer: duration:-5.00, interval:0.25"}));
 }
 
 TEST_F(TimerListTest, DisposingAHandleStopsItAndTwiceIsHarmless) {
-    auto timer = _timers.AddRepeating(_now, 1s, Count(), "t");
+    auto timer = _timers.AddRepeating(Nanos(_now), 1s, Count(), "t");
     timer->Dispose();
     timer->Dispose();
     EXPECT_EQ(Frames({1, 1}), (std::vector<int>{0, 0}));
@@ -147,10 +149,10 @@ TEST_F(TimerListTest, DisposingAHandleStopsItAndTwiceIsHarmless) {
 TEST_F(TimerListTest, CallbackMayStopItselfAndAddTimersThatStartNextFrame) {
     std::shared_ptr<Timer> self;
     int added = 0;
-    self = _timers.AddRepeating(_now, 1s, [&] {
+    self = _timers.AddRepeating(Nanos(_now), 1s, [&] {
         ++_calls;
         _timers.Stop("self");
-        _timers.AddRepeating(_now, 0s, [&] { ++added; }, {});
+        _timers.AddRepeating(Nanos(_now), 0s, [&] { ++added; }, {});
     }, "self");
     Frame(1.0f);
     EXPECT_EQ(_calls, 1);
@@ -162,8 +164,8 @@ TEST_F(TimerListTest, CallbackMayStopItselfAndAddTimersThatStartNextFrame) {
 }
 
 TEST_F(TimerListTest, ThrowingCallbackLeavesTheRestOfTheFrameUndone) {
-    _timers.AddRepeating(_now, 0s, [] { throw std::runtime_error("boom"); }, "bad");
-    _timers.AddRepeating(_now, 0s, Count(), "good");
+    _timers.AddRepeating(Nanos(_now), 0s, [] { throw std::runtime_error("boom"); }, "bad");
+    _timers.AddRepeating(Nanos(_now), 0s, Count(), "good");
     EXPECT_THROW(Frame(0.1f), std::runtime_error);
     EXPECT_EQ(_calls, 0);
     _timers.Stop("bad");

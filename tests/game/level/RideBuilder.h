@@ -11,11 +11,11 @@
 
 namespace TestRides {
 
-using Game::Data::CoinStat;
-using Game::Data::CoinType;
-using Game::Data::RideStat;
-using Game::Data::TrickElement;
-using Game::Data::TrickStat;
+using Game::Model::CoinStat;
+using Game::Model::CoinType;
+using Game::Model::RideStat;
+using Game::Model::TrickElement;
+using Game::Model::TrickStat;
 using Game::Tricks::GrabTypes;
 using Game::Tricks::RailSlidingTypes;
 using Game::Tricks::TrickResults;
@@ -24,7 +24,7 @@ using Game::Tricks::TrickTypes;
 inline std::unique_ptr<TrickElement> Air(TrickTypes trick, int turns, std::vector<GrabTypes> grabs, int score,
                                          std::optional<std::string> place = std::nullopt)
 {
-    auto e = std::make_unique<Game::Data::AirElement>();
+    auto e = std::make_unique<Game::Model::AirElement>();
     e->Trick = trick;
     e->Turns = turns;
     e->Grabs = std::move(grabs);
@@ -35,7 +35,7 @@ inline std::unique_ptr<TrickElement> Air(TrickTypes trick, int turns, std::vecto
 
 inline std::unique_ptr<TrickElement> Slide(RailSlidingTypes sliding, int score, std::string place)
 {
-    auto e = std::make_unique<Game::Data::SlidingElement>();
+    auto e = std::make_unique<Game::Model::SlidingElement>();
     e->Sliding = sliding;
     e->Score = score;
     e->Place = std::move(place);
@@ -44,7 +44,7 @@ inline std::unique_ptr<TrickElement> Slide(RailSlidingTypes sliding, int score, 
 
 inline std::unique_ptr<TrickElement> Switch()
 {
-    auto e = std::make_unique<Game::Data::SwitchElement>();
+    auto e = std::make_unique<Game::Model::SwitchElement>();
     e->Score = 10;
     return e;
 }

@@ -52,7 +52,7 @@ std::string LoadError(const std::string& text)
 {
     try {
         Tasks::Parse(text, "T.json");
-    } catch (const Game::Data::JsonFileError& e) {
+    } catch (const Game::Model::JsonFileError& e) {
         return e.what();
     }
     return "(no error)";
@@ -78,9 +78,9 @@ TEST(TasksLoadTest, RejectsWithFileAndField)
 
 TEST(TasksLoadTest, FindProblemsListsEveryProblem)
 {
-    const Game::Data::JsonDocument doc = Game::Data::ParseJsonText(
+    const Game::Model::JsonDocument doc = Game::Model::ParseJsonText(
         "{\"List\": [" + OneTask("a", "-1") + "," + OneTask("a", "-2") + "]}", "T.json");
-    const auto problems = Tasks::ReadUnchecked(Game::Data::JsonNode::Root(doc)).FindProblems();
+    const auto problems = Tasks::ReadUnchecked(Game::Model::JsonNode::Root(doc)).FindProblems();
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0].Path, "List[0].Xp");
     EXPECT_EQ(problems[1].Path, "List[1].ID");

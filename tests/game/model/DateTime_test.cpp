@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 using std::chrono::hours;
@@ -92,4 +92,4 @@ TEST(DateTime, MalformedTextIsRejected)
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 struct FloatCase {
@@ -51,4 +51,4 @@ TEST(FloatText, EveryTextReadsBackToTheSameBits)
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model

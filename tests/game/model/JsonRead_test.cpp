@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 struct ReadCase {
@@ -63,4 +63,4 @@ TEST(JsonRead, ByteOrderMarkOrderAndMalformedText)
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <set>
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 PlayerAsset Entry(AssetSubTypes subtype, std::string title)
@@ -121,4 +121,4 @@ TEST(PlayerAssets, MalformedFileNamesTheFile)
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model

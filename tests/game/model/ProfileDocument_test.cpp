@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 using Tricks::GrabTypes;
@@ -311,4 +311,4 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Stats.Levels[0].Rides[0].Tricks[0].aElements[0].Grabs[1]"}));
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model

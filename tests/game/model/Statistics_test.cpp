@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Game::Data {
+namespace Game::Model {
 namespace {
 
 using Tricks::GrabTypes;
@@ -219,4 +219,4 @@ TEST(PlayerStat, LevelFindsOrCreatesAndSums)
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Model

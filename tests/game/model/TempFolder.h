@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace Game::Data::Testing {
+namespace Game::Model::Testing {
 
 class TempFolder {
 public:
@@ -36,4 +36,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace Game::Data::Testing
+} // namespace Game::Model::Testing

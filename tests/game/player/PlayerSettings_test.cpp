@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-using Game::Data::PlayerSkills;
+using Game::Model::PlayerSkills;
 using Game::Player::PlayerSettings;
 
 namespace {
@@ -142,7 +142,7 @@ std::string LoadError(const std::string& text)
 {
     try {
         PlayerSettings::Parse(text, "PlayerSettings.json");
-    } catch (const Game::Data::JsonFileError& e) {
+    } catch (const Game::Model::JsonFileError& e) {
         return e.what();
     }
     return "(no error)";
@@ -172,7 +172,7 @@ TEST(PlayerSettingsLoadTest, ShippedFileLoads)
     EXPECT_EQ(s.Skills().AccelerationBooster(), 10);
     EXPECT_TRUE(s.SpinFailRangesDegrees.IsAnyInRange(90.0f));
     EXPECT_FALSE(s.SpinFailRangesDegrees.IsAnyInRange(180.0f));
-    EXPECT_TRUE(s.FlipFallRangeDegress.IsInRange(0.0f));
+    EXPECT_TRUE(s.FlipFallRangeDegrees.IsInRange(0.0f));
 }
 
 TEST(PlayerSettingsLoadTest, ErrorsNameTheFileAndField)

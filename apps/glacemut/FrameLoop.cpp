@@ -1,0 +1,139 @@
+// The frame loop: one loop for playing and for the frame benchmark, which
+// differ only in their LoopPlan (fixed or measured delta, pacing, waiting for
+// the GPU, samples).
+#include "apps/glacemut/GameApp.h"
+#include "apps/glacemut/GameRunner.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace Game::App {
+namespace {
+
+// How many frames a headless run lasts; nullopt runs until a quit request.
+std::optional<std::int64_t> HeadlessFrameLimit(const GameOptions& options) {
+    std::optional<std::int64_t> limit = options.Frames;
+    if (options.Seconds) {
+        // Counted in whole frames, so a run's length never depends on float sums.
+        const auto frames = static_cast<std::int64_t>(std::ceil(*options.Seconds / options.FrameDelta - 1e-9));
+        limit = limit ? std::min(*limit, frames) : frames;
+    }
+    return limit;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+} // namespace
+
+LoopPlan GameRunner::PlayPlan() const {
+    LoopPlan plan;
+    if (_options.Headless) {
+        plan.FrameLimit = HeadlessFrameLimit(_options);
+        plan.FixedDelta = _options.FrameDelta;
+    } else {
+        plan.FrameLimit = _options.Frames;
+        plan.WallSeconds = _options.Seconds;
+        plan.Pace = true;
+    }
+    return plan;
+}
+
+// Fixed 1/60 s steps, so every run draws the same frames; a short warm-up
+// first lets shaders compile and the static geometry be merged.
+LoopPlan GameRunner::BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const {
+    constexpr std::int64_t c_warmUp = 30;
+    LoopPlan plan;
+    plan.FrameLimit = frames + c_warmUp;
+    plan.FixedDelta = 1.0 / 60.0;
+    plan.WaitForGpu = true;
+    plan.WarmUpFrames = c_warmUp;
+    plan.Samples = &samples;
+    samples.reserve(static_cast<std::size_t>(frames));
+    return plan;
+}
+
+int GameRunner::RunLoop(const LoopPlan& plan) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point started = Clock::now();
+    Clock::time_point last = started;
+    try {
+        for (std::int64_t frame = 0; !_appEvents.QuitRequested() && (!plan.FrameLimit || frame < *plan.FrameLimit);
+             ++frame) {
+            _pump.Pump();
+            if (_appEvents.QuitRequested()) {
+                break;
+            }
+            const Clock::time_point begin = Clock::now();
+            double delta = 0.0;
+            if (plan.FixedDelta) {
+                delta = *plan.FixedDelta;
+            } else {
+                delta = std::chrono::duration<double>(begin - last).count();
+                last = begin;
+            }
+            if (plan.WallSeconds && std::chrono::duration<double>(begin - started).count() >= *plan.WallSeconds) {
+                break;
+            }
+            if (_window) {
+                const Engine::Platform::PixelSize size = _window->DrawableSize();
+                _render->SetWindowSize(size.Width, size.Height);
+                TellInputTheScreen(size);
+            }
+            _world->Frame(delta);
+            if (_game) {
+                _game->Update();
+            }
+            const Clock::time_point submitted = Clock::now();
+            if (_window) {
+                // Without a frame limit any frame may be the last one.
+                const bool lastFrame = plan.FrameLimit && frame + 1 == *plan.FrameLimit;
+                if (!_options.Screenshot.empty() && (lastFrame || !plan.FrameLimit)) {
+                    const Engine::Platform::PixelSize size = _window->DrawableSize();
+                    _lastFrame = Engine::Render::Renderer::ReadWindow(size.Width, size.Height);
+                }
+                _window->SwapBuffers();
+                if (plan.WaitForGpu) {
+                    glFinish();
+                }
+                if (plan.Pace) {
+                    _pacer.Wait(_world->GetClock().TargetFrameRate());
+                }
+            }
+            if (plan.Samples && frame >= plan.WarmUpFrames) {
+                const Engine::Render::FrameStats stats = _render->LastFrame();
+                plan.Samples->push_back({Milliseconds(Clock::now() - begin), Milliseconds(submitted - begin),
+                                         stats.DrawCalls, stats.Triangles, stats.SceneMeshes, stats.SceneTriangles});
+            }
+        }
+    } catch (const std::exception& error) {
+        Fail("glacemut: " + std::string(error.what()));
+        Shutdown();
+        return c_exitFailure;
+    }
+    return c_exitOk;
+}
+
+int GameRunner::Play() {
+    if (const int failed = RunLoop(PlayPlan()); failed != c_exitOk) {
+        return failed;
+    }
+    return WriteScreenshot();
+}
+
+int GameRunner::Bench(std::int64_t frames) {
+    std::vector<FrameSample> samples;
+    if (const int failed = RunLoop(BenchPlan(frames, samples)); failed != c_exitOk) {
+        return failed;
+    }
+    const Engine::Platform::PixelSize size = _window->DrawableSize();
+    _benchReport = FrameBenchReport(samples, size.Width, size.Height);
+    // Timing a frame that draws nothing measures nothing: say so rather than report success.
+    if (samples.empty() || samples.back().DrawCalls == 0) {
+        return Fail("glacemut: the scene drew nothing (is there an enabled camera?), so the timings mean nothing");
+    }
+    return WriteScreenshot();
+}
+
+} // namespace Game::App

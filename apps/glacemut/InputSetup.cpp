@@ -1,0 +1,64 @@
+// Input of a run: bindings, the input script played from the first frame, and
+// the recording of this run's input written at the end. Input runs headless
+// and windowed alike.
+#include "apps/glacemut/GameApp.h"
+#include "apps/glacemut/GameRunner.h"
+#include "engine/core/Log.h"
+#include "engine/platform/BackKey.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputBindings.h"
+#include "engine/platform/InputScript.h"
+
+namespace Game::App {
+
+namespace Platform = Engine::Platform;
+
+int GameRunner::StartInput(const std::string& assets) {
+    Platform::Input& input = Platform::Input::Main();
+    try {
+        input.Actions().SetBindings(Platform::InputBindings::Load(assets + "/settings/InputBindings.json"));
+        if (!_options.InputScript.empty()) {
+            input.Play(Platform::InputScript::Load(_options.InputScript));
+        }
+        if (!_options.RecordInput.empty()) {
+            // Written once now so that a path that cannot be written fails
+            // before the run, not after it.
+            Platform::InputScript().Save(_options.RecordInput);
+            input.StartRecording();
+        }
+    } catch (const std::exception& error) {
+        return Fail("glacemut: " + std::string(error.what()));
+    }
+    const Engine::Math::Vec2 screen(static_cast<float>(_options.Width), static_cast<float>(_options.Height));
+    input.SetScreenSize(screen, screen);
+    input.Attach(_pump);
+    input.SetBackKey(&Platform::BackKey::Main());
+    // A live pad would make a headless run depend on the desk it runs on.
+    if (!_options.Headless) {
+        input.StartGamepads();
+    }
+    _world->AddSystem(_inputSystem);
+    return c_exitOk;
+}
+
+void GameRunner::TellInputTheScreen(const Platform::PixelSize& drawable) {
+    const Platform::PixelSize window = _window->Size();
+    Platform::Input::Main().SetScreenSize({static_cast<float>(window.Width), static_cast<float>(window.Height)},
+                                          {static_cast<float>(drawable.Width), static_cast<float>(drawable.Height)});
+}
+
+void GameRunner::SaveRecording() {
+    Platform::Input& input = Platform::Input::Main();
+    if (!input.IsRecording()) {
+        return;
+    }
+    try {
+        input.StopRecording().Save(_options.RecordInput);
+        Engine::Core::Log::Info("(glacemut) input recorded to " + _options.RecordInput);
+    } catch (const std::exception& error) {
+        Fail("glacemut: " + std::string(error.what()));
+        _recordFailed = true;
+    }
+}
+
+} // namespace Game::App

@@ -1,0 +1,240 @@
+#include "engine/geometry/Props.h"
+
+#include "engine/geometry/Primitives.h"
+#include "engine/geometry/Validate.h"
+
+#include "engine/math/Hash32.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Engine::Geometry::Props {
+
+using Math::Vec2;
+using Math::Vec3;
+using Math::Vec4;
+
+namespace {
+
+constexpr float c_pi = 3.14159265358979f;
+
+
+float Random01(std::uint32_t seed, std::uint32_t index)
+{
+    return static_cast<float>(Math::Hash32(seed * 0x9E3779B9U + index) & 0xFFFFFFU) / static_cast<float>(0xFFFFFF);
+}
+
+// A surface swept along Z from a profile in the XY plane. Each profile point
+// has its own normal; `BreakAfter` leaves a hard edge between two points.
+struct ProfilePoint {
+    Vec2 Position;
+    Vec2 Normal;
+    bool BreakAfter = false;
+};
+
+MeshData SweepAlongZ(const std::vector<ProfilePoint>& profile, float length, int segments)
+{
+    MeshData mesh;
+    const auto rows = static_cast<std::uint32_t>(profile.size());
+    for (int s = 0; s <= segments; ++s) {
+        const float t = static_cast<float>(s) / static_cast<float>(segments);
+        const float z = (t - 0.5f) * length;
+        for (std::uint32_t i = 0; i < rows; ++i) {
+            const ProfilePoint& p = profile[i];
+            mesh.AddVertex(Vec3(p.Position, z), Vec3(p.Normal, 0.0f),
+                           Vec2(static_cast<float>(i) / static_cast<float>(rows - 1), t * length / 10.0f));
+        }
+    }
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
+        for (std::uint32_t i = 0; i + 1 < rows; ++i) {
+            if (profile[i].BreakAfter)
+                continue;
+            const std::uint32_t a = s * rows + i;
+            mesh.AddQuadFacingNormals(a, a + 1, a + rows + 1, a + rows);
+        }
+    return mesh;
+}
+
+} // namespace
+
+MeshData Kicker(float width, float length, float height, int steps)
+{
+    MeshCheck::Positive("Kicker", "width", width);
+    MeshCheck::Positive("Kicker", "length", length);
+    MeshCheck::Positive("Kicker", "height", height);
+    MeshCheck::AtLeast("Kicker", "steps", steps, 1);
+    // The top follows the inside of a circle through (0, 0) and (length, height)
+    // that is level at the start: a constant-radius transition like a built kicker.
+    const float radius = (length * length + height * height) / (2.0f * height);
+    std::vector<Vec2> top; // (z, y)
+    std::vector<Vec2> topNormal;
+    for (int i = 0; i <= steps; ++i) {
+        const float z = length * static_cast<float>(i) / static_cast<float>(steps);
+        const float y = radius - std::sqrt(std::max(radius * radius - z * z, 0.0f));
+        top.emplace_back(z, y);
+        topNormal.push_back(glm::normalize(Vec2(-z, radius - y)));
+    }
+    MeshData mesh;
+    const float hw = width * 0.5f;
+    // Top surface.
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        const Vec3 n(0.0f, topNormal[i].y, topNormal[i].x);
+        const float v = static_cast<float>(i) / static_cast<float>(steps);
+        mesh.AddVertex(Vec3(-hw, top[i].y, top[i].x), n, Vec2(0.0f, v));
+        mesh.AddVertex(Vec3(hw, top[i].y, top[i].x), n, Vec2(1.0f, v));
+    }
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(steps); ++i)
+        mesh.AddQuadFacingNormals(2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
+    auto quad = [&](const std::array<Vec3, 4>& corners, const Vec3& n) {
+        const std::uint32_t first = static_cast<std::uint32_t>(mesh.VertexCount());
+        const Vec2 uvs[4] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
+        for (int k = 0; k < 4; ++k)
+            mesh.AddVertex(corners[static_cast<std::size_t>(k)], n, uvs[k]);
+        mesh.AddQuadFacingNormals(first, first + 1, first + 2, first + 3);
+    };
+    // Back wall, and the bottom cut at the same steps as the sides so that the
+    // edges meet without T-junctions (which would leave slivers of gap).
+    quad({ Vec3(-hw, 0, length), Vec3(hw, 0, length), Vec3(hw, height, length), Vec3(-hw, height, length) },
+         Vec3(0, 0, 1));
+    for (std::size_t i = 0; i + 1 < top.size(); ++i)
+        quad({ Vec3(-hw, 0, top[i].x), Vec3(hw, 0, top[i].x), Vec3(hw, 0, top[i + 1].x), Vec3(-hw, 0, top[i + 1].x) },
+             Vec3(0, -1, 0));
+    // Sides: one column per facet, from the ground up to the top.
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -hw : hw;
+        const Vec3 n(side == 0 ? -1.0f : 1.0f, 0.0f, 0.0f);
+        for (std::size_t i = 0; i + 1 < top.size(); ++i)
+            quad({ Vec3(x, 0, top[i].x), Vec3(x, 0, top[i + 1].x), Vec3(x, top[i + 1].y, top[i + 1].x),
+                   Vec3(x, top[i].y, top[i].x) },
+                 n);
+    }
+    return mesh;
+}
+
+MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, int steps, int segmentsAlong)
+{
+    MeshCheck::Positive("Halfpipe", "length", length);
+    MeshCheck::Positive("Halfpipe", "radius", radius);
+    MeshCheck::AtLeast("Halfpipe", "steps", steps, 1);
+    MeshCheck::AtLeast("Halfpipe", "segmentsAlong", segmentsAlong, 1);
+    if (flatWidth < 0.0f || deckWidth < 0.0f)
+        throw std::invalid_argument("Halfpipe: flatWidth and deckWidth must not be negative");
+    const float inner = flatWidth * 0.5f;
+    std::vector<ProfilePoint> profile;
+    const Vec2 up(0.0f, 1.0f);
+    // Left deck, then the left wall from the lip down to the flat, the flat,
+    // the right wall up to its lip and the right deck. The lips are hard edges.
+    if (deckWidth > 0.0f) {
+        profile.push_back({ Vec2(-inner - radius - deckWidth, radius), up });
+        profile.push_back({ Vec2(-inner - radius, radius), up, true });
+    }
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = c_pi + 0.5f * c_pi * static_cast<float>(i) / static_cast<float>(steps);
+        const Vec2 out(std::cos(angle), std::sin(angle));
+        profile.push_back({ Vec2(-inner, radius) + out * radius, -out });
+    }
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = 1.5f * c_pi + 0.5f * c_pi * static_cast<float>(i) / static_cast<float>(steps);
+        const Vec2 out(std::cos(angle), std::sin(angle));
+        profile.push_back({ Vec2(inner, radius) + out * radius, -out, i == steps });
+    }
+    if (deckWidth > 0.0f) {
+        profile.push_back({ Vec2(inner + radius, radius), up });
+        profile.push_back({ Vec2(inner + radius + deckWidth, radius), up });
+    }
+    return SweepAlongZ(profile, length, segmentsAlong);
+}
+
+MeshData Tree(float height, int tiers, std::uint32_t seed)
+{
+    MeshCheck::Positive("Tree", "height", height);
+    MeshCheck::AtLeast("Tree", "tiers", tiers, 1);
+    MeshData mesh;
+    const float trunkHeight = height * 0.3f;
+    MeshData trunk = Primitives::Cylinder(height * 0.05f, trunkHeight, 6);
+    trunk.Tint(Vec4(0.42f, 0.29f, 0.18f, 1.0f));
+    mesh.Append(trunk, glm::translate(Math::Mat4(1.0f), Vec3(0.0f, trunkHeight * 0.5f, 0.0f)));
+    const float shade = 0.85f + 0.3f * Random01(seed, 0);
+    const Vec4 green(0.16f * shade, 0.40f * shade, 0.24f * shade, 1.0f);
+    const float crown = height - trunkHeight * 0.6f;
+    const float tierHeight = crown / (0.6f * static_cast<float>(tiers) + 0.4f);
+    for (int k = 0; k < tiers; ++k) {
+        const float bottom = trunkHeight * 0.6f + static_cast<float>(k) * tierHeight * 0.6f;
+        // Upper tiers narrow towards the tip, whatever the number of tiers.
+        const float shrink = 1.0f - 0.7f * static_cast<float>(k) / static_cast<float>(tiers);
+        const float radius = height * 0.28f * shrink * (0.9f + 0.2f * Random01(seed, static_cast<std::uint32_t>(k) + 1));
+        MeshData cone = Primitives::Cone(radius, tierHeight, 7);
+        cone.Tint(green);
+        const float twist = 360.0f * Random01(seed, static_cast<std::uint32_t>(k) + 11);
+        Math::Mat4 place = glm::translate(Math::Mat4(1.0f), Vec3(0.0f, bottom + tierHeight * 0.5f, 0.0f));
+        place = glm::rotate(place, glm::radians(twist), Vec3(0.0f, 1.0f, 0.0f));
+        mesh.Append(cone, place);
+    }
+    return mesh;
+}
+
+MeshData Rock(float radius, std::uint32_t seed, int detail)
+{
+    MeshCheck::Positive("Rock", "radius", radius);
+    MeshCheck::AtLeast("Rock", "detail", detail, 0);
+    // An icosahedron, subdivided with shared midpoints so the rock stays welded.
+    const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
+    std::vector<Vec3> points = { { -1, t, 0 }, { 1, t, 0 },  { -1, -t, 0 }, { 1, -t, 0 },
+                                 { 0, -1, t }, { 0, 1, t },  { 0, -1, -t }, { 0, 1, -t },
+                                 { t, 0, -1 }, { t, 0, 1 },  { -t, 0, -1 }, { -t, 0, 1 } };
+    for (auto& p : points)
+        p = glm::normalize(p);
+    std::vector<std::array<std::uint32_t, 3>> faces = {
+        { 0, 11, 5 }, { 0, 5, 1 },  { 0, 1, 7 },   { 0, 7, 10 }, { 0, 10, 11 }, { 1, 5, 9 }, { 5, 11, 4 },
+        { 11, 10, 2 }, { 10, 7, 6 }, { 7, 1, 8 },  { 3, 9, 4 },  { 3, 4, 2 },  { 3, 2, 6 }, { 3, 6, 8 },
+        { 3, 8, 9 },  { 4, 9, 5 },  { 2, 4, 11 }, { 6, 2, 10 }, { 8, 6, 7 },  { 9, 8, 1 },
+    };
+    for (int level = 0; level < detail; ++level) {
+        std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> midpoints;
+        auto midpoint = [&](std::uint32_t a, std::uint32_t b) {
+            const auto key = std::minmax(a, b);
+            const auto found = midpoints.find(key);
+            if (found != midpoints.end())
+                return found->second;
+            points.push_back(glm::normalize(points[a] + points[b]));
+            const auto index = static_cast<std::uint32_t>(points.size() - 1);
+            midpoints.emplace(key, index);
+            return index;
+        };
+        std::vector<std::array<std::uint32_t, 3>> finer;
+        for (const auto& f : faces) {
+            const std::uint32_t ab = midpoint(f[0], f[1]);
+            const std::uint32_t bc = midpoint(f[1], f[2]);
+            const std::uint32_t ca = midpoint(f[2], f[0]);
+            finer.push_back({ f[0], ab, ca });
+            finer.push_back({ f[1], bc, ab });
+            finer.push_back({ f[2], ca, bc });
+            finer.push_back({ ab, bc, ca });
+        }
+        faces = std::move(finer);
+    }
+    MeshData mesh;
+    const float grey = 0.45f + 0.15f * Random01(seed, 1000);
+    const Vec3 stretch(1.0f + 0.3f * Random01(seed, 1001), 0.65f, 1.0f + 0.3f * Random01(seed, 1002));
+    for (std::uint32_t i = 0; i < points.size(); ++i) {
+        const float bump = 0.8f + 0.35f * Random01(seed, i + 1);
+        const Vec3 p = points[i] * bump * stretch * radius;
+        mesh.AddVertex(p, points[i], Vec2(points[i].x * 0.5f + 0.5f, 0.5f - points[i].z * 0.5f),
+                       Vec4(grey, grey, grey * 1.04f, 1.0f));
+    }
+    // The normals are the sphere's until recomputed, which is enough to orient
+    // the faces outwards; then the true normals follow the bumps.
+    for (const auto& f : faces)
+        mesh.AddTriangleFacingNormals(f[0], f[1], f[2]);
+    mesh.RecomputeNormals();
+    return mesh;
+}
+
+} // namespace Engine::Geometry::Props

@@ -1,0 +1,36 @@
+#pragma once
+// Engine::Geometry::Props — level furniture generated from parameters: kickers,
+// halfpipe sections, low-poly trees and rocks.
+//
+// Props stand on their origin (y = 0 is the ground they sit on) and face +Z:
+// a kicker launches towards +Z, a halfpipe runs along Z. Trees and rocks carry
+// their colours in the vertex colours, so one untextured material serves the
+// whole forest and the renderer can merge it into one draw. Throws
+// std::invalid_argument for bad parameters. Pure functions: safe on any
+// thread; the physics layer builds the same shapes from them.
+#include "engine/geometry/MeshData.h"
+
+#include <cstdint>
+
+namespace Engine::Geometry::Props {
+
+/// A closed ramp: its top curves up from the ground at z = 0 to `height` at
+/// z = `length` (a circular-like transition of `steps` facets), then drops
+/// vertically.
+MeshData Kicker(float width, float length, float height, int steps = 8);
+
+/// A halfpipe section along Z (centred): a flat bottom of `flatWidth`, two
+/// quarter-pipe walls of `radius`, and flat decks of `deckWidth` on top. Only
+/// the riding surface, facing the rider (up and inwards).
+MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, int steps = 12,
+                  int segmentsAlong = 1);
+
+/// A low-poly fir: a trunk and `tiers` stacked cones; `seed` varies the shape
+/// and the green a little, the same seed giving the same tree.
+MeshData Tree(float height, int tiers = 3, std::uint32_t seed = 0);
+
+/// A low-poly rock of about `radius`, flattened, shaped by `seed`.
+/// `detail` 0 gives 20 faces, each step four times as many.
+MeshData Rock(float radius, std::uint32_t seed = 0, int detail = 1);
+
+} // namespace Engine::Geometry::Props
