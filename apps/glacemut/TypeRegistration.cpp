@@ -3,7 +3,6 @@
 #include "apps/glacemut/LifecycleProbes.h"
 #include "apps/glacemut/MeshColliderType.h"
 #include "apps/glacemut/PoseReport.h"
-#include "apps/glacemut/RiderGalleryPose.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -21,7 +20,6 @@ void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     RegisterLifecycleProbes(types);
     PoseReport::Register(types);
     Engine::Anim::RegisterAnimTypes(types);
-    RiderGalleryPose::Register(types);
     Boot::RegisterGameTypes(types);
 }
 

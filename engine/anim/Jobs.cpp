@@ -44,4 +44,20 @@ void LocalToModelJob::Run() const
     }
 }
 
+bool SkinningJob::Validate() const
+{
+    if (Joints.size() != InverseBind.size() || Output.size() != Joints.size())
+        return false;
+    for (const int joint : Joints)
+        if (joint < 0 || static_cast<std::size_t>(joint) >= Models.size())
+            return false;
+    return true;
+}
+
+void SkinningJob::Run() const
+{
+    for (std::size_t i = 0; i < Output.size(); ++i)
+        Output[i] = Models[static_cast<std::size_t>(Joints[i])] * InverseBind[i];
+}
+
 } // namespace Engine::Anim

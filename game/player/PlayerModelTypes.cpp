@@ -6,6 +6,7 @@
 #include "game/player/PlayerDecorator.h"
 #include "game/player/PlayerRagdoll.h"
 #include "game/player/PomponHelper.h"
+#include "game/player/RiderGalleryPose.h"
 
 namespace Game::Player {
 
@@ -17,6 +18,7 @@ void RegisterRiderModelTypes(Engine::Core::TypeRegistry& types)
     PomponHelper::Register(types);
     CenterOfMassHelper::Register(types);
     PlayerRagdoll::Register(types);
+    RiderGalleryPose::Register(types);
 }
 
 } // namespace Game::Player
