@@ -37,7 +37,8 @@ std::string Document(const char* rootName, const std::string& rootComponents)
                           "\", \"parent\": \"root\", \"active\": false, \"components\": [" +
                           "{ \"type\": \"SkinnedModel\", \"model\": \"models/outfit/" + item.Name + "\" }, " +
                           "{ \"type\": \"BoneAttachment\", \"bone\": \"" + item.Bone + "\" }] }");
-        // Bobble hats get a pom-pom that always faces the camera.
+        // Bobble hats get a pom-pom: a fluffy disc that always faces the camera,
+        // unlit so it reads as a round ball from every side.
         if (item.Name == "HatBeanie" || item.Name == "Hat_3" || item.Name == "Hat_17") {
             const char* colour = item.Name == "Hat_3" ? "#FFF3C4" : item.Name == "Hat_17" ? "#3E2723" : "#FFFFFF";
             const float y = item.Name == "Hat_3" ? 0.23f : 0.215f;
@@ -49,7 +50,7 @@ std::string Document(const char* rootName, const std::string& rootComponents)
                 "{ \"name\": \"PomponDisc\", \"parent\": \"" + item.Name +
                 "Pompon\", \"rotation\": [90, 0, 0], \"components\": [{ \"type\": \"MeshRenderer\", "
                 "\"castShadows\": false, \"mesh\": { \"shape\": \"Cylinder\", \"radius\": 0.065, "
-                "\"height\": 0.01, \"segments\": 14 }, \"material\": { \"colour\": \"" +
+                "\"height\": 0.01, \"segments\": 14 }, \"material\": { \"unlit\": true, \"colour\": \"" +
                 std::string(colour) +
                 "\", \"generated\": { \"pattern\": \"Dots\", \"width\": 32, \"height\": 32, "
                 "\"first\": [1, 1, 1, 1], \"second\": [0.82, 0.82, 0.86, 1], \"period\": 6, \"radius\": 2 } } }] }");
