@@ -19,7 +19,7 @@ std::string FieldOf(const std::string& subtype)
     return field;
 }
 
-std::string Document(const char* rootName, const std::string& rootComponents)
+std::string Document(const char* rootName, const std::string& rootComponents, const char* layer = nullptr)
 {
     std::ostringstream o;
     std::vector<std::string> objects;
@@ -30,7 +30,8 @@ std::string Document(const char* rootName, const std::string& rootComponents)
         decorator << ", \"" << FieldOf(item.Name) << "\": { \"ref\": \"" << item.Name << "\" }";
     decorator
         << ", \"vest\": \"Vest\", \"bootLeft\": \"BootLeft\", \"bootRight\": \"BootRight\", \"board\": \"Board\" }";
-    objects.push_back("{ \"id\": \"root\", \"name\": \"" + std::string(rootName) + "\", \"components\": [" +
+    const std::string onLayer = layer ? std::string(", \"layer\": ") + layer : std::string();
+    objects.push_back("{ \"id\": \"root\", \"name\": \"" + std::string(rootName) + "\"" + onLayer + ", \"components\": [" +
                       rootComponents + ", " + decorator.str() + "] }");
     for (const OutfitModel& item : items) {
         objects.push_back("{ \"id\": \"" + item.Name + "\", \"name\": \"" + item.Name +
@@ -76,7 +77,10 @@ std::string BuildRagdollTemplate()
 {
     return Document("RiderRagdoll", "{ \"type\": \"RagdollBody\" }, "
                                     "{ \"type\": \"SkinnedModel\", \"model\": \"models/Bird\" }, "
-                                    "{ \"type\": \"RagdollSkin\" }, { \"type\": \"PlayerRagdoll\" }");
+                                    "{ \"type\": \"RagdollSkin\" }, { \"type\": \"PlayerRagdoll\" }",
+                    // The "Ragdoll" layer of assets/settings/PhysicsLayers.json: the
+                    // bones do not collide with the rider's own body.
+                    "12");
 }
 
 } // namespace RiderContent

@@ -54,6 +54,7 @@ TEST_F(RiderRagdollTest, TheTemplateCarriesEverythingTheCrashNeeds)
     EXPECT_NE(_doll->GetComponent<PlayerDecorator>(), nullptr);
     EXPECT_NE(Node("Body").GetComponent<Engine::Render::SkinnedMeshRenderer>(), nullptr);
     EXPECT_NE(Node("Vest").GetComponent<Engine::Render::SkinnedMeshRenderer>(), nullptr);
+    EXPECT_EQ(_doll->Layer(), 12) << "the Ragdoll layer, which the rider's own body ignores";
 }
 
 TEST_F(RiderRagdollTest, TheBonesFollowTheTumblingBodies)
