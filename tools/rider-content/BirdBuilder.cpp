@@ -178,16 +178,16 @@ Anim::ModelData BuildBird()
     Builder::Add(body, P::Sphere(1.0f, 20, 14), Place(h + Vec3(0.0f, 0.0f, 0.01f), Vec3(0.175f, 0.165f, 0.17f)),
                  feathers, onHead);
     Builder::Add(body, P::Cone(0.055f, 0.13f, 12),
-                 Place(h + Vec3(0.0f, -0.035f, 0.165f), Vec3(1.0f, 1.0f, 0.8f), {90.0f, 0.0f, 0.0f}), beak, onHead);
+                 Place(h + Vec3(0.0f, -0.05f, 0.165f), Vec3(1.0f, 1.0f, 0.8f), {90.0f, 0.0f, 0.0f}), beak, onHead);
     Builder::Add(body, P::Sphere(1.0f, 10, 6),
                  Place(h + Vec3(0.0f, 0.135f, -0.02f), {0.035f, 0.08f, 0.06f}, {-25.0f, 0.0f, 0.0f}), darkFeathers,
                  onHead);
     for (const float side : {-1.0f, 1.0f}) {
-        Builder::Add(body, P::Sphere(0.05f, 14, 10), Place(h + Vec3(side * 0.075f, 0.03f, 0.135f)), white, onHead);
-        Builder::Add(body, P::Sphere(0.031f, 12, 8), Place(h + Vec3(side * 0.079f, 0.03f, 0.168f)), black, onHead);
-        Builder::Add(body, P::Sphere(0.011f, 8, 6), Place(h + Vec3(side * 0.07f, 0.045f, 0.195f)), white, onHead);
+        Builder::Add(body, P::Sphere(0.05f, 14, 10), Place(h + Vec3(side * 0.075f, 0.005f, 0.135f)), white, onHead);
+        Builder::Add(body, P::Sphere(0.031f, 12, 8), Place(h + Vec3(side * 0.079f, 0.005f, 0.168f)), black, onHead);
+        Builder::Add(body, P::Sphere(0.011f, 8, 6), Place(h + Vec3(side * 0.07f, 0.02f, 0.195f)), white, onHead);
         Builder::Add(body, P::Sphere(1.0f, 10, 6),
-                     Place(h + Vec3(side * 0.115f, -0.04f, 0.11f), {0.035f, 0.022f, 0.02f}), blush, onHead);
+                     Place(h + Vec3(side * 0.115f, -0.06f, 0.11f), {0.035f, 0.022f, 0.02f}), blush, onHead);
     }
     // Wings: two flat feathered paddles each, the inner one bending at the shoulder.
     for (const char* s : {"L", "R"}) {

@@ -114,7 +114,7 @@ Anim::ModelData BuildHat(const HatSpec& h)
     Item item(h.Name);
     const Vec4 main = Hex(h.Main);
     const Vec4 trim = Hex(h.Trim);
-    const Vec3 crown(0.0f, 0.02f, 0.01f);
+    const Vec3 crown(0.0f, 0.05f, 0.01f);
     switch (h.Kind) {
     case HatKind::Beanie:
     case HatKind::Bobble:
@@ -220,7 +220,7 @@ Anim::ModelData BuildGlasses(const GlassSpec& g)
     const Vec4 frame = Hex(g.Frame);
     Vec4 lens = Hex(g.Lens);
     const float z = 0.165f;
-    const float y = 0.03f;
+    const float y = 0.005f;
     for (const float s : {-1.0f, 1.0f}) {
         const Vec3 at(s * 0.078f, y, z + 0.02f);
         switch (g.Kind) {

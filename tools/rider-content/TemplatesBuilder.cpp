@@ -31,8 +31,8 @@ std::string Document(const char* rootName, const std::string& rootComponents, co
     decorator
         << ", \"vest\": \"Vest\", \"bootLeft\": \"BootLeft\", \"bootRight\": \"BootRight\", \"board\": \"Board\" }";
     const std::string onLayer = layer ? std::string(", \"layer\": ") + layer : std::string();
-    objects.push_back("{ \"id\": \"root\", \"name\": \"" + std::string(rootName) + "\"" + onLayer + ", \"components\": [" +
-                      rootComponents + ", " + decorator.str() + "] }");
+    objects.push_back("{ \"id\": \"root\", \"name\": \"" + std::string(rootName) + "\"" + onLayer +
+                      ", \"components\": [" + rootComponents + ", " + decorator.str() + "] }");
     for (const OutfitModel& item : items) {
         objects.push_back("{ \"id\": \"" + item.Name + "\", \"name\": \"" + item.Name +
                           "\", \"parent\": \"root\", \"active\": false, \"components\": [" +
@@ -42,7 +42,7 @@ std::string Document(const char* rootName, const std::string& rootComponents, co
         // unlit so it reads as a round ball from every side.
         if (item.Name == "HatBeanie" || item.Name == "Hat_3" || item.Name == "Hat_17") {
             const char* colour = item.Name == "Hat_3" ? "#FFF3C4" : item.Name == "Hat_17" ? "#3E2723" : "#FFFFFF";
-            const float y = item.Name == "Hat_3" ? 0.23f : 0.215f;
+            const float y = item.Name == "Hat_3" ? 0.26f : 0.245f;
             std::ostringstream pompon;
             pompon << "{ \"id\": \"" << item.Name << "Pompon\", \"name\": \"Pompon\", \"parent\": \"" << item.Name
                    << "\", \"position\": [0, " << y << ", -0.01], \"components\": [{ \"type\": \"PomponHelper\" }] }";
@@ -75,9 +75,10 @@ std::string BuildBirdTemplate()
 
 std::string BuildRagdollTemplate()
 {
-    return Document("RiderRagdoll", "{ \"type\": \"RagdollBody\" }, "
-                                    "{ \"type\": \"SkinnedModel\", \"model\": \"models/Bird\" }, "
-                                    "{ \"type\": \"RagdollSkin\" }, { \"type\": \"PlayerRagdoll\" }",
+    return Document("RiderRagdoll",
+                    "{ \"type\": \"RagdollBody\" }, "
+                    "{ \"type\": \"SkinnedModel\", \"model\": \"models/Bird\" }, "
+                    "{ \"type\": \"RagdollSkin\" }, { \"type\": \"PlayerRagdoll\" }",
                     // The "Ragdoll" layer of assets/settings/PhysicsLayers.json: the
                     // bones do not collide with the rider's own body.
                     "12");
