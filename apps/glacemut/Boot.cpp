@@ -151,7 +151,7 @@ int GameRunner::OpenStorage() {
     return c_exitOk;
 }
 
-// The world and the systems that need no window: input, then physics. The
+// The world and the systems that need no window: animation, input, then physics. The
 // order systems are added is the order their hooks run (FrameOrder.h).
 int GameRunner::StartWorld(const std::string& assets) {
     RegisterAllTypes(Engine::Core::TypeRegistry::Main());

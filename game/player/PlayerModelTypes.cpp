@@ -5,6 +5,7 @@
 #include "game/player/CenterOfMassHelper.h"
 #include "game/player/PlayerDecorator.h"
 #include "game/player/PomponHelper.h"
+#include "game/player/RiderGalleryPose.h"
 
 namespace Game::Player {
 
@@ -15,6 +16,7 @@ void RegisterRiderModelTypes(Engine::Core::TypeRegistry& types)
     PlayerDecorator::Register(types);
     PomponHelper::Register(types);
     CenterOfMassHelper::Register(types);
+    RiderGalleryPose::Register(types);
 }
 
 } // namespace Game::Player
