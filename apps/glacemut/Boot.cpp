@@ -3,6 +3,7 @@
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
 #include "apps/glacemut/TypeRegistration.h"
+#include "game/boot/GameTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFileSource.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/StackTrace.h"
 #include "engine/platform/StorageFolder.h"
+#include "engine/ui/UiFont.h"
 
 #include <SDL.h>
 
@@ -149,6 +151,7 @@ int GameRunner::StartWorld(const std::string& assets) {
     _world = std::make_unique<Engine::Core::World>();
     _world->MakeCurrent();
     _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
+    Game::Boot::AddGameSceneSources(_world->Scenes());
     AttachEvents();
     if (const int failed = StartInput(assets); failed != c_exitOk) {
         return failed;
@@ -181,6 +184,9 @@ int GameRunner::StartWindowAndRenderer() {
         return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
     }
     StartRenderQuality();
+    // After the input system: the UI routes the pointer events input has just applied.
+    Engine::UI::UseUiFont();
+    _ui = std::make_unique<Engine::UI::UISystem>(*_world, Platform::Input::Main());
     _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render, Platform::Input::Main().Actions());
     return c_exitOk;
 }

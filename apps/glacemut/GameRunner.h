@@ -25,6 +25,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/boot/GameStart.h"
 
 #include <cstdint>
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
     std::unique_ptr<Engine::Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
+    std::unique_ptr<Engine::UI::UISystem> _ui; ///< after the world: leaves it before it dies
     std::unique_ptr<PhysicsDebugView> _debugView;
     std::unique_ptr<Game::Boot::GameStart> _game; ///< the game layer, started before the first scene
     Engine::Render::Image _lastFrame;

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/UiFont.h"
 
 namespace Game::App {
 
@@ -47,6 +48,8 @@ void GameRunner::Shutdown() {
     // The renderer frees GL objects: before the world it watches and the window's context.
     _game.reset();
     _debugView.reset();
+    _ui.reset();
+    Engine::UI::ReleaseUiTextures(); // GL objects: while the window's context lives
     _render.reset();
     _physics.reset();
     _world.reset();

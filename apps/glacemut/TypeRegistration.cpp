@@ -6,12 +6,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/boot/GameTypes.h"
 
 namespace Game::App {
 
 void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     Engine::Render::RegisterRenderTypes(types);
+    Engine::UI::RegisterUiTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);
     RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);

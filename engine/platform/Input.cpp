@@ -100,6 +100,9 @@ bool Input::HandleSdlEvent(const SDL_Event& sdl)
         // Finger coordinates are normalised to the window.
         event.Position = Math::Vec2(sdl.tfinger.x, sdl.tfinger.y) * _pixelSize;
         break;
+    case SDL_TEXTINPUT:
+        _typedPending += sdl.text.text;
+        return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (sdl.key.repeat)
@@ -143,6 +146,14 @@ bool Input::HandleSdlEvent(const SDL_Event& sdl)
     return true;
 }
 
+void Input::SetTextInputActive(bool active)
+{
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 void Input::Attach(EventPump& pump)
 {
     pump.AddHandler([this](const SDL_Event& event) { HandleSdlEvent(event); });
@@ -157,6 +168,8 @@ void Input::Update(double unscaledTime)
     _time = unscaledTime;
     _pointers.BeginFrame();
     _actions.BeginFrame();
+    _typed = std::move(_typedPending);
+    _typedPending.clear();
     if (_scriptPending) {
         _scriptPending = false;
         _scriptStartFrame = _frame;

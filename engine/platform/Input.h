@@ -21,6 +21,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Engine::Platform {
 
@@ -59,6 +61,14 @@ public:
     /// The index of the frame the last Update started (0 for the first).
     std::uint64_t Frame() const { return _frame; }
 
+    // --- Text entry ---------------------------------------------------------
+    /// UTF-8 text typed since the last frame (the OS's text input, on-screen keyboards included).
+    const std::string& TypedText() const { return _typed; }
+    /// Queues typed text as if the OS had sent it (tests).
+    void QueueText(std::string_view text) { _typedPending += text; }
+    /// Asks the OS for text entry (shows the on-screen keyboard on phones) or ends it.
+    void SetTextInputActive(bool active);
+
     // --- Game controllers ---------------------------------------------------
     /// Starts SDL's game controller support, so pads plugged in now or later
     /// drive the actions; false (logged) when SDL refuses.
@@ -90,6 +100,8 @@ private:
     Math::Vec2 _windowSize{1.0f};
     Math::Vec2 _pixelSize{1.0f};
     std::vector<InputEvent> _queue;
+    std::string _typed;
+    std::string _typedPending;
     BackKey* _backKey = nullptr;
 
     std::uint64_t _frame = 0;

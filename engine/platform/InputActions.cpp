@@ -162,4 +162,14 @@ bool ActionInput::IsKeyDown(SDL_Scancode key) const
     return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && _keys[key];
 }
 
+bool ActionInput::IsGamepadButtonDown(SDL_GameControllerButton button) const
+{
+    if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX)
+        return false;
+    for (const Gamepad& pad : _pads)
+        if (pad.Instance >= 0 && pad.Buttons.test(static_cast<std::size_t>(button)))
+            return true;
+    return false;
+}
+
 } // namespace Engine::Platform

@@ -59,6 +59,8 @@ public:
     bool WasReleased(InputAction action) const;
     /// Whether a key is down now.
     bool IsKeyDown(SDL_Scancode key) const;
+    /// Whether a button is down now on any controller (menus read the d-pad and A / B).
+    bool IsGamepadButtonDown(SDL_GameControllerButton button) const;
 
 private:
     struct Gamepad {

@@ -1,5 +1,7 @@
 #include "engine/platform/InputJson.h"
 
+#include "engine/platform/AssetFiles.h"
+
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -11,10 +13,7 @@ Where Where::Member(std::string_view name) const
     return {File, Path.empty() ? std::string(name) : Path + "." + std::string(name)};
 }
 
-Where Where::Element(std::size_t index) const
-{
-    return {File, Path + "[" + std::to_string(index) + "]"};
-}
+Where Where::Element(std::size_t index) const { return {File, Path + "[" + std::to_string(index) + "]"}; }
 
 void Fail(const Where& where, std::string_view message)
 {
@@ -42,24 +41,17 @@ std::string Text(double number)
     return out.str();
 }
 
-// Input data is small; anything this large is not an input file.
-constexpr Sint64 c_maxFileBytes = 64 * 1024 * 1024;
 } // namespace
 
 nlohmann::ordered_json ReadFile(const std::string& path)
 {
     const Where where{path, {}};
-    RwHandle rw(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!rw)
-        Fail(where, std::string("cannot open: ") + SDL_GetError());
-    const Sint64 size = SDL_RWsize(rw.get());
-    if (size < 0 || size > c_maxFileBytes)
-        Fail(where, "cannot read (size unknown or over 64 MiB)");
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && SDL_RWread(rw.get(), text.data(), 1, text.size()) != text.size())
-        Fail(where, std::string("cannot read: ") + SDL_GetError());
+    std::string problem;
+    const std::optional<std::string> text = AssetFiles::Read(path, problem);
+    if (!text)
+        Fail(where, problem);
     try {
-        return nlohmann::ordered_json::parse(text);
+        return nlohmann::ordered_json::parse(*text);
     } catch (const nlohmann::json::parse_error& error) {
         Fail(where, std::string("not valid JSON: ") + error.what());
     }
@@ -86,8 +78,7 @@ const nlohmann::ordered_json& Array(const nlohmann::ordered_json& value, const W
     return value;
 }
 
-const nlohmann::ordered_json& Required(const nlohmann::ordered_json& object, const Where& parent,
-                                       std::string_view name)
+const nlohmann::ordered_json& Required(const nlohmann::ordered_json& object, const Where& parent, std::string_view name)
 {
     const auto found = object.find(std::string(name));
     if (found == object.end())

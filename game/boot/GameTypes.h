@@ -7,6 +7,7 @@
 //
 // Main thread, before the World exists.
 namespace Engine::Core {
+class SceneManager;
 class TypeRegistry;
 }
 
@@ -14,5 +15,9 @@ namespace Game::Boot {
 
 /// Registers the game's component, asset and record types.
 void RegisterGameTypes(Engine::Core::TypeRegistry& types);
+
+/// Adds the game's scene sources after the engine's scene files: courses
+/// (assets/levels/NAME.json) load as scenes by their name.
+void AddGameSceneSources(Engine::Core::SceneManager& scenes);
 
 } // namespace Game::Boot

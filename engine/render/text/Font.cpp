@@ -31,6 +31,24 @@ std::shared_ptr<Font> Font::OpenSystemDefault()
     return std::make_shared<Font>(c_systemMainFont, std::vector<std::string>{c_systemCjkFont});
 }
 
+namespace {
+std::shared_ptr<Font>& SharedSlot()
+{
+    static std::shared_ptr<Font> shared;
+    return shared;
+}
+} // namespace
+
+std::shared_ptr<Font> Font::SharedDefault()
+{
+    std::shared_ptr<Font>& shared = SharedSlot();
+    if (!shared)
+        shared = OpenSystemDefault();
+    return shared;
+}
+
+void Font::SetSharedDefault(std::shared_ptr<Font> font) { SharedSlot() = std::move(font); }
+
 int Font::FaceFor(char32_t code)
 {
     if (const auto found = _faceOf.find(code); found != _faceOf.end())

@@ -29,6 +29,8 @@ class Font {
 public:
     /// Debian's DejaVu Sans (package fonts-dejavu-core).
     static constexpr const char* c_systemMainFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// The bold cut of DejaVu Sans (same package): the UI's face, which reads better on a small bright screen.
+    static constexpr const char* c_systemBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     /// Debian's WenQuanYi Micro Hei (package fonts-wqy-microhei): Chinese, Japanese kana and Korean
     /// in 5 MB, where the Noto CJK set takes 90.
     static constexpr const char* c_systemCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -39,6 +41,12 @@ public:
 
     /// The main and CJK system fonts.
     static std::shared_ptr<Font> OpenSystemDefault();
+    /// The one font every UI text and the UI layer share (their glyphs and the
+    /// UI's shape sprites live in its atlas, so a screen draws from one
+    /// texture). Opened from the system fonts on first use unless set before.
+    static std::shared_ptr<Font> SharedDefault();
+    /// Replaces the shared font (start-up, before the first UI draws); null reverts to the system default.
+    static void SetSharedDefault(std::shared_ptr<Font> font);
 
     /// Which face draws a code point: the first that has it, else the main face (its "missing" box).
     int FaceFor(char32_t code);

@@ -2,7 +2,7 @@
 
 namespace Engine::Render {
 
-UiLayer::UiLayer(std::shared_ptr<Font> font) : _font(font ? std::move(font) : Font::OpenSystemDefault()) {}
+UiLayer::UiLayer(std::shared_ptr<Font> font) : _font(font ? std::move(font) : Font::SharedDefault()) {}
 
 UiBatcher& UiLayer::BeginFrame()
 {

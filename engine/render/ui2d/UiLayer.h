@@ -18,7 +18,7 @@ namespace Engine::Render {
 
 class UiLayer {
 public:
-    /// Draws text with the given font (the system default when null).
+    /// Draws text with the given font (the shared UI font when null, Font::SharedDefault).
     explicit UiLayer(std::shared_ptr<Font> font = nullptr);
 
     /// The font every label lays out with.
