@@ -42,7 +42,8 @@ Fault ControlCharacter(const char* at) {
 // special byte (the words are read little-endian, as the targets are).
 static_assert(std::endian::native == std::endian::little, "PlainRun reads words little-endian");
 
-const char* PlainRun(const char* at, const char* end) {
+// `high` collects the top bits of the plain bytes: zero when they were all ASCII.
+const char* PlainRun(const char* at, const char* end, std::uint64_t& high) {
     constexpr std::uint64_t c_ones = 0x0101010101010101ULL;
     constexpr std::uint64_t c_highs = 0x8080808080808080ULL;
     while (end - at >= 8) {
@@ -53,8 +54,10 @@ const char* PlainRun(const char* at, const char* end) {
         const std::uint64_t special =
             (((quote - c_ones) & ~quote) | ((slash - c_ones) & ~slash) | ((word - c_ones * 0x20) & ~word)) & c_highs;
         if (special != 0) {
+            high |= word & c_highs & ((special & (~special + 1)) - 1); // the lanes below the first special one
             return at + (std::countr_zero(special) >> 3);
         }
+        high |= word & c_highs;
         at += 8;
     }
     while (at < end) {
@@ -62,6 +65,7 @@ const char* PlainRun(const char* at, const char* end) {
         if (c == '"' || c == '\\' || c < 0x20) {
             break;
         }
+        high |= c & 0x80u;
         ++at;
     }
     return at;
@@ -112,21 +116,23 @@ Fault ScanNumber(const char* at, const char* end, Number& number) {
 }
 
 Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std::string& scratch,
-                 std::string_view& text, const char*& next) {
+                 std::string_view& text, const char*& next, bool& ascii) {
     const char* start = at;
-    at = PlainRun(at, end);
+    std::uint64_t high = 0;
+    at = PlainRun(at, end, high);
     if (at == end) {
         return {at, "unterminated string"};
     }
     if (*at == '"') {
         text = std::string_view(start, static_cast<std::size_t>(at - start));
         next = at + 1;
+        ascii = high == 0;
         return {};
     }
     scratch.assign(start, at);
     while (true) {
         const char* plain = at;
-        at = PlainRun(at, end);
+        at = PlainRun(at, end, high);
         scratch.append(plain, at);
         if (at == end) {
             return {at, "unterminated string"};
@@ -179,6 +185,7 @@ Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std
     }
     text = scratch;
     next = at + 1;
+    ascii = false; // escapes may have written non-ASCII; the caller checks the text
     return {};
 }
 

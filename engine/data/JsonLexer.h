@@ -56,9 +56,11 @@ Fault ScanNumber(const char* at, const char* end, Number& number);
 /// Scans the string whose opening quote is at[-1]. A string without escapes
 /// is returned in place (`text` points into the source); one with escapes
 /// is unescaped into `scratch` and `text` points there. `next` is the byte
-/// after the closing quote.
+/// after the closing quote. `ascii` is true when the text is known to be
+/// plain ASCII (then it needs no UTF-8 check); the lexer itself does not
+/// check UTF-8, its readers do (Utf8.h).
 Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std::string& scratch,
-                 std::string_view& text, const char*& next);
+                 std::string_view& text, const char*& next, bool& ascii);
 
 /// Line and column (both from 1; columns count characters, not the
 /// continuation bytes of UTF-8) of `at` in text starting at `begin`.

@@ -190,14 +190,15 @@ private:
     bool ParseString(const char*& text, std::uint32_t& length) {
         std::string_view view;
         const char* next = nullptr;
+        bool ascii = false;
         const JsonLexer::Fault fault =
-            JsonLexer::ScanString(_at + 1, _end, JsonLexer::LoneSurrogates::Reject, _scratch, view, next);
+            JsonLexer::ScanString(_at + 1, _end, JsonLexer::LoneSurrogates::Reject, _scratch, view, next, ascii);
         if (fault) {
             return Fail(fault);
         }
         // Data files are UTF-8; a stray Latin-1 byte is an editor's mistake
         // that would otherwise show up as a box on screen much later.
-        if (!IsValidUtf8(view)) {
+        if (!ascii && !IsValidUtf8(view)) {
             return Fail("invalid UTF-8 in a string (save the file as UTF-8)");
         }
         _at = next;
