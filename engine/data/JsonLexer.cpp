@@ -2,7 +2,6 @@
 
 #include "engine/data/Utf8.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -32,43 +31,6 @@ bool ReadHex(const char* at, const char* end, std::uint32_t& code) {
 
 Fault ControlCharacter(const char* at) {
     return {at, *at == '\0' ? "a NUL byte in a string" : "control character in a string (write it as an escape)"};
-}
-
-// Runs of plain string bytes: not a quote, a backslash or a control
-// character. Eight bytes at a time (strings are most of a profile's bytes):
-// per byte lane, "equals c" is "x ^ c has a zero byte" and "below 0x20" is
-// "x - 0x20 borrows into the top bit" among bytes without it. A false alarm
-// can only sit above a true one, so the lowest flagged lane is the first
-// special byte (the words are read little-endian, as the targets are).
-static_assert(std::endian::native == std::endian::little, "PlainRun reads words little-endian");
-
-// `high` collects the top bits of the plain bytes: zero when they were all ASCII.
-const char* PlainRun(const char* at, const char* end, std::uint64_t& high) {
-    constexpr std::uint64_t c_ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t c_highs = 0x8080808080808080ULL;
-    while (end - at >= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, 8);
-        const std::uint64_t quote = word ^ (c_ones * '"');
-        const std::uint64_t slash = word ^ (c_ones * '\\');
-        const std::uint64_t special =
-            (((quote - c_ones) & ~quote) | ((slash - c_ones) & ~slash) | ((word - c_ones * 0x20) & ~word)) & c_highs;
-        if (special != 0) {
-            high |= word & c_highs & ((special & (~special + 1)) - 1); // the lanes below the first special one
-            return at + (std::countr_zero(special) >> 3);
-        }
-        high |= word & c_highs;
-        at += 8;
-    }
-    while (at < end) {
-        const auto c = static_cast<unsigned char>(*at);
-        if (c == '"' || c == '\\' || c < 0x20) {
-            break;
-        }
-        high |= c & 0x80u;
-        ++at;
-    }
-    return at;
 }
 
 } // namespace
@@ -119,7 +81,7 @@ Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std
                  std::string_view& text, const char*& next, bool& ascii) {
     const char* start = at;
     std::uint64_t high = 0;
-    at = PlainRun(at, end, high);
+    at = Detail::PlainRun(at, end, high);
     if (at == end) {
         return {at, "unterminated string"};
     }
@@ -132,7 +94,7 @@ Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std
     scratch.assign(start, at);
     while (true) {
         const char* plain = at;
-        at = PlainRun(at, end, high);
+        at = Detail::PlainRun(at, end, high);
         scratch.append(plain, at);
         if (at == end) {
             return {at, "unterminated string"};

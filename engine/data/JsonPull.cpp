@@ -88,10 +88,13 @@ bool JsonPull::NextMember(std::string_view& name) {
     if (_pos >= _text.size() || _text[_pos] != '"') FailSyntax("expected a member name in quotes");
     const char* next = nullptr;
     bool ascii = false; // names are only compared with known ones: no repair needed
-    const JsonLexer::Fault fault =
-        JsonLexer::ScanString(_text.data() + _pos + 1, _text.data() + _text.size(),
-                              JsonLexer::LoneSurrogates::Replace, _nameBuffer, name, next, ascii);
-    if (fault) FailAt(fault.At, fault.What);
+    const char* begin = _text.data() + _pos + 1;
+    const char* end = _text.data() + _text.size();
+    if (!JsonLexer::ScanPlainString(begin, end, name, next, ascii)) {
+        const JsonLexer::Fault fault = JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace,
+                                                             _nameBuffer, name, next, ascii);
+        if (fault) FailAt(fault.At, fault.What);
+    }
     _pos = static_cast<std::size_t>(next - _text.data());
     SkipSpace();
     if (_pos >= _text.size() || _text[_pos] != ':') FailSyntax("expected ':' after the member name");
@@ -230,9 +233,13 @@ void JsonPull::ReadString(std::string& out) {
     std::string_view text;
     const char* next = nullptr;
     bool ascii = false;
-    const JsonLexer::Fault fault = JsonLexer::ScanString(_text.data() + _pos + 1, _text.data() + _text.size(),
-                                                         JsonLexer::LoneSurrogates::Replace, out, text, next, ascii);
-    if (fault) FailAt(fault.At, fault.What);
+    const char* begin = _text.data() + _pos + 1;
+    const char* end = _text.data() + _text.size();
+    if (!JsonLexer::ScanPlainString(begin, end, text, next, ascii)) {
+        const JsonLexer::Fault fault =
+            JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, out, text, next, ascii);
+        if (fault) FailAt(fault.At, fault.What);
+    }
     if (ascii || IsValidUtf8(text)) {
         if (text.data() != out.data()) {
             out.assign(text);
@@ -253,9 +260,13 @@ void JsonPull::SkipString() {
     const char* next = nullptr;
     std::string_view text;
     bool ascii = false;
-    const JsonLexer::Fault fault = JsonLexer::ScanString(_text.data() + _pos + 1, _text.data() + _text.size(),
-                                                         JsonLexer::LoneSurrogates::Replace, _scratch, text, next, ascii);
-    if (fault) FailAt(fault.At, fault.What);
+    const char* begin = _text.data() + _pos + 1;
+    const char* end = _text.data() + _text.size();
+    if (!JsonLexer::ScanPlainString(begin, end, text, next, ascii)) {
+        const JsonLexer::Fault fault =
+            JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, _scratch, text, next, ascii);
+        if (fault) FailAt(fault.At, fault.What);
+    }
     _pos = static_cast<std::size_t>(next - _text.data());
 }
 

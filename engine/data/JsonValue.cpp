@@ -53,7 +53,8 @@ private:
         const std::size_t aligned = (_used + alignof(T) - 1) & ~(alignof(T) - 1);
         if (_block == nullptr || aligned + bytes > _blockSize) {
             _blockSize = std::max(c_blockSize, bytes);
-            _doc._blocks.push_back(std::make_unique<std::byte[]>(_blockSize));
+            // Not zeroed: every byte handed out is written before it is read.
+            _doc._blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(_blockSize));
             _block = _doc._blocks.back().get();
             _used = 0;
             return Allocate<T>(count);
@@ -191,10 +192,12 @@ private:
         std::string_view view;
         const char* next = nullptr;
         bool ascii = false;
-        const JsonLexer::Fault fault =
-            JsonLexer::ScanString(_at + 1, _end, JsonLexer::LoneSurrogates::Reject, _scratch, view, next, ascii);
-        if (fault) {
-            return Fail(fault);
+        if (!JsonLexer::ScanPlainString(_at + 1, _end, view, next, ascii)) {
+            const JsonLexer::Fault fault =
+                JsonLexer::ScanString(_at + 1, _end, JsonLexer::LoneSurrogates::Reject, _scratch, view, next, ascii);
+            if (fault) {
+                return Fail(fault);
+            }
         }
         // Data files are UTF-8; a stray Latin-1 byte is an editor's mistake
         // that would otherwise show up as a box on screen much later.
