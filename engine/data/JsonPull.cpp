@@ -86,16 +86,7 @@ bool JsonPull::NextMember(std::string_view& name) {
         SkipSpace();
     }
     if (_pos >= _text.size() || _text[_pos] != '"') FailSyntax("expected a member name in quotes");
-    const char* next = nullptr;
-    bool ascii = false; // names are only compared with known ones: no repair needed
-    const char* begin = _text.data() + _pos + 1;
-    const char* end = _text.data() + _text.size();
-    if (!JsonLexer::ScanPlainString(begin, end, name, next, ascii)) {
-        const JsonLexer::Fault fault = JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace,
-                                                             _nameBuffer, name, next, ascii);
-        if (fault) FailAt(fault.At, fault.What);
-    }
-    _pos = static_cast<std::size_t>(next - _text.data());
+    ScanStringHere(_nameBuffer, name); // names are only compared with known ones: no repair needed
     SkipSpace();
     if (_pos >= _text.size() || _text[_pos] != ':') FailSyntax("expected ':' after the member name");
     ++_pos;
@@ -231,15 +222,7 @@ void JsonPull::ReadString(std::string& out) {
         FailType("expected a string");
     }
     std::string_view text;
-    const char* next = nullptr;
-    bool ascii = false;
-    const char* begin = _text.data() + _pos + 1;
-    const char* end = _text.data() + _text.size();
-    if (!JsonLexer::ScanPlainString(begin, end, text, next, ascii)) {
-        const JsonLexer::Fault fault =
-            JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, out, text, next, ascii);
-        if (fault) FailAt(fault.At, fault.What);
-    }
+    const bool ascii = ScanStringHere(out, text);
     if (ascii || IsValidUtf8(text)) {
         if (text.data() != out.data()) {
             out.assign(text);
@@ -250,24 +233,28 @@ void JsonPull::ReadString(std::string& out) {
         std::string repaired;
         out.assign(ToValidUtf8(text, repaired));
     }
-    _pos = static_cast<std::size_t>(next - _text.data());
     _needComma = true;
 }
 
 void JsonPull::SkipString() {
     // Scanned like a read one (escapes checked), so skipping never accepts
     // what reading would refuse; only a string with escapes costs a copy.
-    const char* next = nullptr;
     std::string_view text;
-    bool ascii = false;
+    ScanStringHere(_scratch, text);
+}
+
+bool JsonPull::ScanStringHere(std::string& scratch, std::string_view& text) {
     const char* begin = _text.data() + _pos + 1;
     const char* end = _text.data() + _text.size();
+    const char* next = nullptr;
+    bool ascii = false;
     if (!JsonLexer::ScanPlainString(begin, end, text, next, ascii)) {
         const JsonLexer::Fault fault =
-            JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, _scratch, text, next, ascii);
+            JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, scratch, text, next, ascii);
         if (fault) FailAt(fault.At, fault.What);
     }
     _pos = static_cast<std::size_t>(next - _text.data());
+    return ascii;
 }
 
 void JsonPull::Skip() {

@@ -103,6 +103,9 @@ private:
     void ExpectLiteral(std::string_view literal);
     std::string_view NumberToken(bool& isIntegral);
     void SkipString();
+    // The string whose quote is at the cursor: in place or unescaped into
+    // `scratch`; the cursor moves past it. True when it is plain ASCII.
+    bool ScanStringHere(std::string& scratch, std::string_view& text);
 
     std::string_view _text;
     std::size_t _pos = 0;
