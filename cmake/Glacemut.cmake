@@ -1,15 +1,16 @@
 # Helpers that give every target of ours the same settings.
 #
-#   glacemut_module(NAME <target> [DEPS <targets...>])
+#   glacemut_module(NAME <target> [FLAT] [DEPS <targets...>])
 #     A static library from every .cpp below the current folder. A folder with
 #     only headers yet becomes an INTERFACE library with the same name, so that
-#     dependants can link it either way.
+#     dependants can link it either way. FLAT takes only the folder's own
+#     files, for a folder whose subfolders are modules of their own.
 #
 #   glacemut_write_module_graph(<file>)
 #     Writes every module's folder and links for cmake/CheckLayers.cmake, which
 #     a test runs over the tree (an include of a module not linked fails it).
 #
-#   glacemut_tests(NAME <target> [DEPS <targets...>])
+#   glacemut_tests(NAME <target> [FLAT] [DEPS <targets...>])
 #     A GoogleTest executable from every .cpp below the current folder,
 #     registered with CTest. Nothing is made while the folder has no sources.
 
@@ -23,14 +24,23 @@ function(glacemut_apply_settings target)
     GLACEMUT_ASSETS_DIR="${GLACEMUT_SOURCE_DIR}/assets")
 endfunction()
 
+function(glacemut_sources out flat)
+  if(flat)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 function(glacemut_module)
-  cmake_parse_arguments(M "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "FLAT" "NAME" "DEPS" ${ARGN})
   # Recorded for the layer check (cmake/CheckLayers.cmake).
   file(RELATIVE_PATH dir ${GLACEMUT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY GLACEMUT_MODULES ${M_NAME})
   set_property(GLOBAL PROPERTY GLACEMUT_MODULE_${M_NAME}_DIR ${dir})
   set_property(GLOBAL PROPERTY GLACEMUT_MODULE_${M_NAME}_DEPS ${M_DEPS})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  glacemut_sources(sources "${M_FLAT}")
   if(sources)
     add_library(${M_NAME} STATIC ${sources})
     target_include_directories(${M_NAME} PUBLIC ${GLACEMUT_SOURCE_DIR})
@@ -44,8 +54,8 @@ function(glacemut_module)
 endfunction()
 
 function(glacemut_tests)
-  cmake_parse_arguments(T "" "NAME" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(T "FLAT" "NAME" "DEPS" ${ARGN})
+  glacemut_sources(sources "${T_FLAT}")
   if(NOT sources)
     return()
   endif()

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/core/data/FileSystem.h"
+#include "engine/files/RegularFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +27,9 @@ struct AssetEntry {
 
 bool DefaultExists(const std::string& file) { return FileSystem::Exists(file) && !FileSystem::IsDirectory(file); }
 
-std::optional<std::string> DefaultRead(const std::string& file) { return FileSystem::ReadText(file); }
+std::optional<std::string> DefaultRead(const std::string& file, std::string& error) {
+    return Files::ReadWhole(file, Files::c_dataFileLimit, error);
+}
 
 struct ResourceState {
     std::string assetsDir = GLACEMUT_ASSETS_DIR;
@@ -53,9 +56,10 @@ std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& f
         return std::nullopt;
     }
     const std::string shown = Resources::DisplayName(file);
-    std::optional<std::string> text = Resources::ReadFile(file);
+    std::string problem;
+    std::optional<std::string> text = Resources::ReadFile(file, &problem);
     if (!text) {
-        throw DataError(shown, "", "cannot be read");
+        throw DataError(shown, "", problem);
     }
     file = shown;
     return ParseJson(shown, std::move(*text));
@@ -213,8 +217,12 @@ void Resources::SetFileReader(FileReader reader) {
 
 bool Resources::FileExists(const std::string& file) { return State().reader.Exists(file); }
 
-std::optional<std::string> Resources::ReadFile(const std::string& file) {
-    std::optional<std::string> text = State().reader.Read(file);
+std::optional<std::string> Resources::ReadFile(const std::string& file, std::string* error) {
+    std::string problem;
+    std::optional<std::string> text = State().reader.Read(file, problem);
+    if (!text && error != nullptr) {
+        *error = problem.empty() ? "cannot be read" : problem;
+    }
     if (text && text->starts_with("\xEF\xBB\xBF")) {
         text->erase(0, 3);
     }

@@ -53,14 +53,16 @@ public:
     /// a reader through SDL; the default reads the file system.
     struct FileReader {
         std::function<bool(const std::string& file)> Exists;
-        std::function<std::optional<std::string>(const std::string& file)> Read;
+        /// The whole file, or nullopt with the reason in `error` ("not a regular file").
+        std::function<std::optional<std::string>(const std::string& file, std::string& error)> Read;
     };
     /// Replaces the file reader (empty members restore the default).
     static void SetFileReader(FileReader reader);
     /// Whether an asset file exists (a regular file, not a folder).
     static bool FileExists(const std::string& file);
-    /// An asset file's whole text without a UTF-8 byte-order mark; nullopt when unreadable.
-    static std::optional<std::string> ReadFile(const std::string& file);
+    /// An asset file's whole text without a UTF-8 byte-order mark; nullopt when
+    /// unreadable, with the reason in `error` when given.
+    static std::optional<std::string> ReadFile(const std::string& file, std::string* error = nullptr);
 
     // --- Loading ---------------------------------------------------------------------
     /// The asset (or, with T = GameObject, the template) at path; nullptr when
@@ -97,7 +99,8 @@ public:
 // --- Template members -------------------------------------------------------------
 
 template <class T>
-T* Resources::Load(const std::string& path) {
+T* Resources::Load(const std::string& path)
+{
     if constexpr (std::is_same_v<T, GameObject>) {
         return LoadTemplate(path);
     } else {
@@ -106,7 +109,8 @@ T* Resources::Load(const std::string& path) {
 }
 
 template <class T>
-T* Resources::FindFirstLoaded() {
+T* Resources::FindFirstLoaded()
+{
     for (Object* asset : LoadedAssets()) {
         if (T* typed = dynamic_cast<T*>(asset)) {
             return typed;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
+#include "engine/files/RegularFile.h"
 
 #include <filesystem>
 
@@ -22,15 +23,18 @@ std::string SceneFileSource::FileOf(std::string_view name) const {
 
 bool SceneFileSource::HasScene(std::string_view name) const {
     const std::string file = FileOf(name);
-    return !file.empty() && Resources::FileExists(file);
+    // A folder in the scene's place is a scene that cannot be read, not a
+    // missing one: the load then says what is there.
+    return !file.empty() && (Resources::FileExists(file) || Files::KindOf(file) == Files::Kind::Directory);
 }
 
 void SceneFileSource::BuildScene(std::string_view name, World& world) {
     const std::string file = FileOf(name);
     const std::string shown = Resources::DisplayName(file);
-    std::optional<std::string> text = Resources::ReadFile(file);
+    std::string problem;
+    std::optional<std::string> text = Resources::ReadFile(file, &problem);
     if (!text) {
-        throw DataError(shown, "", "cannot be read");
+        throw DataError(shown, "", problem);
     }
     const JsonDocument document = ParseJson(shown, std::move(*text));
     SceneFile::BuildScene(shown, document.Root(), world);

@@ -4,6 +4,8 @@
 #include "engine/core/data/FileSystem.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/JsonValue.h"
+#include "engine/files/MoveAside.h"
+#include "engine/files/RegularFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -40,7 +42,7 @@ StoredSettings& StoredSettings::Main() {
 }
 
 void StoredSettings::Load() {
-    if (!FileSystem::Exists(_filePath)) {
+    if (Files::KindOf(_filePath) == Files::Kind::Missing) {
         return;
     }
     std::string error;
@@ -60,11 +62,11 @@ void StoredSettings::Load() {
     if (!valid) {
         // Moved aside, not overwritten by the next Save: a player's settings
         // are never thrown away without a trace.
-        const std::string aside = _filePath + ".corrupt";
-        std::error_code ec;
-        std::filesystem::rename(_filePath, aside, ec);
-        Log::Error("(storedSettings) " + _filePath + ": not a JSON object of strings; moved to " + aside +
-                   ", starting empty");
+        // A unique name each time, so a second fault keeps the first copy.
+        std::string why;
+        const std::string aside = Files::MoveAside(_filePath, std::chrono::system_clock::now(), why);
+        Log::Error("(storedSettings) " + _filePath + ": not a JSON object of strings; " +
+                   (aside.empty() ? "cannot move it aside (" + why + ")" : "moved to " + aside) + ", starting empty");
         return;
     }
     for (const Engine::Data::JsonMember& member : document->Root().items()) {

@@ -5,8 +5,8 @@
 // Kept in memory and written, as one JSON object, to a file in the storage
 // folder on Save; the game executable also saves at pause and at quit, so
 // nothing set is lost when the OS kills the app in the background. A file
-// that cannot be parsed is moved aside (".corrupt" appended) rather than
-// overwritten, and the store starts empty. Safe to call from any thread.
+// that cannot be parsed is moved aside (".corrupt-<UTC time>" appended, with
+// a counter when taken) rather than overwritten, and the store starts empty. Safe to call from any thread.
 #include <memory>
 #include <mutex>
 #include <optional>

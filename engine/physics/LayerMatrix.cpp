@@ -43,7 +43,10 @@ LayerMatrix LayerMatrix::Load(const std::string& path)
     std::string error;
     const std::optional<std::string> text = Core::FileSystem::ReadText(path, &error);
     if (!text) {
-        throw Core::DataError(path, "", "cannot read the file" + (error.empty() ? "" : ": " + error));
+        // ReadText's reason starts with the path, which the error names already.
+        const std::string prefix = path + ": ";
+        throw Core::DataError(path, "",
+                              error.starts_with(prefix) ? error.substr(prefix.size()) : "cannot read the file");
     }
     return Parse(*text, path);
 }

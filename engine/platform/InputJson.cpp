@@ -1,5 +1,7 @@
 #include "engine/platform/InputJson.h"
 
+#include "engine/platform/AssetFiles.h"
+
 #include <cmath>
 #include <memory>
 
@@ -13,9 +15,6 @@ struct RwCloser {
 };
 using RwHandle = std::unique_ptr<SDL_RWops, RwCloser>;
 
-// Input data is small; anything this large is not an input file.
-constexpr Sint64 c_maxFileBytes = 64 * 1024 * 1024;
-
 [[noreturn]] void FailFile(const std::string& path, const std::string& message)
 {
     throw InputDataError(path, "", message);
@@ -24,16 +23,12 @@ constexpr Sint64 c_maxFileBytes = 64 * 1024 * 1024;
 
 Engine::Data::JsonFile ReadFile(const std::string& path)
 {
-    RwHandle rw(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!rw)
-        FailFile(path, std::string("cannot open: ") + SDL_GetError());
-    const Sint64 size = SDL_RWsize(rw.get());
-    if (size < 0 || size > c_maxFileBytes)
-        FailFile(path, "cannot read (size unknown or over 64 MiB)");
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && SDL_RWread(rw.get(), text.data(), 1, text.size()) != text.size())
-        FailFile(path, std::string("cannot read: ") + SDL_GetError());
-    return Engine::Data::ParseJsonFile(std::move(text), path);
+    // Read as every data file is: regular files only, within the size cap.
+    std::string problem;
+    std::optional<std::string> text = AssetFiles::Read(path, problem);
+    if (!text)
+        FailFile(path, problem);
+    return Engine::Data::ParseJsonFile(std::move(*text), path);
 }
 
 void WriteFile(const std::string& path, std::string_view text)

@@ -1,5 +1,7 @@
 #include "game/model/AtomicFile.h"
 
+#include "engine/files/RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -22,10 +24,7 @@ std::string Describe(const char* action, const fs::path& file, int error)
 // Closes on scope exit unless released; a failed path must never leak the fd.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd)
-        : _fd(fd)
-    {
-    }
+    explicit FileDescriptor(int fd) : _fd(fd) {}
     ~FileDescriptor()
     {
         if (_fd >= 0) {
@@ -100,12 +99,52 @@ fs::path WithSuffix(const fs::path& file, const char* suffix)
     return result;
 }
 
+// Gives `file`'s current content a second name of its own at `copy`: a hard
+// link where the file system has them, else a synced copy.
+FileStatus SecondName(const fs::path& file, const fs::path& copy)
+{
+    if (::link(file.c_str(), copy.c_str()) == 0) {
+        return {};
+    }
+    // No hard links here (some external storage): a synced copy instead.
+    std::string error;
+    const std::optional<MappedFile> content = AtomicFile::Map(file, error);
+    if (!content) {
+        return FileStatus::Failed(error);
+    }
+    FileStatus written = WriteSynced(copy, content->Text(), {});
+    if (!written) {
+        ::unlink(copy.c_str());
+    }
+    return written;
+}
+
 } // namespace
 
-FileStatus AtomicFile::Replace(const fs::path& target, std::string_view data, const WriteFunction& write)
+FileStatus AtomicFile::Replace(const fs::path& target, std::string_view data, const WriteFunction& write,
+                               const fs::path& backup)
 {
+    // The backup's temporary name only ever shares the old file's inode for
+    // the moment between the two renames below; one left by a crash there is
+    // removed here, so it never outlives the next save.
+    const fs::path backupTemporary = backup.empty() ? fs::path() : WithSuffix(backup, ".tmp");
+    if (!backup.empty()) {
+        ::unlink(backupTemporary.c_str());
+    }
     const fs::path temporary = WithSuffix(target, ".tmp");
     FileStatus status = WriteSynced(temporary, data, write);
+    std::string warning;
+    bool keepsBackup = false;
+    if (status && !backup.empty()) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            const FileStatus named = SecondName(target, backupTemporary);
+            keepsBackup = named.Ok;
+            if (!named) {
+                warning = "cannot keep " + backup.filename().string() + ": " + named.Error;
+            }
+        }
+    }
     if (status) {
         if (::rename(temporary.c_str(), target.c_str()) != 0) {
             status = FileStatus::Failed(Describe("cannot rename over", target, errno));
@@ -113,40 +152,28 @@ FileStatus AtomicFile::Replace(const fs::path& target, std::string_view data, co
     }
     if (!status) {
         ::unlink(temporary.c_str());
+        if (keepsBackup) {
+            ::unlink(backupTemporary.c_str());
+        }
         return status;
     }
-    status.Warning = SyncFolder(target.parent_path());
+    // The old file's inode now has the temporary name alone, so the backup
+    // it becomes is a file of its own that no later write to target touches.
+    if (keepsBackup) {
+        if (::rename(backupTemporary.c_str(), backup.c_str()) != 0) {
+            warning = Describe("cannot rename over", backup, errno);
+        }
+        // rename does nothing when both names are one file already (a backup
+        // an older build linked to the profile); the temporary name goes either way.
+        ::unlink(backupTemporary.c_str());
+    }
+    const std::string synced = SyncFolder(target.parent_path());
+    status.Warning = warning.empty() ? synced : (synced.empty() ? warning : warning + "; " + synced);
     return status;
 }
 
-FileStatus AtomicFile::KeepCopy(const fs::path& source, const fs::path& copy)
-{
-    const fs::path temporary = WithSuffix(copy, ".tmp");
-    ::unlink(temporary.c_str());
-    if (::link(source.c_str(), temporary.c_str()) != 0) {
-        // No hard links here (some external storage): a synced copy instead.
-        std::string error;
-        const std::optional<MappedFile> content = Map(source, error);
-        if (!content) {
-            return FileStatus::Failed(error);
-        }
-        FileStatus written = WriteSynced(temporary, content->Text(), {});
-        if (!written) {
-            ::unlink(temporary.c_str());
-            return written;
-        }
-    }
-    if (::rename(temporary.c_str(), copy.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return FileStatus::Failed(Describe("cannot rename over", copy, error));
-    }
-    return {};
-}
-
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : _data(std::exchange(other._data, nullptr))
-    , _size(std::exchange(other._size, 0))
+    : _data(std::exchange(other._data, nullptr)), _size(std::exchange(other._size, 0))
 {
 }
 
@@ -171,32 +198,23 @@ MappedFile::~MappedFile()
 
 std::optional<MappedFile> AtomicFile::Map(const fs::path& file, std::string& error)
 {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        error = Describe("cannot open", file, errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        error = Describe("cannot inspect", file, errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = file.filename().string() + " is not a regular file";
+    std::optional<Engine::Files::OpenFile> opened =
+        Engine::Files::OpenForReading(file.string(), Engine::Files::c_profileLimit, error);
+    if (!opened) {
+        error = file.filename().string() + ": " + error;
         return std::nullopt;
     }
     MappedFile mapped;
-    if (info.st_size == 0) {
+    if (opened->Size() == 0) {
         return mapped; // nothing to map; an empty view
     }
-    void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                        fd.Get(), 0);
+    void* data = ::mmap(nullptr, opened->Size(), PROT_READ, MAP_PRIVATE | MAP_POPULATE, opened->Descriptor(), 0);
     if (data == MAP_FAILED) {
         error = Describe("cannot read", file, errno);
         return std::nullopt;
     }
     mapped._data = data;
-    mapped._size = static_cast<std::size_t>(info.st_size);
+    mapped._size = opened->Size();
     return mapped;
 }
 

@@ -60,12 +60,11 @@ public:
     using WriteFunction = std::function<long(int fd, const char* data, std::size_t size)>;
 
     /// Replaces `target` with `data` through "<target>.tmp". On failure the
-    /// existing target is untouched and the temporary file is removed.
+    /// existing target is untouched and the temporary file is removed. With a
+    /// `backup` path, the file being replaced becomes `backup` (an independent
+    /// file, never a second name of `target`); a failed save leaves it as it was.
     static FileStatus Replace(const std::filesystem::path& target, std::string_view data,
-                              const WriteFunction& write = {});
-    /// Makes `copy` hold what `source` holds now, replacing `copy` atomically
-    /// (a hard link where the file system has them, else a synced copy).
-    static FileStatus KeepCopy(const std::filesystem::path& source, const std::filesystem::path& copy);
+                              const WriteFunction& write = {}, const std::filesystem::path& backup = {});
     /// The file mapped into memory (no copy: a large profile loads at start-up,
     /// where copying it would cost more than parsing), or none with the reason.
     static std::optional<MappedFile> Map(const std::filesystem::path& file, std::string& error);

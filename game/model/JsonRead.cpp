@@ -1,5 +1,7 @@
 #include "game/model/JsonRead.h"
 
+#include "engine/files/RegularFile.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -12,22 +14,13 @@ JsonDocument ParseJsonText(std::string_view text, std::string fileName)
 
 JsonDocument ReadJsonFile(const std::filesystem::path& file)
 {
-    // A folder opens as a stream that reads nothing, which would then be
-    // reported as malformed JSON; say what it is instead.
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
-        throw JsonFileError(file.string(), "", "is a directory");
+    std::string problem;
+    const std::optional<std::string> content =
+        Engine::Files::ReadWhole(file.string(), Engine::Files::c_dataFileLimit, problem);
+    if (!content) {
+        throw JsonFileError(file.string(), "", problem);
     }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw JsonFileError(file.string(), "", "cannot open the file");
-    }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    if (stream.bad()) {
-        throw JsonFileError(file.string(), "", "cannot read the file");
-    }
-    return ParseJsonText(content.str(), file.string());
+    return ParseJsonText(*content, file.string());
 }
 
 } // namespace Game::Model

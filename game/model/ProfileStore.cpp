@@ -3,20 +3,17 @@
 #include "game/model/ProfileDefaults.h"
 #include "game/model/ProfileSerializer.h"
 
+#include "engine/files/MoveAside.h"
+
 #include <system_error>
 
 namespace Game::Model {
 
 namespace fs = std::filesystem;
 
-ProfileStore::ProfileStore(fs::path folder)
-    : ProfileStore(std::move(folder), Options())
-{
-}
+ProfileStore::ProfileStore(fs::path folder) : ProfileStore(std::move(folder), Options()) {}
 
-ProfileStore::ProfileStore(fs::path folder, Options options)
-    : _folder(std::move(folder))
-    , _options(std::move(options))
+ProfileStore::ProfileStore(fs::path folder, Options options) : _folder(std::move(folder)), _options(std::move(options))
 {
 }
 
@@ -27,8 +24,7 @@ void ProfileStore::Log(LogSeverity severity, const std::string& line) const
     }
 }
 
-ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerModel& profile,
-                                                 std::string& problem) const
+ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerModel& profile, std::string& problem) const
 {
     const std::optional<MappedFile> mapped = AtomicFile::Map(file, problem);
     if (!mapped) {
@@ -49,17 +45,11 @@ ProfileStore::ReadOutcome ProfileStore::ReadFile(const fs::path& file, PlayerMod
 
 fs::path ProfileStore::MoveAside(const fs::path& file)
 {
-    const auto seconds = date::floor<std::chrono::seconds>(_options.Now());
-    const std::string stamp = date::format("%Y%m%dT%H%M%SZ", seconds);
-    fs::path aside = _folder / (std::string(c_corruptPrefix) + stamp);
-    // Two faults within one second must not overwrite the first one kept.
-    std::error_code error;
-    for (int n = 1; fs::exists(aside, error) && n < 1000; ++n) {
-        aside = _folder / (std::string(c_corruptPrefix) + stamp + "-" + std::to_string(n));
-    }
-    fs::rename(file, aside, error);
-    if (error) {
-        Log(LogSeverity::Error, "cannot move " + file.filename().string() + " aside: " + error.message());
+    std::string error;
+    const std::string aside = Engine::Files::MoveAside(
+        file.string(), std::chrono::time_point_cast<std::chrono::system_clock::duration>(_options.Now()), error);
+    if (aside.empty()) {
+        Log(LogSeverity::Error, "cannot move " + file.filename().string() + " aside: " + error);
         return {};
     }
     return aside;
@@ -71,6 +61,7 @@ ProfileStore::LoadResult ProfileStore::Load()
     const fs::path main = ProfilePath();
     std::error_code error;
     const bool mainExists = fs::exists(fs::symlink_status(main, error));
+    bool mainEmpty = false;
 
     if (mainExists) {
         switch (ReadFile(main, result.Profile, result.Problem)) {
@@ -78,17 +69,16 @@ ProfileStore::LoadResult ProfileStore::Load()
             result.Source = Sources::File;
             return result;
         case ReadOutcome::Empty:
-            Log(LogSeverity::Warning, "profile.json holds no profile; starting a new one");
-            fs::remove(main, error);
-            result.Profile = NewProfile();
-            result.Source = Sources::NewEmptyFile;
-            return result;
+            // An empty profile.json is what a lost write looks like on some
+            // file systems; the backup decides whether progress is lost.
+            mainEmpty = true;
+            result.Problem = "profile.json holds no profile";
+            break;
         case ReadOutcome::Fault:
             result.MovedAside = MoveAside(main);
-            Log(LogSeverity::Error, "cannot read profile.json: " + result.Problem +
-                                        (result.MovedAside.empty()
-                                             ? std::string()
-                                             : "; kept as " + result.MovedAside.filename().string()));
+            Log(LogSeverity::Error,
+                "cannot read profile.json: " + result.Problem +
+                    (result.MovedAside.empty() ? std::string() : "; kept as " + result.MovedAside.filename().string()));
             break;
         }
     }
@@ -98,8 +88,17 @@ ProfileStore::LoadResult ProfileStore::Load()
         std::string backupProblem;
         PlayerModel fromBackup;
         if (ReadFile(backup, fromBackup, backupProblem) == ReadOutcome::Loaded) {
-            Log(LogSeverity::Warning, std::string(mainExists ? "" : "profile.json is missing; ") +
-                                          "using profile.json.bak");
+            if (mainEmpty) {
+                // Kept rather than removed: the next save would otherwise turn
+                // this empty file into the backup and the real one would be gone.
+                result.MovedAside = MoveAside(main);
+                Log(LogSeverity::Error,
+                    "profile.json holds no profile" + (result.MovedAside.empty()
+                                                           ? std::string()
+                                                           : "; kept as " + result.MovedAside.filename().string()));
+            }
+            Log(LogSeverity::Warning,
+                std::string(mainExists ? "" : "profile.json is missing; ") + "using profile.json.bak");
             result.Profile = std::move(fromBackup);
             result.Source = Sources::Backup;
             return result;
@@ -109,6 +108,12 @@ ProfileStore::LoadResult ProfileStore::Load()
         }
     }
     result.Profile = NewProfile();
+    if (mainEmpty) {
+        Log(LogSeverity::Warning, "profile.json holds no profile; starting a new one");
+        fs::remove(main, error);
+        result.Source = Sources::NewEmptyFile;
+        return result;
+    }
     result.Source = mainExists ? Sources::NewAfterFault : Sources::NewNoFile;
     if (mainExists) {
         Log(LogSeverity::Error, "starting a new profile");
@@ -127,16 +132,10 @@ FileStatus ProfileStore::Save(const PlayerModel& profile)
     }
 
     const fs::path main = ProfilePath();
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(main, error))) {
-        // The file on disk was either written by us or accepted by Load, so it
-        // is the previous good state; a failure here costs only the backup.
-        const FileStatus kept = AtomicFile::KeepCopy(main, BackupPath());
-        if (!kept) {
-            Log(LogSeverity::Warning, "cannot keep profile.json.bak: " + kept.Error);
-        }
-    }
-    FileStatus status = AtomicFile::Replace(main, _buffer, _options.Write);
+    // The previous good file becomes the backup by a rename inside the
+    // replacement, so the backup is always a file of its own: a hard link
+    // would be damaged together with profile.json.
+    FileStatus status = AtomicFile::Replace(main, _buffer, _options.Write, BackupPath());
     if (!status) {
         Log(LogSeverity::Error, "save failed, profile.json unchanged: " + status.Error);
     } else if (!status.Warning.empty()) {

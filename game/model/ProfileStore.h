@@ -3,13 +3,15 @@
 //
 // The game core owns one for the life of the application, with the storage
 // folder the platform gives it. Saving never destroys what is on disk: the
-// new text replaces profile.json atomically (AtomicFile), the previous good
-// file is kept as profile.json.bak, and a failed save is reported to the
-// caller with the old file untouched. Loading never destroys a file it
-// cannot read: it is moved aside as profile.json.corrupt-<UTC time>, the
-// reason is logged, and the backup is used when it reads cleanly, else a new
-// profile is started. An empty or null document also starts a new profile
-// and is removed, since it holds nothing. Main thread.
+// new text replaces profile.json atomically (AtomicFile), the file it
+// replaces becomes profile.json.bak (a file of its own, so damage to one
+// never reaches the other), and a failed save is reported to the caller
+// with both files untouched. Loading never destroys a file it cannot read:
+// it is moved aside as profile.json.corrupt-<UTC time>, the reason is
+// logged, and the backup is used when it reads cleanly, else a new profile
+// is started. An empty or null document counts as unreadable when the backup
+// reads; with nothing readable at all it starts a new profile and is
+// removed, since it holds nothing. Main thread.
 #include "game/model/AtomicFile.h"
 #include "game/model/DateTime.h"
 #include "game/model/ModelLog.h"

@@ -6,9 +6,11 @@
 // other kinds' members are ignored, whatever they hold.
 #include "game/model/ProfileReading.h"
 #include "game/model/ProfileSerializer.h"
+#include "game/tricks/DisplayNames.h"
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace Game::Model {
@@ -88,6 +90,38 @@ bool Take(Pending& pending, Member member)
     return pending.Present[member];
 }
 
+// A value the vocabulary has no shown name for can never be written back (the
+// element's title is part of the document), so a file holding one would load
+// and then fail every save of the session. It is refused here, like an unknown
+// element "Type", so the store moves the file aside and falls back to the
+// backup, which the game itself can never have written with such a value.
+[[noreturn]] void Unsupported(const std::string& member, const std::out_of_range& error)
+{
+    ProfileReadError fault(ProfileReadError::Kinds::NotSupported, error.what());
+    fault.PrependPath(member);
+    throw fault;
+}
+
+void CheckWritable(const AirElement& air)
+{
+    for (std::size_t i = 0; i < air.Grabs.size(); ++i) {
+        try {
+            (void)Tricks::GrabExtensions::GetDisplayName(air.Grabs[i]);
+        } catch (const std::out_of_range& error) {
+            Unsupported("Grabs[" + std::to_string(i) + "]", error);
+        }
+    }
+}
+
+void CheckWritable(const SlidingElement& sliding)
+{
+    try {
+        (void)Tricks::RailSlidingTypeExtensions::GetDisplayName(sliding.Sliding, sliding.IsFromFace);
+    } catch (const std::out_of_range& error) {
+        Unsupported("Sliding", error);
+    }
+}
+
 void Fill(Pending& pending, TrickElement& element)
 {
     if (Take(pending, Score)) element.Score = pending.Score;
@@ -148,6 +182,7 @@ std::unique_ptr<TrickElement> TrickElementJsonConverter::Read(JsonPull& json)
         if (Take(pending, Turns)) air->Turns = pending.Turns;
         if (Take(pending, Grabs)) air->Grabs = std::move(pending.Grabs);
         Fill(pending, *air);
+        CheckWritable(*air);
         return air;
     }
     case 2: {
@@ -155,6 +190,7 @@ std::unique_ptr<TrickElement> TrickElementJsonConverter::Read(JsonPull& json)
         if (Take(pending, Sliding)) sliding->Sliding = static_cast<Tricks::RailSlidingTypes>(pending.Sliding);
         if (Take(pending, IsFromFace)) sliding->IsFromFace = pending.IsFromFace;
         Fill(pending, *sliding);
+        CheckWritable(*sliding);
         return sliding;
     }
     case 3: {

@@ -12,6 +12,10 @@
 
 namespace Game::Tricks {
 
+/// Throws the argument-out-of-range error of the game's closed sets, naming
+/// the parameter and carrying the value (also used by the coin settings).
+[[noreturn]] void ThrowOutOfRange(std::string_view parameter, int value);
+
 struct TrickTypeExtensions {
     /// "" for None, "Spin", "FrontFlip", "BackFlip"; throws for the half flips.
     static std::string_view GetDisplayName(TrickTypes trickType);

@@ -1,9 +1,10 @@
 // Runs the built glacemut-tool on fixture files and checks exit codes and output.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "tests/support/RunProcess.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,64 +13,28 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-struct Result {
-    int Exit = -1;
-    std::string Out;
-    std::string Err;
-};
+using Result = Testing::ProcessResult;
 
-std::string ReadAll(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Fixture(const std::string& name) { return std::string(GLACEMUT_TOOL_FIXTURES) + "/" + name; }
 
-std::string Fixture(const std::string& name)
-{
-    return std::string(GLACEMUT_TOOL_FIXTURES) + "/" + name;
-}
-
-// No shell in between: conditions hold ">", "(" and blanks.
-Result RunTool(const std::vector<std::string>& args)
+std::filesystem::path OutputStem()
 {
     const std::filesystem::path dir = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "tools";
-    std::filesystem::create_directories(dir);
     std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests are named "Case/0"
-    const std::string outFile = (dir / (name + ".out")).string();
-    const std::string errFile = (dir / (name + ".err")).string();
+    return dir / name;
+}
 
+// No shell in between: conditions hold ">", "(" and blanks. A run that hangs
+// is killed and fails the test rather than stopping the suite.
+Result RunTool(const std::vector<std::string>& args)
+{
     std::vector<std::string> words = {GLACEMUT_TOOL_PATH};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    Result result;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return result;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    // A crash shows as a signal, never as one of the tool's exit codes.
-    result.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.Out = ReadAll(outFile);
-    result.Err = ReadAll(errFile);
+    Result result = Testing::RunProcess(words, OutputStem());
+    EXPECT_FALSE(result.TimedOut) << "glacemut-tool did not finish";
     return result;
 }
 
@@ -108,8 +73,9 @@ TEST(ToolProfileTest, BadFilesExitTwoWithOneLineNamingTheFile)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"profile", "check", Fixture("profile_bad_element.json")},
-         "error: " + Fixture("profile_bad_element.json") + ": Stats.Levels[0].Rides[0].Tricks[0].aElements[0]: "
-                                                           "TrickElementType (4) doesn't support\n"},
+         "error: " + Fixture("profile_bad_element.json") +
+             ": Stats.Levels[0].Rides[0].Tricks[0].aElements[0]: "
+             "TrickElementType (4) doesn't support\n"},
         {{"profile", "check", Fixture("missing.json")},
          "error: " + Fixture("missing.json") + ": cannot open: No such file or directory\n"},
         {{"profile", "check", Fixture("")}, "error: " + Fixture("") + ": is a directory\n"},
@@ -124,6 +90,50 @@ TEST(ToolProfileTest, BadFilesExitTwoWithOneLineNamingTheFile)
         EXPECT_EQ(r.Err.substr(0, err.size()), err);
         EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << r.Err;
     }
+}
+
+// Every file the tool reads is refused at once when it is not a regular file
+// or is too large: a FIFO used to hang the tool for ever and /dev/zero was
+// read until memory ran out. Over-size files are sparse, so they cost no disk.
+TEST(ToolReadersTest, RefuseWhatIsNotARegularFileOrTooLarge)
+{
+    const std::filesystem::path dir = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "tools" / "readers";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder");
+    const std::string fifo = (dir / "fifo.json").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+    const std::string big = (dir / "big.json").string();
+    std::ofstream{big};
+    ASSERT_EQ(::truncate(big.c_str(), 257LL * 1024 * 1024), 0);
+
+    struct Input {
+        std::string File;
+        std::string Profile; ///< the message for a profile
+        std::string Data;    ///< the message for a task set
+    };
+    const Input inputs[] = {
+        {fifo, "not a regular file", "not a regular file"},
+        {"/dev/zero", "not a regular file", "not a regular file"},
+        {(dir / "zero.json").string(), "not a regular file", "not a regular file"},
+        {(dir / "folder").string(), "is a directory", "is a directory"},
+        {big, "is 257 MB, over the 256 MB limit", "is 257 MB, over the 64 MB limit"},
+    };
+    for (const Input& input : inputs) {
+        const std::pair<std::vector<std::string>, std::string> runs[] = {
+            {{"profile", "check", input.File}, input.Profile},
+            {{"rides", "--profile", input.File, "--level", "Level_1"}, input.Profile},
+            {{"task", "eval", "--profile", input.File, "--level", "Level_1", "--condition", "true"}, input.Profile},
+            {{"tasks", "check", input.File}, input.Data},
+        };
+        for (const auto& [args, message] : runs) {
+            const Result r = RunTool(args);
+            EXPECT_EQ(r.Exit, 2) << args[0] << " " << input.File;
+            EXPECT_EQ(r.Err, "error: " + input.File + ": " + message + "\n") << args[0];
+            EXPECT_EQ(r.Out, "");
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ToolUsageTest, BadUsageExitsTwo)
@@ -165,41 +175,39 @@ struct EvalCase {
     std::string err;
 };
 
-void PrintTo(const EvalCase& c, std::ostream* os)
-{
-    *os << c.level << ": " << c.condition;
-}
+void PrintTo(const EvalCase& c, std::ostream* os) { *os << c.level << ": " << c.condition; }
 
 class ToolTaskEvalTest : public testing::TestWithParam<EvalCase> {};
 
 TEST_P(ToolTaskEvalTest, EvaluatesOverTheLevelsRides)
 {
     const EvalCase& c = GetParam();
-    const Result r =
-        RunTool({"task", "eval", "--profile", Fixture("profile_rides.json"), "--level", c.level, "--condition", c.condition});
+    const Result r = RunTool(
+        {"task", "eval", "--profile", Fixture("profile_rides.json"), "--level", c.level, "--condition", c.condition});
     EXPECT_EQ(r.Exit, c.exit);
     EXPECT_EQ(r.Out, c.out);
     EXPECT_EQ(r.Err, c.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ToolTaskEvalTest, testing::Values(
-    EvalCase{"Level_1", "tricks(elements(type=Air, grabs(Indy))) --> count >= 1", 0, "true\n", ""},
-    // Both clauses on one ride: ride 1 has the coin, ride 2 the score.
-    EvalCase{"Level_1", "score --> sum >= 300 AND coins --> count >= 1", 0, "false\n", ""},
-    EvalCase{"Level_1", "score --> sum >= 300 AND timesec --> sum >= 65", 0, "true\n", ""},
-    EvalCase{"Level_9", "tricks --> count >= 0", 0, "false\n", "note: the profile has no level 'Level_9'\n"},
-    EvalCase{"Level_1", "score --> count >= 1", 3, "",
-             "error: Aggregate 'Count' not supported for Score from condition 'score' for RideStat"
-             " from condition 'score --> count >= 1' for RideStat\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToolTaskEvalTest,
+    testing::Values(EvalCase{"Level_1", "tricks(elements(type=Air, grabs(Indy))) --> count >= 1", 0, "true\n", ""},
+                    // Both clauses on one ride: ride 1 has the coin, ride 2 the score.
+                    EvalCase{"Level_1", "score --> sum >= 300 AND coins --> count >= 1", 0, "false\n", ""},
+                    EvalCase{"Level_1", "score --> sum >= 300 AND timesec --> sum >= 65", 0, "true\n", ""},
+                    EvalCase{"Level_9", "tricks --> count >= 0", 0, "false\n",
+                             "note: the profile has no level 'Level_9'\n"},
+                    EvalCase{"Level_1", "score --> count >= 1", 3, "",
+                             "error: Aggregate 'Count' not supported for Score from condition 'score' for RideStat"
+                             " from condition 'score --> count >= 1' for RideStat\n"}));
 
 TEST(ToolRidesTest, PrintsOneRowPerRide)
 {
     const Result r = RunTool({"rides", "--profile", Fixture("profile_rides.json"), "--level", "Level_1"});
     EXPECT_EQ(r.Exit, 0) << r.Err;
-    EXPECT_EQ(r.Out,
-              "#  Score  Success  Failed  Best  Best trick  Coins  Time\n"
-              "1  130    1        1       120   Indy 360    1      42\n"
-              "2  300    1        0       300   BS 50 50    0      65\n");
+    EXPECT_EQ(r.Out, "#  Score  Success  Failed  Best  Best trick  Coins  Time\n"
+                     "1  130    1        1       120   Indy 360    1      42\n"
+                     "2  300    1        0       300   BS 50 50    0      65\n");
 }
 
 TEST(ToolRidesTest, MissingLevelHasNoRows)
@@ -221,7 +229,7 @@ TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
 {
     const std::string bad = Fixture("tasks_bad.json");
     const Result r = RunTool({"tasks", "check", Fixture("tasks_good.json"), bad, Fixture("tasks_wrong_type.json"),
-                          Fixture("tasks_malformed.json")});
+                              Fixture("tasks_malformed.json")});
     EXPECT_EQ(r.Exit, 2);
     EXPECT_EQ(r.Out, Fixture("tasks_good.json") + ": 3 tasks OK\n");
     std::vector<std::string> lines;
@@ -231,19 +239,23 @@ TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
     ASSERT_EQ(lines.size(), 8u) << r.Err;
     EXPECT_EQ(lines[0], "error: " + bad + ": List[0].Xp: expected XP of 0 or more");
     EXPECT_EQ(lines[1], "error: " + bad + ": List[1].ID: duplicate task ID 'A'");
-    EXPECT_EQ(lines[2], "error: " + bad + ": List[1].Condition: task 'A': CointType not support apple"
-                        " from condition 'coins(cointype=apple)' for RideStat"
-                        " from condition 'coins(cointype=apple) --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[2], "error: " + bad +
+                            ": List[1].Condition: task 'A': CointType not support apple"
+                            " from condition 'coins(cointype=apple)' for RideStat"
+                            " from condition 'coins(cointype=apple) --> count >= 1' for RideStat");
     // The first clause is false on the sample ride; the second is checked on its own.
-    EXPECT_EQ(lines[3], "error: " + bad + ": List[2].Condition: task 'C': Not supported type 'jumps'"
-                        " from condition 'jumps' for RideStat from condition 'jumps --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[3], "error: " + bad +
+                            ": List[2].Condition: task 'C': Not supported type 'jumps'"
+                            " from condition 'jumps' for RideStat from condition 'jumps --> count >= 1' for RideStat");
     // A clause that raises stops the whole; the clauses after it are still checked.
-    EXPECT_EQ(lines[4], "error: " + bad + ": List[5].Condition: task 'F': Not supported type 'jumps'"
-                        " from condition 'jumps' for RideStat"
-                        " from condition 'jumps --> count >= 1 AND coins(kind=1) --> count >= 1' for RideStat");
-    EXPECT_EQ(lines[5], "error: " + bad + ": List[5].Condition: task 'F': Coins not support property kind"
-                        " from condition 'coins(kind=1)' for RideStat"
-                        " from condition 'coins(kind=1) --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[4], "error: " + bad +
+                            ": List[5].Condition: task 'F': Not supported type 'jumps'"
+                            " from condition 'jumps' for RideStat"
+                            " from condition 'jumps --> count >= 1 AND coins(kind=1) --> count >= 1' for RideStat");
+    EXPECT_EQ(lines[5], "error: " + bad +
+                            ": List[5].Condition: task 'F': Coins not support property kind"
+                            " from condition 'coins(kind=1)' for RideStat"
+                            " from condition 'coins(kind=1) --> count >= 1' for RideStat");
     EXPECT_EQ(lines[6], "error: " + Fixture("tasks_wrong_type.json") + ": List[0].Xp: expected an integer");
     EXPECT_EQ(lines[7].rfind("error: " + Fixture("tasks_malformed.json") + ": ", 0), 0u);
 }

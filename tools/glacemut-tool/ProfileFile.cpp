@@ -5,12 +5,9 @@
 #include "game/model/ProfileDefaults.h"
 #include "game/model/ProfileSerializer.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+#include "engine/files/RegularFile.h"
+
 #include <ostream>
-#include <sstream>
 
 namespace GlacemutTool {
 
@@ -18,17 +15,11 @@ namespace {
 
 std::string ReadBytes(const std::string& file)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        throw InputError(file, "is a directory");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw InputError(file, std::string("cannot open: ") + std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        throw InputError(file, "cannot read");
-    return bytes.str();
+    std::string problem;
+    std::optional<std::string> bytes = Engine::Files::ReadWhole(file, Engine::Files::c_profileLimit, problem);
+    if (!bytes)
+        throw InputError(file, problem);
+    return std::move(*bytes);
 }
 
 } // namespace

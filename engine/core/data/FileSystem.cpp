@@ -1,5 +1,7 @@
 #include "engine/core/data/FileSystem.h"
 
+#include "engine/files/RegularFile.h"
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -30,25 +32,14 @@ std::string TemporaryPathFor(const fs::path& target) {
 } // namespace
 
 std::optional<std::string> ReadText(const std::string& path, std::string* error) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        SetError(error, path + ": is a folder, not a file");
+    std::string problem;
+    std::optional<std::string> result = Files::ReadWhole(path, Files::c_dataFileLimit, problem);
+    if (!result) {
+        SetError(error, path + ": " + problem);
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        SetError(error, path + ": cannot be read");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        SetError(error, path + ": read failed");
-        return std::nullopt;
-    }
-    std::string result = std::move(text).str();
-    if (result.starts_with(c_byteOrderMark)) {
-        result.erase(0, c_byteOrderMark.size());
+    if (result->starts_with(c_byteOrderMark)) {
+        result->erase(0, c_byteOrderMark.size());
     }
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/data/TextEncoding.h"
 
+#include "engine/files/RegularFile.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -36,16 +38,17 @@ void WriteFile(const fs::path& path, std::string_view prefix, std::string_view d
 
 std::optional<std::string> ReadFile(const fs::path& path)
 {
-    if (!fs::exists(path)) {
+    std::error_code missing;
+    if (!fs::exists(fs::symlink_status(path, missing))) {
         return std::nullopt;
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        throw fs::filesystem_error("cannot open", path, std::make_error_code(std::errc::io_error));
+    std::string problem;
+    const std::optional<std::string> text =
+        Engine::Files::ReadWhole(path.string(), Engine::Files::c_dataFileLimit, problem);
+    if (!text) {
+        throw fs::filesystem_error(problem, path, std::make_error_code(std::errc::io_error));
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::string(Engine::Data::SkipUtf8Bom(text.str()));
+    return std::string(Engine::Data::SkipUtf8Bom(*text));
 }
 
 void Log(const Model::LogSink& log, LogSeverity severity, const std::string& line)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 using namespace Engine::Core;
 
@@ -12,7 +14,8 @@ namespace {
 
 class StoredSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         _dir = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "stored_settings" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(_dir);
@@ -27,7 +30,8 @@ protected:
 
 } // namespace
 
-TEST_F(StoredSettingsTest, SavedValuesSurviveReopening) {
+TEST_F(StoredSettingsTest, SavedValuesSurviveReopening)
+{
     {
         StoredSettings store(_file);
         store.SetString("cheat.commands.prefs.key", "speed 5;slow x");
@@ -43,7 +47,8 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveReopening) {
     EXPECT_EQ(reopened.GetString("missing", "fallback"), "fallback");
 }
 
-TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten) {
+TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten)
+{
     {
         StoredSettings store(_file);
         store.SetString("a", "1");
@@ -51,7 +56,8 @@ TEST_F(StoredSettingsTest, UnsavedChangesAreNotWritten) {
     EXPECT_FALSE(std::filesystem::exists(_file));
 }
 
-TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave) {
+TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave)
+{
     {
         StoredSettings store(_file);
         store.SetString("a", "1");
@@ -62,23 +68,57 @@ TEST_F(StoredSettingsTest, DeletedKeyStaysDeletedAfterSave) {
     EXPECT_FALSE(StoredSettings(_file).HasKey("a"));
 }
 
-TEST_F(StoredSettingsTest, BrokenFileIsMovedAsideNotLost) {
+std::vector<std::string> KeptCopies(const std::filesystem::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("stored_settings.json.corrupt-")) {
+            names.push_back(entry.path().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(StoredSettingsTest, BrokenFileIsMovedAsideNotLost)
+{
     const std::string broken[] = {"{not json", "[1,2]", "{\"a\": 5}", ""};
     for (const std::string& text : broken) {
-        std::filesystem::remove(_file + ".corrupt");
+        for (const std::string& kept : KeptCopies(_dir)) {
+            std::filesystem::remove(kept);
+        }
         ASSERT_TRUE(FileSystem::WriteText(_file, text));
         LogCapture capture;
         StoredSettings store(_file);
         EXPECT_FALSE(store.HasKey("a")) << text;
         EXPECT_TRUE(capture.Contains("moved to")) << text;
-        EXPECT_EQ(FileSystem::ReadText(_file + ".corrupt"), text);
+        const std::vector<std::string> kept = KeptCopies(_dir);
+        ASSERT_EQ(kept.size(), 1u) << text;
+        EXPECT_EQ(FileSystem::ReadText(kept[0]), text);
         store.SetString("b", "2");
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(StoredSettings(_file).GetString("b"), "2");
     }
 }
 
-TEST_F(StoredSettingsTest, SaveIntoUnwritablePlaceFailsWithReason) {
+// Moved aside twice in one second: the second copy must not replace the first.
+TEST_F(StoredSettingsTest, EveryBrokenFileKeepsACopyOfItsOwn)
+{
+    for (const char* text : {"{first", "{second", "{third"}) {
+        ASSERT_TRUE(FileSystem::WriteText(_file, text));
+        StoredSettings store(_file);
+    }
+    std::vector<std::string> contents;
+    for (const std::string& kept : KeptCopies(_dir)) {
+        contents.push_back(FileSystem::ReadText(kept).value_or("?"));
+    }
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"{first", "{second", "{third"}));
+}
+
+TEST_F(StoredSettingsTest, SaveIntoUnwritablePlaceFailsWithReason)
+{
     ASSERT_TRUE(FileSystem::WriteText((_dir / "blocker").string(), "file, not folder"));
     StoredSettings store((_dir / "blocker" / "s.json").string());
     store.SetString("a", "1");

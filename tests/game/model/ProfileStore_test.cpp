@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Game::Model {
@@ -28,9 +29,23 @@ std::string ReadText(const fs::path& file)
     return text.str();
 }
 
-void WriteText(const fs::path& file, const std::string& text)
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+ino_t Inode(const fs::path& file)
 {
-    std::ofstream(file, std::ios::binary) << text;
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The backup is a file of its own: writing into profile.json in place must
+// never change it.
+void ExpectIndependentBackup(const ProfileStore& store)
+{
+    ASSERT_TRUE(fs::exists(store.BackupPath()));
+    EXPECT_NE(Inode(store.BackupPath()), Inode(store.ProfilePath()));
+    struct stat info {};
+    ASSERT_EQ(::stat(store.BackupPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
 }
 
 class ProfileStoreTest : public ::testing::Test {
@@ -100,7 +115,8 @@ TEST_F(ProfileStoreTest, WriteFailingHalfwayLeavesTheFileUntouchedAndIsReported)
 
         ProfileStore::Options options = Options();
         options.Write = [failure](int fd, const char* data, std::size_t size) -> long {
-            if (::write(fd, data, size / 2) < 0) return -1; // half of it reaches the disk
+            if (::write(fd, data, size / 2) < 0)
+                return -1; // half of it reaches the disk
             errno = failure;
             return -1;
         };
@@ -113,6 +129,52 @@ TEST_F(ProfileStoreTest, WriteFailingHalfwayLeavesTheFileUntouchedAndIsReported)
         EXPECT_NE(Lines.find("(profile) save failed, profile.json unchanged: "), std::string::npos) << Lines;
         EXPECT_EQ(good.Load().Profile.Xp, 1);
     }
+}
+
+TEST_F(ProfileStoreTest, BackupIsAnIndependentFileHoldingThePreviousSave)
+{
+    ProfileStore store(Folder.Path(), Options());
+    ASSERT_TRUE(store.Save(WithXp(1)));
+    ASSERT_TRUE(store.Save(WithXp(2)));
+    ExpectIndependentBackup(store);
+
+    // A disk that fills up halfway through the next save changes neither file.
+    ProfileStore::Options options = Options();
+    options.Write = [](int fd, const char* data, std::size_t size) -> long {
+        if (::write(fd, data, size / 2) < 0)
+            return -1;
+        errno = ENOSPC;
+        return -1;
+    };
+    ProfileStore full(Folder.Path(), options);
+    EXPECT_FALSE(full.Save(WithXp(3)).Ok);
+    ExpectIndependentBackup(store);
+    EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(1)));
+
+    // Damage done to profile.json in place leaves the backup whole.
+    {
+        std::ofstream inPlace(store.ProfilePath(), std::ios::binary | std::ios::in | std::ios::out);
+        inPlace << "{garbage";
+    }
+    EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(1)));
+    EXPECT_EQ(store.Load().Profile.Xp, 1);
+}
+
+TEST_F(ProfileStoreTest, LeftoversOfAnInterruptedSaveAreCleanedUp)
+{
+    ProfileStore store(Folder.Path(), Options());
+    ASSERT_TRUE(store.Save(WithXp(1)));
+    // What an older build left after a crash: the backup's temporary name as a
+    // second name of profile.json, and the backup itself linked to it.
+    ASSERT_EQ(::link(store.ProfilePath().c_str(), (Folder / "profile.json.bak.tmp").c_str()), 0);
+    ASSERT_EQ(::link(store.ProfilePath().c_str(), store.BackupPath().c_str()), 0);
+    WriteText(Folder / "profile.json.tmp", "{half a sa");
+
+    ASSERT_TRUE(store.Save(WithXp(2)));
+    EXPECT_EQ(FolderContent(), (std::vector<std::string>{"profile.json", "profile.json.bak"}));
+    ExpectIndependentBackup(store);
+    EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(1)));
+    EXPECT_EQ(store.Load().Profile.Xp, 2);
 }
 
 TEST_F(ProfileStoreTest, FolderThatCannotBeWrittenIsReported)
@@ -167,13 +229,13 @@ TEST_P(UnreadableProfile, IsMovedAsideAndTheBackupUsed)
     EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnreadableProfile,
-                         ::testing::Values(FaultCase{"Malformed", R"({"Xp":12,"Name":)"},
-                                           FaultCase{"WrongType", R"({"Xp":"lots"})"},
-                                           FaultCase{"UnknownElementType",
-                                                     R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"aElements":[{"Type":4}]}]}]}]}})"},
-                                           FaultCase{"Truncated", std::string(R"({"Name":"Guest","Xp":100)")}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreadableProfile,
+    ::testing::Values(FaultCase{"Malformed", R"({"Xp":12,"Name":)"}, FaultCase{"WrongType", R"({"Xp":"lots"})"},
+                      FaultCase{"UnknownElementType",
+                                R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"aElements":[{"Type":4}]}]}]}]}})"},
+                      FaultCase{"Truncated", std::string(R"({"Name":"Guest","Xp":100)")}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ProfileStoreTest, UnreadableWithoutUsableBackupStartsNewAndKeepsBoth)
 {
@@ -183,8 +245,7 @@ TEST_F(ProfileStoreTest, UnreadableWithoutUsableBackupStartsNewAndKeepsBoth)
     const ProfileStore::LoadResult loaded = store.Load();
     EXPECT_EQ(loaded.Source, ProfileStore::Sources::NewAfterFault);
     EXPECT_EQ(loaded.Profile.Xp, 10000);
-    EXPECT_EQ(FolderContent(),
-              (std::vector<std::string>{"profile.json.bak", "profile.json.corrupt-20261230T031509Z"}));
+    EXPECT_EQ(FolderContent(), (std::vector<std::string>{"profile.json.bak", "profile.json.corrupt-20261230T031509Z"}));
     EXPECT_NE(Lines.find("cannot read profile.json.bak either"), std::string::npos) << Lines;
 }
 
@@ -204,13 +265,13 @@ TEST_F(ProfileStoreTest, AFolderInPlaceOfTheFileIsUnreadable)
     fs::create_directories(store.ProfilePath());
     const ProfileStore::LoadResult loaded = store.Load();
     EXPECT_EQ(loaded.Source, ProfileStore::Sources::NewAfterFault);
-    EXPECT_NE(loaded.Problem.find("not a regular file"), std::string::npos) << loaded.Problem;
+    EXPECT_EQ(loaded.Problem, "profile.json: is a directory");
     EXPECT_TRUE(fs::is_directory(loaded.MovedAside));
     EXPECT_TRUE(store.Save(WithXp(5)));
     EXPECT_EQ(store.Load().Profile.Xp, 5);
 }
 
-TEST_F(ProfileStoreTest, EmptyOrNullDocumentStartsNewAndIsNotKept)
+TEST_F(ProfileStoreTest, EmptyOrNullDocumentWithoutBackupStartsNewAndIsNotKept)
 {
     for (const char* content : {"", "  \n", "null", "\xEF\xBB\xBF"}) {
         ProfileStore store(Folder.Path(), Options());
@@ -221,6 +282,68 @@ TEST_F(ProfileStoreTest, EmptyOrNullDocumentStartsNewAndIsNotKept)
         EXPECT_TRUE(FolderContent().empty()) << content;
     }
 }
+
+TEST_F(ProfileStoreTest, EmptyOrNullDocumentWithReadableBackupUsesTheBackup)
+{
+    int round = 0;
+    for (const char* content : {"", " \t\r\n ", "null", " null\n", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(content);
+        fs::remove_all(Folder.Path());
+        fs::create_directories(Folder.Path());
+        ProfileStore store(Folder.Path(), Options());
+        ASSERT_TRUE(store.Save(WithXp(1)));
+        ASSERT_TRUE(store.Save(WithXp(2)));
+        WriteText(store.ProfilePath(), content);
+
+        const ProfileStore::LoadResult loaded = store.Load();
+        EXPECT_EQ(loaded.Source, ProfileStore::Sources::Backup);
+        EXPECT_EQ(loaded.Profile.Xp, 1);
+        EXPECT_EQ(loaded.MovedAside, Folder / "profile.json.corrupt-20261230T031509Z");
+        EXPECT_EQ(ReadText(loaded.MovedAside), content);
+
+        // Saves after it never turn the empty file into the backup.
+        for (int xp = 3; xp < 6; ++xp) {
+            ASSERT_TRUE(store.Save(WithXp(xp)));
+        }
+        EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(4)));
+        ++round;
+    }
+    EXPECT_EQ(round, 5);
+}
+
+struct UnwritableCase {
+    const char* Name;
+    const char* Element;
+    const char* Field;
+};
+
+class UnwritableTrickValue : public ProfileStoreTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+// A value the writer cannot name would load and then fail every save of the
+// session; it is refused at load so the backup carries the progress on.
+TEST_P(UnwritableTrickValue, IsRefusedAtLoadAndTheBackupUsed)
+{
+    ProfileStore store(Folder.Path(), Options());
+    ASSERT_TRUE(store.Save(WithXp(1)));
+    ASSERT_TRUE(store.Save(WithXp(2)));
+    WriteText(store.ProfilePath(), std::string(R"({"Xp":2,"Stats":{"Levels":[{"Rides":[{"Tricks":[{"aElements":[)") +
+                                       GetParam().Element + "]}]}]}]}}");
+
+    const ProfileStore::LoadResult loaded = store.Load();
+    EXPECT_EQ(loaded.Source, ProfileStore::Sources::Backup);
+    EXPECT_EQ(loaded.Profile.Xp, 1);
+    EXPECT_NE(loaded.Problem.find(std::string("Stats.Levels[0].Rides[0].Tricks[0].aElements[0].") + GetParam().Field),
+              std::string::npos)
+        << loaded.Problem;
+    EXPECT_TRUE(store.Save(loaded.Profile).Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnwritableTrickValue,
+                         ::testing::Values(UnwritableCase{"Grab", R"({"Type":1,"Trick":1,"Grabs":[2,99]})", "Grabs[1]"},
+                                           UnwritableCase{"NegativeGrab", R"({"Type":1,"Grabs":[-2]})", "Grabs[0]"},
+                                           UnwritableCase{"Slide", R"({"Type":2,"Sliding":99})", "Sliding"},
+                                           UnwritableCase{"SlideNone", R"({"Type":2,"Sliding":0})", "Sliding"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ProfileStoreTest, MissingFileWithBackupUsesTheBackup)
 {

@@ -38,7 +38,7 @@ TEST(TrickElementConverter, TypeTwoIsSlidingEvenWithAirMembers)
 TEST(TrickElementConverter, TypeMayComeFirstAndKindsKeepTheirOrder)
 {
     const PlayerModel profile = ReadElements(
-        R"([{"Type":3,"Score":10},{"Type":1,"Trick":1,"Turns":2,"Grabs":[5]},{"Score":7,"Type":1,"Type":2}])");
+        R"([{"Type":3,"Score":10},{"Type":1,"Trick":1,"Turns":2,"Grabs":[5]},{"Score":7,"Sliding":3,"Type":1,"Type":2}])");
     const auto& elements = profile.Stats.Levels.at(0).Rides.at(0).Tricks.at(0).Elements;
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0]->Type(), TrickElementType::Switch);

@@ -7,13 +7,18 @@
 //                                   has returned
 //
 // After a SIGKILL the stored profile must load from profile.json itself and
-// hold either the last save the child reported or the one it was making.
+// hold either the last save the child reported or the one it was making, and
+// profile.json.bak must be a file of its own (another inode, one link) holding
+// the save before it. At the end a save that hits a full disk must leave both
+// files as they were.
 // The kill moments come from a fixed seed, so a failure repeats. This file is
 // .cc so that the glob of the module's GoogleTest sources leaves it out: it
 // has its own main and runs as its own ctest entry.
 #include "game/model/ProfileDefaults.h"
+#include "game/model/ProfileSerializer.h"
 #include "game/model/ProfileStore.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +26,7 @@
 #include <random>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -77,6 +83,72 @@ int Save(const std::filesystem::path& folder)
             return 1;
         }
     }
+}
+
+struct stat Inspect(const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        info.st_ino = 0;
+    }
+    return info;
+}
+
+// The backup after a save of number `current`: its own file with the save
+// before. Only when the saver died between its last two renames does the
+// backup still hold the one before that, with the newer copy left under the
+// temporary name the next save removes.
+std::string CheckBackup(const std::filesystem::path& folder, int current)
+{
+    ProfileStore probe(folder, QuietOptions());
+    if (current <= 1) {
+        return {};
+    }
+    const struct stat main = Inspect(probe.ProfilePath());
+    const struct stat backup = Inspect(probe.BackupPath());
+    if (backup.st_ino == 0) {
+        return "no profile.json.bak after save " + std::to_string(current);
+    }
+    if (backup.st_ino == main.st_ino || backup.st_nlink != 1) {
+        return "profile.json.bak shares its inode (" + std::to_string(backup.st_nlink) + " links)";
+    }
+    std::string problem;
+    const std::optional<MappedFile> text = AtomicFile::Map(probe.BackupPath(), problem);
+    if (!text) {
+        return "profile.json.bak cannot be read: " + problem;
+    }
+    const std::optional<PlayerModel> held = ProfileSerializer::Read(text->Text(), FixedZone(std::chrono::minutes(0)));
+    const int number = held ? SaveNumber(*held) : -1;
+    const bool leftover = std::filesystem::exists(probe.BackupPath().string() + ".tmp");
+    if (number != current - 1 && !(leftover && number == current - 2)) {
+        return "profile.json.bak holds save " + std::to_string(number) + " beside save " + std::to_string(current);
+    }
+    return {};
+}
+
+// A save that runs out of disk space halfway changes neither file.
+int CheckDiskFull(const std::filesystem::path& folder, int current)
+{
+    ProfileStore::Options options = QuietOptions();
+    options.Write = [](int fd, const char* data, std::size_t size) -> long {
+        if (::write(fd, data, size / 2) < 0)
+            return -1;
+        errno = ENOSPC;
+        return -1;
+    };
+    ProfileStore store(folder, options);
+    ProfileStore::LoadResult loaded = store.Load();
+    loaded.Profile.ComeBackNotification = current + 1;
+    if (store.Save(loaded.Profile).Ok) {
+        std::fprintf(stderr, "the disk-full save succeeded\n");
+        return 1;
+    }
+    const std::string problem = CheckBackup(folder, current);
+    if (!problem.empty() || SaveNumber(store.Load().Profile) != current) {
+        std::fprintf(stderr, "after a disk-full save: %s\n", problem.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 // Reads whatever the child printed so far; returns the last complete number.
@@ -137,14 +209,21 @@ int Run(const char* self, const std::filesystem::path& folder)
         const int number = SaveNumber(loaded.Profile);
         const bool expectedSource = loaded.Source == ProfileStore::Sources::File ||
                                     (reported == 0 && loaded.Source == ProfileStore::Sources::NewNoFile);
-        if (!expectedSource || (number != reported && number != reported + 1) ||
-            CountRides(loaded.Profile) != number || loaded.Profile.Xp != (number == 0 ? 10000 : number * 7)) {
+        if (!expectedSource || (number != reported && number != reported + 1) || CountRides(loaded.Profile) != number ||
+            loaded.Profile.Xp != (number == 0 ? 10000 : number * 7)) {
             std::fprintf(stderr, "kill %d: reported save %d, loaded save %d with %d rides (source %d, %s)\n", kill,
                          reported, number, CountRides(loaded.Profile), static_cast<int>(loaded.Source),
                          loaded.Problem.c_str());
             return 1;
         }
+        if (const std::string problem = CheckBackup(folder, number); !problem.empty()) {
+            std::fprintf(stderr, "kill %d: %s\n", kill, problem.c_str());
+            return 1;
+        }
         reported = number;
+    }
+    if (CheckDiskFull(folder, reported) != 0) {
+        return 1;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().rfind(ProfileStore::c_corruptPrefix, 0) == 0) {
