@@ -5,6 +5,10 @@
 #include "game/core/CoreTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/tricks/components/PlayerTrickRider.h"
+#include "game/tricks/components/TrickAir.h"
+#include "game/tricks/components/TrickHalfpipeJump.h"
+#include "game/tricks/scoring/ScoringTypes.h"
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
 
@@ -15,6 +19,10 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     // files name.
     Core::RegisterCoreTypes(types);
     Player::RegisterPlayerTypes(types);
+    Tricks::Scoring::RegisterScoringTypes(types);
+    Tricks::Components::TrickAir::Register(types);
+    Tricks::Components::TrickHalfpipeJump::Register(types);
+    Tricks::Components::PlayerTrickRider::Register(types);
     Level::RegisterLevelTypes(types);
     Level::RegisterCourseTypes(types);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/RenderTypes.h"
 #include "game/boot/GameTypes.h"
 #include "game/boot/MeshColliderType.h"
+#include "game/core/MonoHelper.h"
 #include "game/level/Level.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawner.h"
@@ -38,6 +39,8 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     RegisterMeshColliderType(types);
     RegisterGameTypes(types);
 
+    // The scheduling host lives in a World: a fresh World needs a fresh host.
+    Core::MonoHelper::Reset();
     _world = std::make_unique<Engine::Core::World>();
     _world->MakeCurrent();
     _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
@@ -77,6 +80,7 @@ RideSimulation::~RideSimulation()
     Player::RideTrace::SetWriter({});
     _physics.reset();
     _world.reset();
+    Core::MonoHelper::Reset();
     Player::RideSettings::UnloadAll();
     Engine::Core::Resources::UnloadAll();
     Engine::Platform::Input& input = Engine::Platform::Input::Main();

@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CameraRig.h"
 #include "game/core/EventsManager.h"
+#include "game/core/GameCore.h"
+#include "game/core/ServiceLocator.h"
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerEvents.h"
@@ -17,6 +19,8 @@
 #include "game/player/RideSettings.h"
 #include "game/player/RideTrace.h"
 #include "game/player/Snowboard.h"
+#include "game/tricks/scoring/ScoreManager.h"
+#include "game/tricks/scoring/TricksManager.h"
 #include "game/ui/GameMainUIEvents.h"
 
 #include <cmath>
@@ -56,12 +60,7 @@ PlayerController::PlayerController(const PlayerController& other)
 {
 }
 
-PlayerController::~PlayerController()
-{
-    if (_tricksManager != nullptr && RideServices::DestroyTricksManager != nullptr) {
-        RideServices::DestroyTricksManager(_tricksManager);
-    }
-}
+PlayerController::~PlayerController() = default;
 
 void PlayerController::Register(Engine::Core::TypeRegistry& types)
 {
@@ -106,20 +105,30 @@ GroundDetector* PlayerController::GetGroundDetector()
     return _groundDetector.Get();
 }
 
-IScoreHooks* PlayerController::ScoreManager()
+Tricks::Scoring::ScoreManager* PlayerController::ScoreManager()
 {
-    if (_scoreManager == nullptr && RideServices::FindScoreManager != nullptr) {
-        _scoreManager = RideServices::FindScoreManager();
+    if (std::shared_ptr<Tricks::Scoring::ScoreManager> score = _scoreManager.lock()) {
+        return score.get();
     }
-    return _scoreManager;
+    // The level state registers one per ride; outside a level (a scene opened
+    // directly, tests) there is none and the ride goes unscored.
+    if (Core::GameCore* core = Core::GameCore::Instance()) {
+        try {
+            std::shared_ptr<Tricks::Scoring::ScoreManager> score = core->Get<Tricks::Scoring::ScoreManager>();
+            _scoreManager = score;
+            return score.get();
+        } catch (const Core::ManagerNotRegisteredError&) {
+        }
+    }
+    return nullptr;
 }
 
-ITricksState* PlayerController::TricksManager()
+Tricks::Scoring::TricksManager& PlayerController::TricksManager()
 {
-    if (_tricksManager == nullptr && RideServices::CreateTricksManager != nullptr) {
-        _tricksManager = RideServices::CreateTricksManager(ScoreManager());
+    if (!_tricksManager) {
+        _tricksManager = std::make_unique<Tricks::Scoring::TricksManager>(ScoreManager(), false, true);
     }
-    return _tricksManager;
+    return *_tricksManager;
 }
 
 IHalfpipeJump* PlayerController::TrickHalfpipeJump()
@@ -171,6 +180,8 @@ void PlayerController::Awake()
             _animation->Initialize(*board);
         }
     }
+    // Fetching the halfpipe component disables it until the board flies out of a halfpipe wall.
+    TrickHalfpipeJump();
     _groundStates.SetState(PGS::Stopped);
     RideServices::Sounds().WindPlay(true);
 }
@@ -250,7 +261,7 @@ void PlayerController::SwapPose(bool isForce)
     if (IAirTrick* air = TrickAir()) {
         air->SwapPose();
     }
-    if (IScoreHooks* score = ScoreManager()) {
+    if (Tricks::Scoring::ScoreManager* score = ScoreManager()) {
         score->TrickSwitchComplete();
     }
     RideTrace::Event("swapPose", TraceLine().Text("pose", ToString(_currentPose)));

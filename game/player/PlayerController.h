@@ -31,6 +31,7 @@
 #include "game/player/PlayerGroundStateMachine.h"
 #include "game/player/PlayerGroundStates.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine::Core {
@@ -43,6 +44,11 @@ namespace Engine::Render {
 class CameraRig;
 }
 
+namespace Game::Tricks::Scoring {
+class ScoreManager;
+class TricksManager;
+} // namespace Game::Tricks::Scoring
+
 namespace Game::Player {
 
 class GroundDetector;
@@ -52,8 +58,6 @@ class ILocation;
 class IRailTrick;
 class IRiderAnimation;
 class IRiderOutfit;
-class IScoreHooks;
-class ITricksState;
 class JoystickUI;
 class PlayerSettings;
 class Snowboard;
@@ -90,8 +94,10 @@ public:
     PlayerGroundStateMachine& GroundSM() { return _groundStates; }
     const PlayerGroundStateMachine& GroundSM() const { return _groundStates; }
     GroundDetector* GetGroundDetector();
-    IScoreHooks* ScoreManager();
-    ITricksState* TricksManager();
+    /// The ride's score manager from the game core, or null outside a level.
+    Tricks::Scoring::ScoreManager* ScoreManager();
+    /// The per-jump tricks bookkeeping, created on first use with the score manager.
+    Tricks::Scoring::TricksManager& TricksManager();
     IHalfpipeJump* TrickHalfpipeJump();
     IRailTrick* TrickRail();
     IAirTrick* TrickAir();
@@ -189,8 +195,8 @@ private:
     Engine::Core::Handle<Snowboard> _snowboard;
     PlayerGroundStateMachine _groundStates{true};
     Engine::Core::Handle<GroundDetector> _groundDetector;
-    IScoreHooks* _scoreManager = nullptr;
-    ITricksState* _tricksManager = nullptr;
+    std::weak_ptr<Tricks::Scoring::ScoreManager> _scoreManager;
+    std::unique_ptr<Tricks::Scoring::TricksManager> _tricksManager;
     bool _halfpipeLookedUp = false;
     IHalfpipeJump* _trickHalfpipeJump = nullptr;
     Engine::Core::Handle<JoystickUI> _joystick;

@@ -25,6 +25,9 @@
 #include "game/player/RideHooks.h"
 #include "game/player/RideTrace.h"
 #include "game/player/Snowboard.h"
+#include "game/tricks/scoring/Coin.h"
+#include "game/tricks/scoring/ScoreManager.h"
+#include "game/tricks/scoring/TricksManager.h"
 
 #include <algorithm>
 #include <array>
@@ -68,7 +71,7 @@ void PlayerController::Falldown()
 
 void PlayerController::OnKiller()
 {
-    if (IScoreHooks* score = ScoreManager()) {
+    if (Tricks::Scoring::ScoreManager* score = ScoreManager()) {
         score->TrickSetFailed();
     }
     Falldown();
@@ -232,9 +235,9 @@ void PlayerController::Reset()
     if (IAirTrick* air = TrickAir()) {
         air->Reset(true);
     }
-    if (ITricksState* tricks = TricksManager()) {
-        tricks->ResetSpinFlipStates();
-    }
+    Tricks::Scoring::TricksManager& tricks = TricksManager();
+    tricks.SpinState(Tricks::SpinFlipState::Idle);
+    tricks.FlipState(Tricks::SpinFlipState::Idle);
     RideServices::Sounds().MovePlay(false);
 }
 
@@ -273,8 +276,10 @@ void PlayerController::OnTriggerEnter(const Physics::Contact& contact)
     }
     const std::string& tag = other->Tag();
     if (tag == GameConstants::CoinTag) {
-        if (auto* coin = other->GetComponent<ICoinPickup>()) {
-            coin->Handle(ScoreManager());
+        auto* coin = other->GetComponent<Tricks::Scoring::Coin>();
+        Tricks::Scoring::ScoreManager* score = ScoreManager();
+        if (coin != nullptr && score != nullptr) {
+            coin->Handle(*score);
         }
         GetWorld().Destroy(*other);
     } else if (tag == GameConstants::KillerTag) {

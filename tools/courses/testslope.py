@@ -127,7 +127,7 @@ def scene():
             bounciness=0.8),
         box("Finish Line", "Finish", PICKUPS, on_slope(0, 330, 2.0), (2 * HALF + 20, 6, 1.0), trigger=True,
             colour="#E0303060"),
-        box("Finish Crevasse", "Killer", PICKUPS, on_slope(10, 325, 0.6), (4, 2.4, 2), trigger=True,
+        box("Finish Crevasse", "Killer", PICKUPS, on_slope(10, 328.3, 0.6), (4, 2.4, 1.6), trigger=True,
             colour="#30303880"),
     ]
     # Walls along the outer edges of the banks, on the slope and along the run-out.
@@ -146,6 +146,7 @@ def scene():
         spawner("Start", 0.0, 4.0, starting=True),
         spawner("Kicker", 0.0, 28.0),
         spawner("Rails", -6.7, 68.0),
+        spawner("Open", 4.0, 70.0),
         spawner("Walls", -14.0, 134.0),
         spawner("Killer", 12.0, 142.0),
         spawner("Trampoline", -14.0, 220.0, lift=3.0),
@@ -167,6 +168,9 @@ def rider():
               "Child": {"ref": "visual"}, "ForwardChild": {"ref": "front"}, "BackwardChild": {"ref": "back"},
               "CharacterForward": {"ref": "facing"}, "CameraLook": {"ref": "look"}, "ForwardBase": {"ref": "base"}},
              {"type": "GroundDetector", "snowboard": {"ref": "board"}},
+             {"type": "TrickAir"},
+             {"type": "TrickHalfpipeJump", "enabled": False},
+             {"type": "PlayerTrickRider"},
          ]},
         {"id": "base", "name": "ForwardBase", "parent": "root"},
         {"id": "com", "name": "CenterOfMass", "parent": "root", "position": [0, 0.3, 0]},
