@@ -11,6 +11,7 @@
 #include "game/tricks/scoring/ScoringTypes.h"
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
+#include "game/player/PlayerModelTypes.h"
 
 namespace Game::Boot {
 
@@ -25,6 +26,7 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     Tricks::Components::PlayerTrickRider::Register(types);
     Level::RegisterLevelTypes(types);
     Level::RegisterCourseTypes(types);
+    Player::RegisterRiderModelTypes(types);
 }
 
 void AddGameSceneSources(Engine::Core::SceneManager& scenes)

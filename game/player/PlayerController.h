@@ -56,8 +56,7 @@ class IAirTrick;
 class IHalfpipeJump;
 class ILocation;
 class IRailTrick;
-class IRiderAnimation;
-class IRiderOutfit;
+class AnimationController;
 class JoystickUI;
 class PlayerSettings;
 class Snowboard;
@@ -101,7 +100,7 @@ public:
     IHalfpipeJump* TrickHalfpipeJump();
     IRailTrick* TrickRail();
     IAirTrick* TrickAir();
-    IRiderAnimation* Animation() const { return _animation; }
+    AnimationController* Animation() const { return _animation; }
     /// The joystick from the screen cache (looked up again until one is open).
     JoystickUI* Joystick();
 
@@ -178,6 +177,7 @@ private:
     void SlowDownStep();
     void OnGroundStateChanged(PlayerGroundStates state);
     void OnGroundChanged(bool isGround);
+    void OnFallingUpdate();
     void OnJump();
     void OnRailsPressed(bool pressed);
     float StickHorizontal();
@@ -191,7 +191,7 @@ private:
 
     std::string _settingsPath = "data/PlayerSettings";
     PlayerSettings* _settings = nullptr;
-    IRiderAnimation* _animation = nullptr;
+    AnimationController* _animation = nullptr;
     Engine::Core::Handle<Snowboard> _snowboard;
     PlayerGroundStateMachine _groundStates{true};
     Engine::Core::Handle<GroundDetector> _groundDetector;

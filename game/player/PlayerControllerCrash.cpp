@@ -20,6 +20,7 @@
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerRagdoll.h"
+#include "game/player/PlayerDecorator.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/PlayerSpawner.h"
 #include "game/player/RideHooks.h"
@@ -140,7 +141,7 @@ void PlayerController::ProcessFalldown()
     } else if (ragdollRigidbody != nullptr) {
         ragdollRigidbody->SetKinematic(false);
     }
-    if (auto* outfit = ragdoll.GetComponent<IRiderOutfit>()) {
+    if (auto* outfit = ragdoll.GetComponentInChildren<PlayerDecorator>(true)) {
         outfit->UpdateStyle();
     }
     const Vec3 push = forward * _settings->DefaultRbMass;

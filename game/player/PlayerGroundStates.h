@@ -2,6 +2,8 @@
 // The rider's movement state as a set of flags, the board's one-shot ground
 // marker and the rider's stance. The controller and the trick components
 // decide by testing these flags (PlayerGroundStateMachine::CheckState).
+#include "game/player/PoseState.h"
+
 #include <cstdint>
 #include <string>
 
@@ -50,9 +52,6 @@ std::string ToString(PlayerGroundStates state);
 
 /// The board's one-shot marker of the last landing or take-off.
 enum class GroundCheckStates : std::uint8_t { None = 0, InAir = 1, Grounded = 2 };
-
-/// The rider's stance.
-enum class PoseState : std::uint8_t { None = 0, Regular = 1, Switch = 2 };
 
 const char* ToString(GroundCheckStates state);
 const char* ToString(PoseState pose);

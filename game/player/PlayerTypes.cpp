@@ -5,7 +5,6 @@
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerRagdoll.h"
 #include "game/player/PlayerSpawner.h"
 #include "game/player/Rails.h"
 #include "game/player/RideInput.h"
@@ -27,7 +26,6 @@ void RegisterPlayerTypes(Engine::Core::TypeRegistry& types)
     BalancerUI::Register(types);
     PlayerSpawner::Register(types);
     Rails::Register(types);
-    PlayerRagdoll::Register(types);
 }
 
 } // namespace Game::Player

@@ -1,8 +1,7 @@
 #pragma once
 // The hand-over points between the ride and the parts built around it that
 // sit above game/player: the trick components on the rider (air, rail,
-// halfpipe), the rider's animation driver, the outfit, the level's rails and
-// spawn points, and the ride's sounds. (The score manager, the tricks
+// halfpipe), the level's rails and spawn points, and the ride's sounds. (The score manager, the tricks
 // bookkeeping and coins sit below and are used directly.)
 //
 // The ride calls these; the tricks, animation, level and sound modules
@@ -60,27 +59,6 @@ public:
     virtual HalfpipeSide Side() const = 0;
     /// Enabled by the board when the rider flies out of a halfpipe wall.
     virtual void SetJumpEnabled(bool enabled) = 0;
-};
-
-/// The rider's animation driver on its visual child.
-class IRiderAnimation {
-public:
-    virtual ~IRiderAnimation() = default;
-    virtual void Initialize(Snowboard& board) = 0;
-    virtual void StartMove(float speed, float turn, bool accelerate) = 0;
-    virtual void AnimateBrake(bool value) = 0;
-    virtual void Falldown() = 0;
-    virtual void Standup() = 0;
-    virtual void SetTricksStarted(bool value, float spinDir) = 0;
-    virtual void AnimateGrab(bool start, Tricks::GrabTypes type) = 0;
-};
-
-/// The outfit dresser on a rider model or rag-doll.
-class IRiderOutfit {
-public:
-    virtual ~IRiderOutfit() = default;
-    /// Dresses the model from the profile's worn items.
-    virtual void UpdateStyle() = 0;
 };
 
 /// The level's rails and spawn points.

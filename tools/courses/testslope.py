@@ -6,9 +6,9 @@
                                    killer volume, a trampoline, the finish
                                    line, spawners and a flat run-out
   assets/prefabs/Rider.json        the rider (body, colliders, body trigger,
-                                   markers, visual child, board with anchors,
-                                   trails and sparks)
-  assets/prefabs/RiderRagdoll.json the crash rag-doll
+                                   markers, the bird (Prefabs/Bird) as its
+                                   visual child, board with anchors, trails
+                                   and sparks)
   assets/prefabs/GroundTrail.json  the snow trail laid behind the board
 
 Run from the repository root: python3 tools/courses/testslope.py
@@ -175,19 +175,10 @@ def rider():
         {"id": "base", "name": "ForwardBase", "parent": "root"},
         {"id": "com", "name": "CenterOfMass", "parent": "root", "position": [0, 0.3, 0]},
         {"id": "look", "name": "CameraLook", "parent": "root", "position": [0, 1.1, 1.5]},
-        {"id": "visual", "name": "Visual", "parent": "root"},
+        {"id": "visual", "name": "Visual", "parent": "root", "template": "Prefabs/Bird"},
         {"id": "facing", "name": "CharacterForward", "parent": "visual"},
         {"id": "front", "name": "ForwardChild", "parent": "visual", "position": [0, 0.3, 0.65]},
         {"id": "back", "name": "BackwardChild", "parent": "visual", "position": [0, 0.3, -0.65]},
-        {"name": "Body", "parent": "visual", "position": [0, 0.85, 0],
-         "components": [{"type": "MeshRenderer", "mesh": {"shape": "Capsule", "radius": 0.26, "height": 0.9},
-                         "material": {"colour": "#F2F2F4"}}]},
-        {"name": "Head", "parent": "visual", "position": [0, 1.42, 0.05],
-         "components": [{"type": "MeshRenderer", "mesh": {"shape": "Sphere", "radius": 0.2, "segments": 16, "rings": 10},
-                         "material": {"colour": "#1E2430"}}]},
-        {"name": "Beak", "parent": "visual", "position": [0, 1.4, 0.27], "rotation": [90, 0, 0],
-         "components": [{"type": "MeshRenderer", "mesh": {"shape": "Cone", "radius": 0.06, "height": 0.14, "segments": 8},
-                         "material": {"colour": "#F0A020"}}]},
         {"id": "board", "name": "Board", "parent": "root", "position": [0, 0.06, 0],
          "components": [{"type": "MeshRenderer", "mesh": {"shape": "Box", "size": [0.32, 0.04, 1.35]},
                          "material": {"colour": "#E05A20"}},
@@ -213,11 +204,6 @@ def rider():
     return {"objects": objects}
 
 
-def ragdoll():
-    return {"objects": [{"name": "RiderRagdoll", "layer": RAGDOLL, "components": [{"type": "RagdollBody"},
-                                                                                  {"type": "PlayerRagdoll"}]}]}
-
-
 def snow_trail():
     return {"objects": [{"name": "SnowTrail", "components": [
         {"type": "TrailRenderer", "emitting": True, "lifetime": 3.0, "width": 1.0, "endWidthFraction": 0.8,
@@ -235,5 +221,4 @@ if __name__ == "__main__":
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     write(os.path.join(root, "assets/scenes/TestSlope.json"), scene())
     write(os.path.join(root, "assets/prefabs/Rider.json"), rider())
-    write(os.path.join(root, "assets/prefabs/RiderRagdoll.json"), ragdoll())
     write(os.path.join(root, "assets/prefabs/SnowTrail.json"), snow_trail())

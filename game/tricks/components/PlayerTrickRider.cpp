@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/AnimationController.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Snowboard.h"
@@ -165,14 +166,14 @@ void PlayerTrickRider::TrailsAirSet(bool start, float turn)
 
 void PlayerTrickRider::SetTricksStarted(bool started, float direction)
 {
-    if (Player::IRiderAnimation* animation = Rider().Animation()) {
+    if (Player::AnimationController* animation = Rider().Animation()) {
         animation->SetTricksStarted(started, direction);
     }
 }
 
 void PlayerTrickRider::AnimateGrab(bool grab, GrabTypes type)
 {
-    if (Player::IRiderAnimation* animation = Rider().Animation()) {
+    if (Player::AnimationController* animation = Rider().Animation()) {
         animation->AnimateGrab(grab, type);
     }
 }
