@@ -74,7 +74,8 @@ Engine::Platform::InputScript RideScript()
                              {16.0, 0.4, SDL_SCANCODE_A}, {17.0, 0.4, SDL_SCANCODE_D}};
     Engine::Platform::InputScript script;
     for (const Press& press : presses) {
-        script.Entries.push_back({static_cast<std::uint64_t>(press.At * 60), 0.0, Key(InputEventKind::KeyDown, press.Key)});
+        script.Entries.push_back(
+            {static_cast<std::uint64_t>(press.At * 60), 0.0, Key(InputEventKind::KeyDown, press.Key)});
         script.Entries.push_back(
             {static_cast<std::uint64_t>((press.At + press.For) * 60), 0.0, Key(InputEventKind::KeyUp, press.Key)});
     }

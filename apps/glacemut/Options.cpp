@@ -128,6 +128,8 @@ const std::vector<OptionSpec>& OptionTable() {
          [](GameOptions& o, const std::string& v) {
              if (v.empty()) return std::string("a file name");
              o.TraceFile = v;
+             return std::string();
+         }},
         {"--quality", "LEVEL", "render quality for this run: low, medium or high (default: the stored choice)",
          [](GameOptions& o, const std::string& v) {
              if (!Engine::Render::ParseQuality(v)) return std::string("low, medium or high");

@@ -1,5 +1,6 @@
 #include "game/boot/RideSimulation.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFileSource.h"
@@ -37,6 +38,7 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     Engine::Render::RegisterRenderTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);
     RegisterMeshColliderType(types);
+    Engine::Anim::RegisterAnimTypes(types);
     RegisterGameTypes(types);
 
     // The scheduling host lives in a World: a fresh World needs a fresh host.
@@ -56,6 +58,8 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     input.SetScreenSize({1280.0f, 720.0f}, {1280.0f, 720.0f});
     _input = std::make_unique<RideInputSystem>();
     _world->AddSystem(*_input);
+    // The bird animates as in the game; only drawing is left out.
+    _world->AddSystem(_animation);
 
     if (_options.Trace) {
         Player::RideTrace::SetWriter([this](std::string_view line) { _trace.emplace_back(line); });

@@ -7,6 +7,7 @@
 //
 // One simulation at a time (it makes its World current and owns the game's
 // Input while it lives). Main thread.
+#include "engine/anim/AnimationSystem.h"
 #include "engine/platform/InputScript.h"
 
 #include <memory>
@@ -66,6 +67,7 @@ private:
     RideSimulationOptions _options;
     // Torn down in reverse: physics before its World, the input system after it.
     std::unique_ptr<class RideInputSystem> _input;
+    Engine::Anim::AnimationSystem _animation;
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics;
     std::vector<std::string> _trace;
