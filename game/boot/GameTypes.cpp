@@ -3,27 +3,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
-#include "game/level/LevelTypes.h"
-#include "game/player/PlayerTypes.h"
-#include "game/tricks/components/PlayerTrickRider.h"
-#include "game/tricks/components/TrickAir.h"
-#include "game/tricks/components/TrickHalfpipeJump.h"
-#include "game/tricks/scoring/ScoringTypes.h"
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
+#include "game/level/LevelTypes.h"
 #include "game/player/PlayerModelTypes.h"
+#include "game/player/PlayerTypes.h"
 
 namespace Game::Boot {
 
-void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
+void RegisterGameTypes(Engine::Core::TypeRegistry& types)
+{
     // One call per game subsystem with components or data assets that data
     // files name.
     Core::RegisterCoreTypes(types);
     Player::RegisterPlayerTypes(types);
-    Tricks::Scoring::RegisterScoringTypes(types);
-    Tricks::Components::TrickAir::Register(types);
-    Tricks::Components::TrickHalfpipeJump::Register(types);
-    Tricks::Components::PlayerTrickRider::Register(types);
     Level::RegisterLevelTypes(types);
     Level::RegisterCourseTypes(types);
     Player::RegisterRiderModelTypes(types);

@@ -9,9 +9,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CameraRig.h"
 #include "game/core/EventsManager.h"
-#include "game/core/GameCore.h"
-#include "game/core/ServiceLocator.h"
-#include "game/player/AnimationController.h"
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerEvents.h"
@@ -20,8 +17,6 @@
 #include "game/player/RideSettings.h"
 #include "game/player/RideTrace.h"
 #include "game/player/Snowboard.h"
-#include "game/tricks/scoring/ScoreManager.h"
-#include "game/tricks/scoring/TricksManager.h"
 #include "game/ui/GameMainUIEvents.h"
 
 #include <cmath>
@@ -61,7 +56,12 @@ PlayerController::PlayerController(const PlayerController& other)
 {
 }
 
-PlayerController::~PlayerController() = default;
+PlayerController::~PlayerController()
+{
+    if (_tricksManager != nullptr && RideServices::DestroyTricksManager != nullptr) {
+        RideServices::DestroyTricksManager(_tricksManager);
+    }
+}
 
 void PlayerController::Register(Engine::Core::TypeRegistry& types)
 {
@@ -106,30 +106,20 @@ GroundDetector* PlayerController::GetGroundDetector()
     return _groundDetector.Get();
 }
 
-Tricks::Scoring::ScoreManager* PlayerController::ScoreManager()
+IScoreHooks* PlayerController::ScoreManager()
 {
-    if (std::shared_ptr<Tricks::Scoring::ScoreManager> score = _scoreManager.lock()) {
-        return score.get();
+    if (_scoreManager == nullptr && RideServices::FindScoreManager != nullptr) {
+        _scoreManager = RideServices::FindScoreManager();
     }
-    // The level state registers one per ride; outside a level (a scene opened
-    // directly, tests) there is none and the ride goes unscored.
-    if (Core::GameCore* core = Core::GameCore::Instance()) {
-        try {
-            std::shared_ptr<Tricks::Scoring::ScoreManager> score = core->Get<Tricks::Scoring::ScoreManager>();
-            _scoreManager = score;
-            return score.get();
-        } catch (const Core::ManagerNotRegisteredError&) {
-        }
-    }
-    return nullptr;
+    return _scoreManager;
 }
 
-Tricks::Scoring::TricksManager& PlayerController::TricksManager()
+ITricksState* PlayerController::TricksManager()
 {
-    if (!_tricksManager) {
-        _tricksManager = std::make_unique<Tricks::Scoring::TricksManager>(ScoreManager(), false, true);
+    if (_tricksManager == nullptr && RideServices::CreateTricksManager != nullptr) {
+        _tricksManager = RideServices::CreateTricksManager(ScoreManager());
     }
-    return *_tricksManager;
+    return _tricksManager;
 }
 
 IHalfpipeJump* PlayerController::TrickHalfpipeJump()
@@ -177,7 +167,7 @@ void PlayerController::Awake()
     }
     // The animation driver hears the board's ground changes and falling
     // updates and the stance changes through this controller's handlers.
-    _animation = GetComponentInChildren<AnimationController>(true);
+    _animation = GetComponentInChildren<IRiderAnimation>(true);
     // Fetching the halfpipe component disables it until the board flies out of a halfpipe wall.
     TrickHalfpipeJump();
     _groundStates.SetState(PGS::Stopped);
@@ -264,7 +254,7 @@ void PlayerController::SwapPose(bool isForce)
     if (IAirTrick* air = TrickAir()) {
         air->SwapPose();
     }
-    if (Tricks::Scoring::ScoreManager* score = ScoreManager()) {
+    if (IScoreHooks* score = ScoreManager()) {
         score->TrickSwitchComplete();
     }
     RideTrace::Event("swapPose", TraceLine().Text("pose", ToString(_currentPose)));

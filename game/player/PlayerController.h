@@ -44,11 +44,6 @@ namespace Engine::Render {
 class CameraRig;
 }
 
-namespace Game::Tricks::Scoring {
-class ScoreManager;
-class TricksManager;
-} // namespace Game::Tricks::Scoring
-
 namespace Game::Player {
 
 class GroundDetector;
@@ -56,7 +51,9 @@ class IAirTrick;
 class IHalfpipeJump;
 class ILocation;
 class IRailTrick;
-class AnimationController;
+class IScoreHooks;
+class ITricksState;
+class IRiderAnimation;
 class JoystickUI;
 class PlayerSettings;
 class Snowboard;
@@ -93,14 +90,14 @@ public:
     PlayerGroundStateMachine& GroundSM() { return _groundStates; }
     const PlayerGroundStateMachine& GroundSM() const { return _groundStates; }
     GroundDetector* GetGroundDetector();
-    /// The ride's score manager from the game core, or null outside a level.
-    Tricks::Scoring::ScoreManager* ScoreManager();
-    /// The per-jump tricks bookkeeping, created on first use with the score manager.
-    Tricks::Scoring::TricksManager& TricksManager();
+    /// The ride's score manager, or null outside a level (RideServices::FindScoreManager).
+    IScoreHooks* ScoreManager();
+    /// The per-jump tricks bookkeeping, created on first use with the score manager; null without tricks.
+    ITricksState* TricksManager();
     IHalfpipeJump* TrickHalfpipeJump();
     IRailTrick* TrickRail();
     IAirTrick* TrickAir();
-    AnimationController* Animation() const { return _animation; }
+    IRiderAnimation* Animation() const { return _animation; }
     /// The joystick from the screen cache (looked up again until one is open).
     JoystickUI* Joystick();
 
@@ -191,12 +188,12 @@ private:
 
     std::string _settingsPath = "data/PlayerSettings";
     PlayerSettings* _settings = nullptr;
-    AnimationController* _animation = nullptr;
+    IRiderAnimation* _animation = nullptr;
     Engine::Core::Handle<Snowboard> _snowboard;
     PlayerGroundStateMachine _groundStates{true};
     Engine::Core::Handle<GroundDetector> _groundDetector;
-    std::weak_ptr<Tricks::Scoring::ScoreManager> _scoreManager;
-    std::unique_ptr<Tricks::Scoring::TricksManager> _tricksManager;
+    IScoreHooks* _scoreManager = nullptr;
+    ITricksState* _tricksManager = nullptr;
     bool _halfpipeLookedUp = false;
     IHalfpipeJump* _trickHalfpipeJump = nullptr;
     Engine::Core::Handle<JoystickUI> _joystick;

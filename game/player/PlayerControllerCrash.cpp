@@ -17,7 +17,6 @@
 #include "game/core/GameCore.h"
 #include "game/core/MonoHelper.h"
 #include "game/model/PlayerModel.h"
-#include "game/player/AnimationController.h"
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerDecorator.h"
@@ -27,9 +26,6 @@
 #include "game/player/RideHooks.h"
 #include "game/player/RideTrace.h"
 #include "game/player/Snowboard.h"
-#include "game/tricks/scoring/Coin.h"
-#include "game/tricks/scoring/ScoreManager.h"
-#include "game/tricks/scoring/TricksManager.h"
 
 #include <algorithm>
 #include <array>
@@ -73,7 +69,7 @@ void PlayerController::Falldown()
 
 void PlayerController::OnKiller()
 {
-    if (Tricks::Scoring::ScoreManager* score = ScoreManager()) {
+    if (IScoreHooks* score = ScoreManager()) {
         score->TrickSetFailed();
     }
     Falldown();
@@ -237,9 +233,9 @@ void PlayerController::Reset()
     if (IAirTrick* air = TrickAir()) {
         air->Reset(true);
     }
-    Tricks::Scoring::TricksManager& tricks = TricksManager();
-    tricks.SpinState(Tricks::SpinFlipState::Idle);
-    tricks.FlipState(Tricks::SpinFlipState::Idle);
+    if (ITricksState* tricks = TricksManager()) {
+        tricks->ResetSpinFlipStates();
+    }
     RideServices::Sounds().MovePlay(false);
 }
 
@@ -278,10 +274,8 @@ void PlayerController::OnTriggerEnter(const Physics::Contact& contact)
     }
     const std::string& tag = other->Tag();
     if (tag == GameConstants::CoinTag) {
-        auto* coin = other->GetComponent<Tricks::Scoring::Coin>();
-        Tricks::Scoring::ScoreManager* score = ScoreManager();
-        if (coin != nullptr && score != nullptr) {
-            coin->Handle(*score);
+        if (auto* coin = other->GetComponent<ICoinPickup>()) {
+            coin->Handle(ScoreManager());
         }
         GetWorld().Destroy(*other);
     } else if (tag == GameConstants::KillerTag) {

@@ -7,7 +7,6 @@
 #include "engine/math/Scalar.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/AnimationController.h"
 #include "game/player/BalancerManager.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerSettings.h"

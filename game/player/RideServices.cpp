@@ -20,6 +20,9 @@ IRideSounds* g_sounds = &g_silent;
 
 } // namespace
 
+IScoreHooks* (*RideServices::FindScoreManager)() = nullptr;
+ITricksState* (*RideServices::CreateTricksManager)(IScoreHooks*) = nullptr;
+void (*RideServices::DestroyTricksManager)(ITricksState*) = nullptr;
 void (*RideServices::ShowLetter)(int) = nullptr;
 
 IRideSounds& RideServices::Sounds() { return *g_sounds; }
