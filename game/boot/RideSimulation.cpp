@@ -11,6 +11,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UiTypes.h"
 #include "game/boot/GameTypes.h"
 #include "game/boot/MeshColliderType.h"
 #include "game/core/MonoHelper.h"
@@ -39,6 +41,7 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     Engine::Physics::RegisterPhysicsTypes(types);
     RegisterMeshColliderType(types);
     Engine::Anim::RegisterAnimTypes(types);
+    Engine::UI::RegisterUiTypes(types);
     RegisterGameTypes(types);
 
     // The scheduling host lives in a World: a fresh World needs a fresh host.
@@ -58,8 +61,9 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     input.SetScreenSize({1280.0f, 720.0f}, {1280.0f, 720.0f});
     _input = std::make_unique<RideInputSystem>();
     _world->AddSystem(*_input);
-    // The bird animates as in the game; only drawing is left out.
+    // The bird animates and the HUD routes fingers as in the game; only drawing is left out.
     _world->AddSystem(_animation);
+    _ui = std::make_unique<Engine::UI::UISystem>(*_world, input);
 
     if (_options.Trace) {
         Player::RideTrace::SetWriter([this](std::string_view line) { _trace.emplace_back(line); });
@@ -82,6 +86,7 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
 RideSimulation::~RideSimulation()
 {
     Player::RideTrace::SetWriter({});
+    _ui.reset();
     _physics.reset();
     _world.reset();
     Core::MonoHelper::Reset();

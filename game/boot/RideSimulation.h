@@ -20,6 +20,9 @@ class World;
 namespace Engine::Physics {
 class PhysicsSystem;
 }
+namespace Engine::UI {
+class UISystem;
+}
 namespace Game::Player {
 class PlayerController;
 }
@@ -70,6 +73,7 @@ private:
     Engine::Anim::AnimationSystem _animation;
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics;
+    std::unique_ptr<Engine::UI::UISystem> _ui; // routes the fingers to the HUD's widgets
     std::vector<std::string> _trace;
 };
 

@@ -7,6 +7,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawner.h"
 #include "game/player/Rails.h"
+#include "game/player/RideButton.h"
 #include "game/player/RideInput.h"
 #include "game/player/Snowboard.h"
 
@@ -23,6 +24,7 @@ void RegisterPlayerTypes(Engine::Core::TypeRegistry& types)
     Snowboard::Register(types);
     JoystickUI::Register(types);
     RideInput::Register(types);
+    RideButton::Register(types);
     BalancerUI::Register(types);
     PlayerSpawner::Register(types);
     Rails::Register(types);

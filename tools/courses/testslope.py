@@ -94,6 +94,57 @@ def rail(name, x, z, points):
     return obj
 
 
+MARGIN = 43.2   # 6 % of the 720-unit canvas height
+STICK = 288.0   # the joystick area: full deflection is one area size from the centre
+BUTTON = 144.0
+GRAB = 108.0
+
+
+def ui(name, parent, anchor, position, size, components, oid=None):
+    o = {"name": name, "parent": parent,
+         "components": [{"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
+                         "anchoredPosition": [r(position[0]), r(position[1])], "sizeDelta": [size, size]}] + components}
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def button(name, action, anchor, position, size, colour, text):
+    b = ui(name, "hud", anchor, position, size,
+           [{"type": "Image", "sprite": "Circle", "colour": colour}, {"type": "RideButton", "action": action}],
+           oid=name.lower().replace(" ", ""))
+    label = {"name": name + " Label", "parent": b["id"],
+             "components": [{"type": "RectTransform", "stretch": True},
+                            {"type": "Label", "text": text, "size": int(size * 0.22), "align": "Center",
+                             "verticalAlign": "Middle", "colour": [1, 1, 1, 0.95], "raycastTarget": False}]}
+    return [b, label]
+
+
+def hud():
+    """The ride's touch controls, placed for thumbs in landscape on a 1280x720 canvas."""
+    objects = [
+        {"id": "hud", "name": "Ride HUD",
+         "components": [{"type": "RectTransform", "stretch": True},
+                        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+                        {"type": "CanvasGroup"},
+                        {"type": "RideInput", "touchControls": {"ref": "hud"}}, {"type": "BalancerUI"}]},
+        ui("Joystick", "hud", [0, 0], (MARGIN + STICK / 2, MARGIN + STICK / 2), STICK,
+           [{"type": "Image", "sprite": "Circle", "colour": [1, 1, 1, 0.22]},
+            {"type": "JoystickUI", "_sticker": {"ref": "knob"}}], oid="joystick"),
+        ui("Knob", "joystick", [0.5, 0.5], (0, 0), 112,
+           [{"type": "Image", "sprite": "Circle", "colour": [1, 1, 1, 0.75], "raycastTarget": False}], oid="knob"),
+    ]
+    objects += button("Jump", "Jump", [1, 0], (-(MARGIN + BUTTON / 2), MARGIN + BUTTON / 2), BUTTON,
+                      [0.16, 0.55, 0.95, 0.8], "JUMP")
+    objects += button("Rail", "Rail", [1, 0], (-(MARGIN + BUTTON * 1.6), MARGIN + BUTTON * 1.5), BUTTON,
+                      [0.9, 0.35, 0.2, 0.8], "RAIL")
+    objects += button("Grab Left", "GrabLeft", [0, 0], (MARGIN * 2 + STICK + GRAB / 2, MARGIN + GRAB * 1.7), GRAB,
+                      [0.3, 0.75, 0.4, 0.8], "GRAB")
+    objects += button("Grab Right", "GrabRight", [0, 0], (MARGIN * 2 + STICK + GRAB / 2, MARGIN + GRAB / 2), GRAB,
+                      [0.3, 0.75, 0.4, 0.8], "GRAB")
+    return objects
+
+
 def scene():
     objects = [
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8], "rotation": [15, 0, 0],
@@ -109,7 +160,7 @@ def scene():
                          "ambientGround": [0.32, 0.32, 0.36], "fog": True, "fogStart": 60, "fogEnd": 420}]},
         {"name": "Level", "components": [{"type": "Level", "playerPrefab": {"template": "prefabs/Rider"},
                                           "cameraRig": {"ref": "camera"}, "location": {"ref": "course"}}]},
-        {"name": "Ride HUD", "components": [{"type": "JoystickUI"}, {"type": "RideInput"}, {"type": "BalancerUI"}]},
+    ] + hud() + [
         {"id": "course", "name": "TestSlope Course", "components": [{"type": "LocationController"}]},
     ]
     course = [
