@@ -129,19 +129,20 @@ def hud():
                         {"type": "CanvasGroup"},
                         {"type": "RideInput", "touchControls": {"ref": "hud"}}, {"type": "BalancerUI"}]},
         ui("Joystick", "hud", [0, 0], (MARGIN + STICK / 2, MARGIN + STICK / 2), STICK,
-           [{"type": "Image", "sprite": "Circle", "colour": [1, 1, 1, 0.22]},
+           [{"type": "Image", "sprite": "Circle", "colour": [0.12, 0.18, 0.3, 0.35]},
             {"type": "JoystickUI", "_sticker": {"ref": "knob"}}], oid="joystick"),
         ui("Knob", "joystick", [0.5, 0.5], (0, 0), 112,
-           [{"type": "Image", "sprite": "Circle", "colour": [1, 1, 1, 0.75], "raycastTarget": False}], oid="knob"),
+           [{"type": "Image", "sprite": "Circle", "colour": [1, 1, 1, 0.9], "raycastTarget": False,
+             "shadowOffset": [0, -3], "shadowColour": [0, 0, 0, 0.3]}], oid="knob"),
     ]
     objects += button("Jump", "Jump", [1, 0], (-(MARGIN + BUTTON / 2), MARGIN + BUTTON / 2), BUTTON,
                       [0.16, 0.55, 0.95, 0.8], "JUMP")
     objects += button("Rail", "Rail", [1, 0], (-(MARGIN + BUTTON * 1.6), MARGIN + BUTTON * 1.5), BUTTON,
                       [0.9, 0.35, 0.2, 0.8], "RAIL")
     objects += button("Grab Left", "GrabLeft", [0, 0], (MARGIN * 2 + STICK + GRAB / 2, MARGIN + GRAB * 1.7), GRAB,
-                      [0.3, 0.75, 0.4, 0.8], "GRAB")
+                      [0.3, 0.75, 0.4, 0.8], "GRAB 1")
     objects += button("Grab Right", "GrabRight", [0, 0], (MARGIN * 2 + STICK + GRAB / 2, MARGIN + GRAB / 2), GRAB,
-                      [0.3, 0.75, 0.4, 0.8], "GRAB")
+                      [0.3, 0.75, 0.4, 0.8], "GRAB 2")
     return objects
 
 
