@@ -427,8 +427,9 @@ private:
 
     void Coins()
     {
-        static constexpr const char* c_kindNames[] = {"Small", "Medium", "Big"};
-        static const Json c_colours[] = {Colour(1.0f, 0.8f, 0.2f), Colour(0.75f, 0.85f, 0.95f), Colour(1.0f, 0.45f, 0.2f)};
+        // Apples, pumpkins and cheese: red, orange and yellow, each a size bigger.
+        static constexpr const char* c_kindNames[] = {"Apple", "Pumpkin", "Cheese"};
+        static const Json c_colours[] = {Colour(0.9f, 0.16f, 0.14f), Colour(1.0f, 0.5f, 0.1f), Colour(1.0f, 0.85f, 0.2f)};
         static constexpr float c_radius[] = {0.32f, 0.4f, 0.5f};
         int index = 0;
         for (const CourseCoins& group : _course.Coins) {
@@ -444,7 +445,7 @@ private:
                 Mesh(object, {{"shape", "Cylinder"}, {"radius", c_radius[kind]}, {"height", 0.08}, {"segments", 20}},
                      {{"colour", c_colours[kind]}}, false, true);
                 object["components"].push_back({{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", c_radius[kind] + 0.15f}});
-                Add(object, "Coin", {{"kind", c_kindNames[kind]}});
+                Add(object, "Coin", {{"CoinType", c_kindNames[kind]}});
             }
         }
     }
