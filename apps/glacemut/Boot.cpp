@@ -158,6 +158,9 @@ int GameRunner::StartWorld(const std::string& assets) {
     if (const int failed = StartInput(assets); failed != c_exitOk) {
         return failed;
     }
+    if (const int failed = StartTrace(); failed != c_exitOk) {
+        return failed;
+    }
     try {
         _physics = std::make_unique<Engine::Physics::PhysicsSystem>(
             *_world, Engine::Physics::LayerMatrix::Load(assets + "/settings/PhysicsLayers.json"));
@@ -188,6 +191,7 @@ int GameRunner::StartWindowAndRenderer() {
     } catch (const std::exception& error) {
         return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
     }
+    StartRenderQuality();
     _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render, Platform::Input::Main().Actions());
     return c_exitOk;
 }

@@ -5,6 +5,7 @@
 //                     the game layer, the first scene (and Run, which strings
 //                     it all together)
 //   InputSetup.cpp    bindings, the input script, recording this run's input
+//   RenderSetup.cpp   the render quality, render scale and passes of this run
 //   FrameLoop.cpp     the one frame loop, for play and for the benchmark
 //   FramePacer.h      holding a windowed loop to the target frame rate
 //   FrameBench.h      the benchmark's samples and report
@@ -15,6 +16,7 @@
 #include "apps/glacemut/FrameBench.h"
 #include "apps/glacemut/FramePacer.h"
 #include "apps/glacemut/Options.h"
+#include "apps/glacemut/TraceFile.h"
 #include "apps/glacemut/PhysicsDebugView.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
@@ -69,6 +71,10 @@ private:
     int StartInput(const std::string& assets);
     void TellInputTheScreen(const Engine::Platform::PixelSize& drawable);
     void SaveRecording();
+    // RenderSetup.cpp
+    void StartRenderQuality();
+    int StartTrace();
+    void StopTrace();
     // FrameLoop.cpp
     LoopPlan PlayPlan() const;
     LoopPlan BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const;
@@ -96,6 +102,7 @@ private:
     FramePacer _pacer;
     bool _shutDown = false;
     bool _recordFailed = false;
+    std::unique_ptr<TraceFile> _trace;
     std::string _benchReport;
 };
 

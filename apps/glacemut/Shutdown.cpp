@@ -35,6 +35,7 @@ void GameRunner::Shutdown() {
     _shutDown = true;
     _world->SendApplicationQuit();
     SaveRecording();
+    StopTrace();
     Engine::Platform::Input::Main().StopGamepads();
     std::string error;
     if (!Engine::Core::StoredSettings::Main().Save(&error)) {

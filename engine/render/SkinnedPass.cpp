@@ -22,6 +22,57 @@ namespace {
 
 // The lit vertex stage with four-bone skinning; the fragment stage is the
 // lit shader's own, so skinned and rigid surfaces are shaded alike.
+// The lit look of the static meshes, for the skinned vertex stage's varyings.
+// u_flags: x flat shading, y unlit, z receives shadows, w shadow strength.
+constexpr const char* c_skinnedFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_colour;
+in vec2 v_uv;
+in vec3 v_shadow;
+uniform sampler2D u_mainTexture;
+uniform sampler2DShadow u_shadowMap;
+uniform vec4 u_colour;
+uniform vec4 u_flags;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColour;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_fogColour;
+uniform vec2 u_fogRange;
+out vec4 o_colour;
+
+float Sunlight() {
+    if (u_flags.z < 0.5) return 1.0;
+    vec3 p = v_shadow;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float lit = texture(u_shadowMap, vec3(p.xy, p.z - 0.002));
+    return mix(1.0, lit, u_flags.w);
+}
+
+void main() {
+    vec4 albedo = texture(u_mainTexture, v_uv) * u_colour * v_colour;
+    vec3 n = normalize(v_normal);
+    if (u_flags.x > 0.5) {
+        // The face normal from screen-space derivatives, turned towards the eye
+        // so it does not depend on the handedness of the derivatives.
+        vec3 face = normalize(cross(dFdx(v_world), dFdy(v_world)));
+        n = dot(face, u_cameraPosition - v_world) < 0.0 ? -face : face;
+    }
+    vec3 colour = albedo.rgb;
+    if (u_flags.y < 0.5) {
+        float diffuse = max(dot(n, u_lightDirection), 0.0) * Sunlight();
+        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+        colour = albedo.rgb * (ambient + u_lightColour * diffuse);
+    }
+    // Fog blends displayable colours: sunlit snow above 1.0 would stay white.
+    colour = min(colour, vec3(1.0));
+    float fog = clamp((distance(v_world, u_cameraPosition) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+    o_colour = vec4(mix(colour, u_fogColour, fog), albedo.a);
+}
+)";
+
 constexpr const char* c_skinnedVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -87,7 +138,7 @@ struct SkinnedPass::GpuSkinnedMesh {
 };
 
 SkinnedPass::SkinnedPass()
-    : _lit{ Gl::ShaderProgram::Compile("lit skinned", c_skinnedVertex, LitFragmentSource()) }
+    : _lit{ Gl::ShaderProgram::Compile("lit skinned", c_skinnedVertex, c_skinnedFragment) }
     , _depth{ Gl::ShaderProgram::Compile("shadow depth skinned", c_skinnedDepthVertex, c_emptyFragment) }
     , _white(Gl::Texture::Solid(glm::vec4(1.0f)))
 {
@@ -162,7 +213,7 @@ void SkinnedPass::Purge()
         it = it->second->Owner.expired() ? _meshes.erase(it) : std::next(it);
 }
 
-int SkinnedPass::Draw(const SceneLists& scene, const Camera& camera, const LitFrame& frame, std::size_t& triangles)
+int SkinnedPass::Draw(const SceneLists& scene, const Camera& camera, const SkinnedLight& frame, std::size_t& triangles)
 {
     int calls = 0;
     bool prepared = false;

@@ -29,7 +29,7 @@ struct AtmosphereSettings;
 struct SceneLists;
 
 /// What the lit pass of one camera already worked out.
-struct LitFrame {
+struct SkinnedLight {
     Math::Mat4 ViewProjection;
     Math::Mat4 ShadowMatrix;
     Math::Vec3 ToSun;
@@ -46,7 +46,7 @@ public:
 
     /// Draws the opaque skinned renderers of the scene seen by the camera.
     /// Returns draw calls and adds the triangles drawn.
-    int Draw(const SceneLists& scene, const Camera& camera, const LitFrame& frame, std::size_t& triangles);
+    int Draw(const SceneLists& scene, const Camera& camera, const SkinnedLight& frame, std::size_t& triangles);
     /// Draws their depth into the bound shadow map.
     int DrawShadows(const SceneLists& scene, const Math::Mat4& lightViewProjection, std::size_t& triangles);
     /// Drops GPU copies of meshes that are gone (called now and then).
