@@ -5,6 +5,7 @@
 //                     the game layer, the first scene (and Run, which strings
 //                     it all together)
 //   InputSetup.cpp    bindings, the input script, recording this run's input
+//   RenderSetup.cpp   the render quality, render scale and passes of this run
 //   FrameLoop.cpp     the one frame loop, for play and for the benchmark
 //   FramePacer.h      holding a windowed loop to the target frame rate
 //   FrameBench.h      the benchmark's samples and report
@@ -15,7 +16,9 @@
 #include "apps/glacemut/FrameBench.h"
 #include "apps/glacemut/FramePacer.h"
 #include "apps/glacemut/Options.h"
+#include "apps/glacemut/TraceFile.h"
 #include "apps/glacemut/PhysicsDebugView.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AppEvents.h"
@@ -68,6 +71,10 @@ private:
     int StartInput(const std::string& assets);
     void TellInputTheScreen(const Engine::Platform::PixelSize& drawable);
     void SaveRecording();
+    // RenderSetup.cpp
+    void StartRenderQuality();
+    int StartTrace();
+    void StopTrace();
     // FrameLoop.cpp
     LoopPlan PlayPlan() const;
     LoopPlan BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const;
@@ -81,11 +88,12 @@ private:
     const GameOptions& _options;
     std::unique_ptr<Engine::Platform::Platform> _platform;
     Engine::Platform::InputSystem _inputSystem; ///< before the world: a system outlives its world
+    Engine::Anim::AnimationSystem _animation;   ///< likewise
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
+    std::unique_ptr<Engine::UI::UISystem> _ui;                ///< after the world: leaves it before it dies
     std::unique_ptr<Engine::Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
-    std::unique_ptr<Engine::UI::UISystem> _ui; ///< after the world: leaves it before it dies
     std::unique_ptr<PhysicsDebugView> _debugView;
     std::unique_ptr<Game::Boot::GameStart> _game; ///< the game layer, started before the first scene
     Engine::Render::Image _lastFrame;
@@ -94,6 +102,7 @@ private:
     FramePacer _pacer;
     bool _shutDown = false;
     bool _recordFailed = false;
+    std::unique_ptr<TraceFile> _trace;
     std::string _benchReport;
 };
 

@@ -36,6 +36,7 @@ void GameRunner::Shutdown() {
     _shutDown = true;
     _world->SendApplicationQuit();
     SaveRecording();
+    StopTrace();
     Engine::Platform::Input::Main().StopGamepads();
     std::string error;
     if (!Engine::Core::StoredSettings::Main().Save(&error)) {

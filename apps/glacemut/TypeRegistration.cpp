@@ -1,8 +1,10 @@
 #include "apps/glacemut/TypeRegistration.h"
 
 #include "apps/glacemut/LifecycleProbes.h"
-#include "apps/glacemut/MeshColliderType.h"
+#include "game/boot/MeshColliderType.h"
 #include "apps/glacemut/PoseReport.h"
+#include "apps/glacemut/RiderGalleryPose.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -15,10 +17,12 @@ void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     Engine::Render::RegisterRenderTypes(types);
     Engine::UI::RegisterUiTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);
-    RegisterMeshColliderType(types);
+    Boot::RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);
     PoseReport::Register(types);
+    Engine::Anim::RegisterAnimTypes(types);
     Boot::RegisterGameTypes(types);
+    RiderGalleryPose::Register(types);
 }
 
 } // namespace Game::App

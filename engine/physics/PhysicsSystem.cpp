@@ -242,6 +242,8 @@ void RegisterPhysicsTypes(Core::TypeRegistry& types)
     BoxCollider::Register(types);
     SphereCollider::Register(types);
     CapsuleCollider::Register(types);
+    // The rider's rag-doll by default; templates place it and give it a layer.
+    types.Component<RagdollBody>("RagdollBody");
 }
 
 } // namespace Engine::Physics

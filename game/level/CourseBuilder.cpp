@@ -24,6 +24,8 @@ constexpr int c_groundLayer = 8;
 constexpr int c_obstaclesLayer = 9;
 constexpr int c_railsLayer = 10;
 constexpr int c_pickupsLayer = 13;
+// The rider every level spawns.
+constexpr const char* c_riderTemplate = "prefabs/Rider";
 
 Json Vector(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 Json Colour(float r, float g, float b) { return Json::array({r, g, b, 1.0f}); }
@@ -293,7 +295,7 @@ private:
             object["layer"] = c_railsLayer;
             Mesh(object, mesh, {{"colour", Colour(0.9f, 0.18f, 0.16f)}});
             Solid(object, mesh, 0.02f, 0.0f);
-            Add(object, "Rails", {{"points", vpath}});
+            Add(object, "Rails", {{"path", vpath}});
             // Posts down to the snow at both ends.
             for (const Vec3* end : {&rail.Points.front(), &rail.Points.back()}) {
                 const SlopeFrame foot = _path.At(end->x, end->y, end->z * 0.5f);
@@ -530,7 +532,8 @@ private:
     void LevelObject()
     {
         Json level{{"name", "Level"}, {"components", Json::array()}};
-        Add(level, "Level", {{"cameraRig", {{"ref", "camera"}}}, {"location", {{"ref", "course"}}}});
+        Add(level, "Level",
+            {{"playerPrefab", {{"template", c_riderTemplate}}}, {"cameraRig", {{"ref", "camera"}}}, {"location", {{"ref", "course"}}}});
         _objects.push_back(std::move(level));
     }
 
