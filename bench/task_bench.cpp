@@ -93,4 +93,49 @@ void BM_Task_Eval(benchmark::State& state)
 }
 BENCHMARK(BM_Task_Eval)->Unit(benchmark::kMillisecond);
 
+// One very long ride: 300,000 tricks of 3 elements (a profile of about 24 MB).
+// Run searches walk the whole ride: successes come in runs of four, so no run
+// of eight is ever found. Searching used to look every trick up in the
+// candidate list, which took about 12 s here.
+RideStat MakeLongRide()
+{
+    constexpr int c_tricks = 300000;
+    RideStat ride;
+    for (int t = 0; t < c_tricks; ++t) {
+        TrickStat trick;
+        trick.Result = t % 5 == 4 ? TrickResults::Failed : TrickResults::Success;
+        trick.Elements.push_back(MakeAir(t));
+        trick.Elements.push_back(t % 2 == 0 ? MakeSlide(t) : MakeAir(t + 1));
+        trick.Elements.push_back(t % 3 == 0 ? std::unique_ptr<TrickElement>(std::make_unique<SwitchElement>())
+                                            : MakeAir(t + 2));
+        ride.Tricks.push_back(std::move(trick));
+    }
+    ride.TimeSec = 90.0f;
+    return ride;
+}
+
+const std::array<std::string, 3> c_longRideConditions = {
+    "$sequence(8, trickssuccess) --> count >= 8",
+    "$sequence(2, tricks(elements(type=Sliding, sliding=SlideTail))) --> count >= 2",
+    "tricks(elements(type=Sliding, sliding=SlideTail)), tricks(elements(type=Air, grabs(Crail))) --> count >= 10",
+};
+
+void BM_Task_LongRide(benchmark::State& state)
+{
+    std::deque<RideStat> rides;
+    rides.push_back(MakeLongRide());
+    for (const std::string& condition : c_longRideConditions) {
+        if (Game::Level::Processor::Process(condition, rides)) {
+            state.SkipWithError(("holds, so the ride is not walked to its end: " + condition).c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (const std::string& condition : c_longRideConditions)
+            benchmark::DoNotOptimize(Game::Level::Processor::Process(condition, rides));
+    }
+    state.SetLabel("3 run searches over one ride of 300,000 tricks x 3 elements");
+}
+BENCHMARK(BM_Task_LongRide)->Unit(benchmark::kMillisecond);
+
 } // namespace

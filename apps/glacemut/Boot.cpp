@@ -4,6 +4,7 @@
 #include "apps/glacemut/GameRunner.h"
 #include "apps/glacemut/TypeRegistration.h"
 #include "game/boot/GameTypes.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFileSource.h"
@@ -122,6 +123,11 @@ int GameRunner::StartPlatform() {
         return Fail(_options.Headless ? "glacemut: cannot start SDL: " + std::string(error.what())
                                       : Platform::Platform::NoDisplayMessage(error.what()));
     }
+    // No sound device is no error: the game runs silent after one log line.
+    // Headless runs stay quiet unless SDL_AUDIODRIVER asks ("disk" records a ride).
+    if (!_options.Headless || SDL_getenv("SDL_AUDIODRIVER") != nullptr) {
+        Engine::Audio::AudioDevice::Open();
+    }
     return c_exitOk;
 }
 
@@ -156,6 +162,9 @@ int GameRunner::StartWorld(const std::string& assets) {
     _world->AddSystem(_animation);
     AttachEvents();
     if (const int failed = StartInput(assets); failed != c_exitOk) {
+        return failed;
+    }
+    if (const int failed = StartTrace(); failed != c_exitOk) {
         return failed;
     }
     try {

@@ -16,6 +16,7 @@
 #include "apps/glacemut/FrameBench.h"
 #include "apps/glacemut/FramePacer.h"
 #include "apps/glacemut/Options.h"
+#include "apps/glacemut/TraceFile.h"
 #include "apps/glacemut/PhysicsDebugView.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
@@ -72,6 +73,8 @@ private:
     void SaveRecording();
     // RenderSetup.cpp
     void StartRenderQuality();
+    int StartTrace();
+    void StopTrace();
     // FrameLoop.cpp
     LoopPlan PlayPlan() const;
     LoopPlan BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const;
@@ -99,6 +102,7 @@ private:
     FramePacer _pacer;
     bool _shutDown = false;
     bool _recordFailed = false;
+    std::unique_ptr<TraceFile> _trace;
     std::string _benchReport;
 };
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string_view>
 
 namespace Game::App {
@@ -151,6 +152,12 @@ const std::vector<OptionSpec>& OptionTable() {
              o.SkipPasses = v;
              return std::string();
          }},
+        {"--trace", "FILE", "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a file name");
+             o.TraceFile = v;
+             return std::string();
+         }},
         {"--help", "", "print this help and exit",
          [](GameOptions& o, const std::string&) { o.Help = true; return std::string(); }},
     };
@@ -198,6 +205,17 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         if (!expected.empty()) {
             result.Error = "glacemut: " + name + " expects " + expected + ", got \"" + value + "\"";
             return result;
+        }
+    }
+    // Runs are counted in whole frames of --dt; a length whose count does not
+    // fit would wrap to a run of no frames that still exits 0.
+    if (result.Options.Seconds) {
+        const double frames = std::ceil(*result.Options.Seconds / result.Options.FrameDelta - 1e-9);
+        if (!(frames <= static_cast<double>(c_maxFrames))) {
+            std::ostringstream text;
+            text << "glacemut: --seconds " << *result.Options.Seconds << " at a frame delta of "
+                 << result.Options.FrameDelta << " s is more than " << c_maxFrames << " frames";
+            result.Error = text.str();
         }
     }
     return result;

@@ -15,6 +15,9 @@ namespace Game::App {
 /// first thing a player sees is the game's world in motion.
 inline constexpr const char* c_defaultScene = "Mountain";
 
+/// The most frames a run may be asked to last (--frames, or --seconds over --dt).
+inline constexpr std::int64_t c_maxFrames = 2147483647;
+
 struct GameOptions {
     bool Headless = false;
     double FrameDelta = 1.0 / 60.0;      ///< --dt, headless only
@@ -35,6 +38,7 @@ struct GameOptions {
     std::string Quality;                 ///< --quality (low, medium, high; "" = the stored choice)
     std::optional<float> RenderScale;    ///< --render-scale (0.5-1.0; none = the stored choice)
     bool DynamicScale = false;           ///< --render-scale dynamic
+    std::string TraceFile;               ///< --trace (write the ride's trace, JSON lines; "" = none)
 };
 
 /// What parsing gave: the options, or one line saying what is wrong.

@@ -1,7 +1,7 @@
 #include "apps/glacemut/TypeRegistration.h"
 
 #include "apps/glacemut/LifecycleProbes.h"
-#include "apps/glacemut/MeshColliderType.h"
+#include "game/boot/MeshColliderType.h"
 #include "apps/glacemut/PoseReport.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,7 +16,7 @@ void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     Engine::Render::RegisterRenderTypes(types);
     Engine::UI::RegisterUiTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);
-    RegisterMeshColliderType(types);
+    Boot::RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);
     PoseReport::Register(types);
     Engine::Anim::RegisterAnimTypes(types);

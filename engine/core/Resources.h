@@ -58,7 +58,8 @@ public:
     };
     /// Replaces the file reader (empty members restore the default).
     static void SetFileReader(FileReader reader);
-    /// Whether an asset file exists (a regular file, not a folder).
+    /// Whether an asset file exists (anything but a folder: reading a FIFO or
+    /// device then says what it is rather than the file seeming missing).
     static bool FileExists(const std::string& file);
     /// An asset file's whole text without a UTF-8 byte-order mark; nullopt when
     /// unreadable, with the reason in `error` when given.

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/core/data/PropertyTraits.h"
 
+#include <cmath>
 #include <algorithm>
 #include <typeindex>
 #include <unordered_map>
@@ -170,20 +171,39 @@ private:
         }
         Transform& transform = object.GetTransform();
         Math::Vec3 position;
+        // A placement that is not finite (1e39 reads as infinity in a float)
+        // or a zero scale gives bodies and colliders that freeze or turn NaN.
         if (ReadMember(entry, "position", position, _context)) {
+            Require(Checks::FiniteVector()(position), "position");
             transform.SetLocalPosition(position);
         }
         Math::Quat rotation;
         if (ReadMember(entry, "rotation", rotation, _context)) {
+            if (!std::isfinite(rotation.x) || !std::isfinite(rotation.y) || !std::isfinite(rotation.z) ||
+                !std::isfinite(rotation.w)) {
+                Require(std::string("expected finite angles"), "rotation");
+            }
             transform.SetLocalRotation(rotation);
         }
         Math::Vec3 scale;
         if (ReadMember(entry, "scale", scale, _context)) {
+            Require(Checks::FiniteVector()(scale), "scale");
+            if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
+                Require("expected no axis of 0, got " + Checks::Describe(scale), "scale");
+            }
             transform.SetLocalScale(scale);
         }
         bool active = true;
         if (ReadMember(entry, "active", active, _context)) {
             object.SetActive(active);
+        }
+    }
+
+    // Fails at `member` when a check found a problem.
+    void Require(const std::optional<std::string>& problem, const char* member) {
+        if (problem) {
+            PathScope scope(_context, member);
+            _context.Fail(*problem);
         }
     }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/data/Checks.h"
 #include "engine/core/data/DataError.h"
 #include "engine/core/data/PropertyRefs.h"
 #include "engine/core/data/PropertyTraits.h"
@@ -151,6 +152,24 @@ public:
         return *this;
     }
 
+    /// A field whose value must also pass `check` (see Checks.h); a value that
+    /// does not fails the load at the field.
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(std::string name, M C::*member, Check<M> check) {
+        _info.AddProperty({std::move(name), PropertyTraits<M>::Expected(),
+                           [member, check](void* instance, const Json& json, ReadContext& context) {
+                               M value{};
+                               PropertyTraits<M>::Read(json, value, context);
+                               if (const std::optional<std::string> problem = check(value)) {
+                                   context.Fail(*problem);
+                               }
+                               static_cast<T*>(instance)->*member = std::move(value);
+                           },
+                           nullptr});
+        return *this;
+    }
+
     /// A colour field (Vec4 r, g, b, a), also written as "#RRGGBB[AA]".
     template <class C>
         requires std::is_base_of_v<C, T>
@@ -170,6 +189,22 @@ public:
                            [set](void* instance, const Json& json, ReadContext& context) {
                                V value{};
                                PropertyTraits<V>::Read(json, value, context);
+                               set(*static_cast<T*>(instance), std::move(value));
+                           },
+                           nullptr});
+        return *this;
+    }
+
+    /// A setter property whose value must also pass `check` before it is set.
+    template <class V, class F>
+    TypeBuilder& Setter(std::string name, F set, Check<V> check) {
+        _info.AddProperty({std::move(name), PropertyTraits<V>::Expected(),
+                           [set, check](void* instance, const Json& json, ReadContext& context) {
+                               V value{};
+                               PropertyTraits<V>::Read(json, value, context);
+                               if (const std::optional<std::string> problem = check(value)) {
+                                   context.Fail(*problem);
+                               }
                                set(*static_cast<T*>(instance), std::move(value));
                            },
                            nullptr});

@@ -1,5 +1,6 @@
 #include "engine/geometry/PathMeshes.h"
 
+#include "engine/geometry/Limits.h"
 #include "engine/geometry/Validate.h"
 
 #include <glm/geometric.hpp>
@@ -32,6 +33,14 @@ void CheckPath(const char* generator, std::size_t count, PointAt at)
     if (count < 2)
         throw std::invalid_argument(std::string(generator) + ": the path needs at least 2 points, got "
                                     + std::to_string(count));
+    if (count > static_cast<std::size_t>(Limits::c_maxPathPoints))
+        throw std::invalid_argument(std::string(generator) + ": the path may have at most "
+                                    + std::to_string(Limits::c_maxPathPoints) + " points, got "
+                                    + std::to_string(count));
+    for (std::size_t i = 0; i < count; ++i)
+        if (!std::isfinite(at(i).x) || !std::isfinite(at(i).y) || !std::isfinite(at(i).z))
+            throw std::invalid_argument(std::string(generator) + ": path point " + std::to_string(i)
+                                        + " is not finite");
     for (std::size_t i = 1; i < count; ++i)
         if (glm::length(at(i) - at(i - 1)) < 1e-5f)
             throw std::invalid_argument(std::string(generator) + ": path points " + std::to_string(i - 1) + " and "
@@ -53,7 +62,7 @@ MeshData TerrainStrip(const std::vector<StripPoint>& path, int across, float uvL
 {
     auto at = [&](std::size_t i) { return path[i].Position; };
     CheckPath("TerrainStrip", path.size(), at);
-    MeshCheck::AtLeast("TerrainStrip", "across", across, 1);
+    MeshCheck::Between("TerrainStrip", "across", across, 1, Limits::c_maxAcross);
     MeshCheck::Positive("TerrainStrip", "uvLength", uvLength);
     MeshData mesh;
     float distance = 0.0f;
@@ -87,7 +96,7 @@ MeshData Tube(const std::vector<Vec3>& path, float radius, int sides, bool caps)
     auto at = [&](std::size_t i) { return path[i]; };
     CheckPath("Tube", path.size(), at);
     MeshCheck::Positive("Tube", "radius", radius);
-    MeshCheck::AtLeast("Tube", "sides", sides, 3);
+    MeshCheck::Between("Tube", "sides", sides, 3, Limits::c_maxSegments);
     MeshData mesh;
     constexpr float c_pi = 3.14159265358979f;
     const auto columns = static_cast<std::uint32_t>(sides + 1);

@@ -1,5 +1,6 @@
 #include "engine/geometry/Primitives.h"
 
+#include "engine/geometry/Limits.h"
 #include "engine/geometry/Validate.h"
 
 #include <glm/geometric.hpp>
@@ -101,8 +102,8 @@ MeshData Box(const Vec3& size)
 MeshData Sphere(float radius, int segments, int rings)
 {
     MeshCheck::Positive("Sphere", "radius", radius);
-    MeshCheck::AtLeast("Sphere", "segments", segments, 3);
-    MeshCheck::AtLeast("Sphere", "rings", rings, 2);
+    MeshCheck::Between("Sphere", "segments", segments, 3, Limits::c_maxSegments);
+    MeshCheck::Between("Sphere", "rings", rings, 2, Limits::c_maxRings);
     std::vector<ProfilePoint> profile;
     for (int i = 0; i <= rings; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(rings);
@@ -119,8 +120,8 @@ MeshData Sphere(float radius, int segments, int rings)
 MeshData Capsule(float radius, float height, int segments, int rings)
 {
     MeshCheck::Positive("Capsule", "radius", radius);
-    MeshCheck::AtLeast("Capsule", "segments", segments, 3);
-    MeshCheck::AtLeast("Capsule", "rings", rings, 1);
+    MeshCheck::Between("Capsule", "segments", segments, 3, Limits::c_maxSegments);
+    MeshCheck::Between("Capsule", "rings", rings, 1, Limits::c_maxRings);
     if (height < 2.0f * radius)
         throw std::invalid_argument("Capsule: height must be at least twice the radius, got "
                                     + std::to_string(height));
@@ -144,7 +145,7 @@ MeshData Cylinder(float radius, float height, int segments)
 {
     MeshCheck::Positive("Cylinder", "radius", radius);
     MeshCheck::Positive("Cylinder", "height", height);
-    MeshCheck::AtLeast("Cylinder", "segments", segments, 3);
+    MeshCheck::Between("Cylinder", "segments", segments, 3, Limits::c_maxSegments);
     const float h = height * 0.5f;
     std::vector<ProfilePoint> profile;
     AddCap(profile, radius, -h, -1.0f, 1.0f, true);
@@ -158,7 +159,7 @@ MeshData Cone(float radius, float height, int segments)
 {
     MeshCheck::Positive("Cone", "radius", radius);
     MeshCheck::Positive("Cone", "height", height);
-    MeshCheck::AtLeast("Cone", "segments", segments, 3);
+    MeshCheck::Between("Cone", "segments", segments, 3, Limits::c_maxSegments);
     const float h = height * 0.5f;
     const Vec2 slant = glm::normalize(Vec2(height, radius));
     std::vector<ProfilePoint> profile;
@@ -172,8 +173,8 @@ MeshData Torus(float majorRadius, float minorRadius, int majorSegments, int mino
 {
     MeshCheck::Positive("Torus", "majorRadius", majorRadius);
     MeshCheck::Positive("Torus", "minorRadius", minorRadius);
-    MeshCheck::AtLeast("Torus", "majorSegments", majorSegments, 3);
-    MeshCheck::AtLeast("Torus", "minorSegments", minorSegments, 3);
+    MeshCheck::Between("Torus", "majorSegments", majorSegments, 3, Limits::c_maxSegments);
+    MeshCheck::Between("Torus", "minorSegments", minorSegments, 3, Limits::c_maxRings);
     if (minorRadius >= majorRadius)
         throw std::invalid_argument("Torus: minorRadius must be smaller than majorRadius");
     std::vector<ProfilePoint> profile;
@@ -190,8 +191,8 @@ MeshData Plane(float width, float depth, int subdivisionsX, int subdivisionsZ)
 {
     MeshCheck::Positive("Plane", "width", width);
     MeshCheck::Positive("Plane", "depth", depth);
-    MeshCheck::AtLeast("Plane", "subdivisionsX", subdivisionsX, 1);
-    MeshCheck::AtLeast("Plane", "subdivisionsZ", subdivisionsZ, 1);
+    MeshCheck::Between("Plane", "subdivisionsX", subdivisionsX, 1, Limits::c_maxSegments);
+    MeshCheck::Between("Plane", "subdivisionsZ", subdivisionsZ, 1, Limits::c_maxRings);
     MeshData mesh;
     const Vec3 up(0.0f, 1.0f, 0.0f);
     for (int z = 0; z <= subdivisionsZ; ++z) {

@@ -1,6 +1,7 @@
 #include "engine/geometry/Props.h"
 
 #include "engine/geometry/Primitives.h"
+#include "engine/geometry/Limits.h"
 #include "engine/geometry/Validate.h"
 
 #include "engine/math/Hash32.h"
@@ -69,7 +70,7 @@ MeshData Kicker(float width, float length, float height, int steps)
     MeshCheck::Positive("Kicker", "width", width);
     MeshCheck::Positive("Kicker", "length", length);
     MeshCheck::Positive("Kicker", "height", height);
-    MeshCheck::AtLeast("Kicker", "steps", steps, 1);
+    MeshCheck::Between("Kicker", "steps", steps, 1, Limits::c_maxSteps);
     // The top follows the inside of a circle through (0, 0) and (length, height)
     // that is level at the start: a constant-radius transition like a built kicker.
     const float radius = (length * length + height * height) / (2.0f * height);
@@ -122,8 +123,8 @@ MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, 
 {
     MeshCheck::Positive("Halfpipe", "length", length);
     MeshCheck::Positive("Halfpipe", "radius", radius);
-    MeshCheck::AtLeast("Halfpipe", "steps", steps, 1);
-    MeshCheck::AtLeast("Halfpipe", "segmentsAlong", segmentsAlong, 1);
+    MeshCheck::Between("Halfpipe", "steps", steps, 1, Limits::c_maxSteps);
+    MeshCheck::Between("Halfpipe", "segmentsAlong", segmentsAlong, 1, Limits::c_maxSteps);
     if (flatWidth < 0.0f || deckWidth < 0.0f)
         throw std::invalid_argument("Halfpipe: flatWidth and deckWidth must not be negative");
     const float inner = flatWidth * 0.5f;
@@ -155,7 +156,7 @@ MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, 
 MeshData Tree(float height, int tiers, std::uint32_t seed)
 {
     MeshCheck::Positive("Tree", "height", height);
-    MeshCheck::AtLeast("Tree", "tiers", tiers, 1);
+    MeshCheck::Between("Tree", "tiers", tiers, 1, Limits::c_maxTiers);
     MeshData mesh;
     const float trunkHeight = height * 0.3f;
     MeshData trunk = Primitives::Cylinder(height * 0.05f, trunkHeight, 6);
@@ -183,7 +184,7 @@ MeshData Tree(float height, int tiers, std::uint32_t seed)
 MeshData Rock(float radius, std::uint32_t seed, int detail)
 {
     MeshCheck::Positive("Rock", "radius", radius);
-    MeshCheck::AtLeast("Rock", "detail", detail, 0);
+    MeshCheck::Between("Rock", "detail", detail, 0, Limits::c_maxRockDetail);
     // An icosahedron, subdivided with shared midpoints so the rock stays welded.
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
     std::vector<Vec3> points = { { -1, t, 0 }, { 1, t, 0 },  { -1, -t, 0 }, { 1, -t, 0 },

@@ -10,6 +10,7 @@
 //
 // Needs a PhysicsSystem registered with the object's World. Main thread only.
 #include "engine/core/Component.h"
+#include "engine/core/data/Checks.h"
 #include "engine/physics/ColliderOwner.h"
 #include "engine/physics/PhysicsCollider.h"
 
@@ -103,9 +104,11 @@ template <class T>
 void Collider::RegisterCommon(T& builder)
 {
     builder.Field("isTrigger", &Collider::_isTrigger)
-        .Field("center", &Collider::_center)
-        .template Setter<float>("friction", [](Collider& c, float v) { c._material.Friction = v; })
-        .template Setter<float>("bounciness", [](Collider& c, float v) { c._material.Bounciness = v; });
+        .Field("center", &Collider::_center, Core::Checks::FiniteVector())
+        .template Setter<float>(
+            "friction", [](Collider& c, float v) { c._material.Friction = v; }, Core::Checks::AtLeast(0.0f))
+        .template Setter<float>(
+            "bounciness", [](Collider& c, float v) { c._material.Bounciness = v; }, Core::Checks::Between(0.0f, 1.0f));
 }
 
 } // namespace Engine::Physics

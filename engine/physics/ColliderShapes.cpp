@@ -28,7 +28,7 @@ void BoxCollider::Register(Core::TypeRegistry& types)
 {
     auto builder = types.Component<BoxCollider>("BoxCollider");
     RegisterCommon(builder);
-    builder.Field("size", &BoxCollider::_size);
+    builder.Field("size", &BoxCollider::_size, Core::Checks::PositiveVector());
 }
 
 void BoxCollider::SetSize(const Math::Vec3& size)
@@ -48,7 +48,7 @@ void SphereCollider::Register(Core::TypeRegistry& types)
 {
     auto builder = types.Component<SphereCollider>("SphereCollider");
     RegisterCommon(builder);
-    builder.Field("radius", &SphereCollider::_radius);
+    builder.Field("radius", &SphereCollider::_radius, Core::Checks::Positive());
 }
 
 void SphereCollider::SetRadius(float radius)
@@ -68,9 +68,9 @@ void CapsuleCollider::Register(Core::TypeRegistry& types)
 {
     auto builder = types.Component<CapsuleCollider>("CapsuleCollider");
     RegisterCommon(builder);
-    builder.Field("radius", &CapsuleCollider::_radius)
-        .Field("height", &CapsuleCollider::_height)
-        .Field("direction", &CapsuleCollider::_direction);
+    builder.Field("radius", &CapsuleCollider::_radius, Core::Checks::Positive())
+        .Field("height", &CapsuleCollider::_height, Core::Checks::AtLeast(0.0f))
+        .Field("direction", &CapsuleCollider::_direction, Core::Checks::Between(0, 2));
 }
 
 void CapsuleCollider::SetShape(float radius, float height, int direction)

@@ -13,11 +13,13 @@ void Rigidbody::Register(Core::TypeRegistry& types)
     types.Enum<CollisionMode>("CollisionMode",
                               {{"Discrete", CollisionMode::Discrete}, {"Continuous", CollisionMode::Continuous}});
     types.Component<Rigidbody>("Rigidbody")
-        .Setter<float>("mass", [](Rigidbody& rb, float v) { rb.SetMass(v); })
-        .Setter<Math::Vec3>("centerOfMass", [](Rigidbody& rb, Math::Vec3 v) { rb.SetCenterOfMass(v); })
+        .Setter<float>("mass", [](Rigidbody& rb, float v) { rb.SetMass(v); }, Core::Checks::Positive())
+        .Setter<Math::Vec3>(
+            "centerOfMass", [](Rigidbody& rb, Math::Vec3 v) { rb.SetCenterOfMass(v); }, Core::Checks::FiniteVector())
         .Setter<bool>("isKinematic", [](Rigidbody& rb, bool v) { rb.SetKinematic(v); })
-        .Setter<float>("drag", [](Rigidbody& rb, float v) { rb.SetDrag(v); })
-        .Setter<float>("angularDrag", [](Rigidbody& rb, float v) { rb.SetAngularDrag(v); })
+        .Setter<float>("drag", [](Rigidbody& rb, float v) { rb.SetDrag(v); }, Core::Checks::AtLeast(0.0f))
+        .Setter<float>(
+            "angularDrag", [](Rigidbody& rb, float v) { rb.SetAngularDrag(v); }, Core::Checks::AtLeast(0.0f))
         .Setter<std::uint8_t>("constraints", [](Rigidbody& rb, std::uint8_t v) { rb.SetConstraints(v); })
         .Setter<CollisionMode>("collisionMode", [](Rigidbody& rb, CollisionMode v) { rb.SetCollisionMode(v); })
         .Setter<bool>("sleepAllowed", [](Rigidbody& rb, bool v) { rb.SetSleepAllowed(v); });

@@ -31,6 +31,8 @@ public:
     bool PlayOnAwake = true;
     /// Particles per second while playing.
     float EmissionRate = 20.0f;
+    /// The most particles one system may keep (its buffer is reserved up front).
+    static constexpr std::size_t c_maxParticles = 20000;
     std::size_t MaxParticles = 256;
     /// Seconds each particle lives.
     float Lifetime = 1.0f;

@@ -283,9 +283,10 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
                                 [](TrailRenderer& t, MaterialSource m) { t.TrailMaterial = std::move(m.Built); });
     types.Component<ParticleSystem>("ParticleSystem")
         .Field("playOnAwake", &ParticleSystem::PlayOnAwake)
-        .Field("emissionRate", &ParticleSystem::EmissionRate)
-        .Field("maxParticles", &ParticleSystem::MaxParticles)
-        .Field("lifetime", &ParticleSystem::Lifetime)
+        .Field("maxParticles", &ParticleSystem::MaxParticles,
+               Core::Checks::CountBetween(0, ParticleSystem::c_maxParticles))
+        .Field("emissionRate", &ParticleSystem::EmissionRate, Core::Checks::Between(0.0f, 100000.0f))
+        .Field("lifetime", &ParticleSystem::Lifetime, Core::Checks::AtLeast(0.0f))
         .Field("startSpeed", &ParticleSystem::StartSpeed)
         .Field("speedVariation", &ParticleSystem::SpeedVariation)
         .Field("coneAngle", &ParticleSystem::ConeAngle)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 namespace Game::Level {
 
@@ -180,9 +181,12 @@ Processor::TrickList Processor::FindRun(const TrickList& origin, const TrickList
 {
     if (length <= 0)
         return {};
+    // One pass over the ride with a hashed membership test: looking every
+    // trick up in the candidate list made a long ride cost its square.
+    const std::unordered_set<const Model::TrickStat*> members(candidates.begin(), candidates.end());
     int counter = 0;
     for (std::size_t i = 0; i < origin.size(); ++i) {
-        const bool member = std::find(candidates.begin(), candidates.end(), origin[i]) != candidates.end();
+        const bool member = members.contains(origin[i]);
         counter = member ? counter + 1 : 0;
         if (counter == length)
             return TrickList(origin.begin() + static_cast<std::ptrdiff_t>(i + 1 - static_cast<std::size_t>(length)),

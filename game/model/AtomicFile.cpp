@@ -106,20 +106,48 @@ FileStatus SecondName(const fs::path& file, const fs::path& copy)
     if (::link(file.c_str(), copy.c_str()) == 0) {
         return {};
     }
-    // No hard links here (some external storage): a synced copy instead.
+    // No hard links here (some external storage): a synced copy instead,
+    // written under a name of its own and renamed, so `copy` only ever names
+    // a complete file.
     std::string error;
     const std::optional<MappedFile> content = AtomicFile::Map(file, error);
     if (!content) {
         return FileStatus::Failed(error);
     }
-    FileStatus written = WriteSynced(copy, content->Text(), {});
+    const fs::path partial = WithSuffix(copy, ".part");
+    FileStatus written = WriteSynced(partial, content->Text(), {});
+    if (written && ::rename(partial.c_str(), copy.c_str()) != 0) {
+        written = FileStatus::Failed(Describe("cannot rename over", copy, errno));
+    }
     if (!written) {
-        ::unlink(copy.c_str());
+        ::unlink(partial.c_str());
     }
     return written;
 }
 
 } // namespace
+
+void AtomicFile::FinishBackup(const fs::path& target, const fs::path& backup)
+{
+    const fs::path temporary = WithSuffix(backup, ".tmp");
+    ::unlink(WithSuffix(temporary, ".part").c_str());
+    struct stat left {};
+    if (::lstat(temporary.c_str(), &left) != 0) {
+        return;
+    }
+    struct stat current {};
+    const bool targetThere = ::stat(target.c_str(), &current) == 0;
+    if (S_ISREG(left.st_mode) && (!targetThere || current.st_ino != left.st_ino || current.st_dev != left.st_dev)) {
+        // The replacement went through and only the last rename is missing:
+        // this is the file it replaced, the backup that should be.
+        if (::rename(temporary.c_str(), backup.c_str()) == 0) {
+            return;
+        }
+    }
+    // Still a second name of target (the save stopped before its rename), or
+    // something else entirely: the backup in place stays as it is.
+    ::unlink(temporary.c_str());
+}
 
 FileStatus AtomicFile::Replace(const fs::path& target, std::string_view data, const WriteFunction& write,
                                const fs::path& backup)
@@ -129,7 +157,7 @@ FileStatus AtomicFile::Replace(const fs::path& target, std::string_view data, co
     // removed here, so it never outlives the next save.
     const fs::path backupTemporary = backup.empty() ? fs::path() : WithSuffix(backup, ".tmp");
     if (!backup.empty()) {
-        ::unlink(backupTemporary.c_str());
+        FinishBackup(target, backup);
     }
     const fs::path temporary = WithSuffix(target, ".tmp");
     FileStatus status = WriteSynced(temporary, data, write);

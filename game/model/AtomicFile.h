@@ -65,6 +65,12 @@ public:
     /// file, never a second name of `target`); a failed save leaves it as it was.
     static FileStatus Replace(const std::filesystem::path& target, std::string_view data,
                               const WriteFunction& write = {}, const std::filesystem::path& backup = {});
+    /// Completes what a save interrupted between its two renames left: a
+    /// "<backup>.tmp" that is no longer `target` itself holds the file that
+    /// was replaced and becomes `backup`; one that still is `target` is removed.
+    /// Replace does this first; loading does it too, so the backup is right
+    /// even before the next save.
+    static void FinishBackup(const std::filesystem::path& target, const std::filesystem::path& backup);
     /// The file mapped into memory (no copy: a large profile loads at start-up,
     /// where copying it would cost more than parsing), or none with the reason.
     static std::optional<MappedFile> Map(const std::filesystem::path& file, std::string& error);

@@ -59,6 +59,7 @@ ProfileStore::LoadResult ProfileStore::Load()
 {
     LoadResult result;
     const fs::path main = ProfilePath();
+    AtomicFile::FinishBackup(main, BackupPath());
     std::error_code error;
     const bool mainExists = fs::exists(fs::symlink_status(main, error));
     bool mainEmpty = false;

@@ -1,15 +1,10 @@
 #pragma once
-// Game::Player::PlayerRagdoll — the component on the root of the crash
-// rag-doll template (assets/Prefabs/RiderRagdoll.json), next to its
-// RagdollBody, its skinned bird (RagdollSkin) and its PlayerDecorator.
-//
-// This is the shell the rider controller's crash sequence fills: the crashed
-// rider (`_player`, with `Init(PlayerController)`) and the "Finish" trigger
-// rule ("(ragdoll) Enter Finish tag") belong with PlayerController and are
-// added there; the template only needs the type to exist. Every bone's
-// trigger contacts reach this object (see RagdollBody).
-// Main thread.
+// PlayerRagdoll — on the root of the crash rag-doll template: knows the rider
+// that crashed, so that a rag-doll sliding over the finish line still
+// finishes the level. Every bone of a rag-doll reports to the root, so any
+// bone entering the "Finish" volume counts. Main thread only.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/ContactListener.h"
 
 namespace Engine::Core {
@@ -18,9 +13,20 @@ class TypeRegistry;
 
 namespace Game::Player {
 
-class PlayerRagdoll : public Engine::Core::Component, public Engine::Physics::IContactListener {
+class PlayerController;
+
+class PlayerRagdoll final : public Engine::Core::Component, public Engine::Physics::IContactListener {
 public:
     static void Register(Engine::Core::TypeRegistry& types);
+
+    /// The rider that crashed.
+    void Init(PlayerController* player);
+    PlayerController* Player() const { return _player.Get(); }
+
+    void OnTriggerEnter(const Engine::Physics::Contact& contact) override;
+
+private:
+    Engine::Core::Handle<PlayerController> _player;
 };
 
 } // namespace Game::Player

@@ -3,6 +3,7 @@
 // and /dev/zero was read until memory ran out. One table over the readers
 // (scene, settings, input script, profile, stored settings) and the kinds of
 // entry. Over-size files are sparse, so they cost no disk.
+#include "tests/support/AssetLinks.h"
 #include "tests/support/RunProcess.h"
 
 #include <gtest/gtest.h>
@@ -51,24 +52,6 @@ void MakeEntry(const fs::path& path, Kind kind, std::uintmax_t overSize)
     }
 }
 
-// The game's assets as symlinks, with the scenes and settings folders real,
-// so one entry can be swapped without copying anything.
-void LinkAssets(const fs::path& to)
-{
-    const fs::path from = fs::path(GLACEMUT_SOURCE_DIR) / "assets";
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "scenes" || name == "settings") {
-            fs::create_directories(to / name);
-            for (const auto& inner : fs::directory_iterator(entry.path())) {
-                fs::create_symlink(inner.path(), to / name / inner.path().filename());
-            }
-        } else {
-            fs::create_symlink(entry.path(), to / name);
-        }
-    }
-}
-
 std::string Replace(std::string text, const std::string& key, const std::string& value)
 {
     for (std::size_t at; (at = text.find(key)) != std::string::npos;) {
@@ -84,8 +67,7 @@ TEST_P(GameReaders, RefuseTheEntryAtOnceWithItsReason)
     const ReaderCase& c = GetParam();
     const fs::path root = fs::path(GLACEMUT_TEST_OUTPUT_DIR) / "apps" / "readers" / c.Name;
     fs::remove_all(root);
-    fs::create_directories(root / "assets");
-    LinkAssets(root / "assets");
+    Testing::LinkAssets(root / "assets");
     fs::create_directories(root / "data");
 
     const std::string place = c.Place;
@@ -106,6 +88,8 @@ TEST_P(GameReaders, RefuseTheEntryAtOnceWithItsReason)
     }
     const Testing::ProcessResult run = Testing::RunProcess(args, root / "run");
     ASSERT_FALSE(run.TimedOut) << "the game did not finish";
+    RecordProperty("seconds", std::to_string(run.Seconds));
+    RecordProperty("peak_kb", std::to_string(run.PeakKilobytes));
     EXPECT_EQ(run.Exit, c.Exit) << run.Err;
 
     std::string reason;

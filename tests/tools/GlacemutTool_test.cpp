@@ -125,6 +125,7 @@ TEST(ToolReadersTest, RefuseWhatIsNotARegularFileOrTooLarge)
             {{"rides", "--profile", input.File, "--level", "Level_1"}, input.Profile},
             {{"task", "eval", "--profile", input.File, "--level", "Level_1", "--condition", "true"}, input.Profile},
             {{"tasks", "check", input.File}, input.Data},
+            {{"level", "check", input.File}, input.Data},
         };
         for (const auto& [args, message] : runs) {
             const Result r = RunTool(args);
@@ -252,12 +253,51 @@ TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
                             ": List[5].Condition: task 'F': Not supported type 'jumps'"
                             " from condition 'jumps' for RideStat"
                             " from condition 'jumps --> count >= 1 AND coins(kind=1) --> count >= 1' for RideStat");
-    EXPECT_EQ(lines[5], "error: " + bad +
-                            ": List[5].Condition: task 'F': Coins not support property kind"
-                            " from condition 'coins(kind=1)' for RideStat"
-                            " from condition 'coins(kind=1) --> count >= 1' for RideStat");
+    // The rest of one condition's problems are counted, not listed.
+    EXPECT_EQ(lines[5], "error: " + bad + ": List[5].Condition: task 'F': 1 more clause fails (check each clause on its own)");
     EXPECT_EQ(lines[6], "error: " + Fixture("tasks_wrong_type.json") + ": List[0].Xp: expected an integer");
     EXPECT_EQ(lines[7].rfind("error: " + Fixture("tasks_malformed.json") + ": ", 0), 0u);
+}
+
+// Thousands of faulty clauses joined by AND (the same as the 3 MB condition
+// that printed a million lines): one line for the first fault, quoting only
+// its clause, and one with the count.
+TEST(ToolTasksCheckTest, ManyFaultyClausesGiveTheFirstAndACount)
+{
+    const std::filesystem::path file = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "tools" / "many_and.json";
+    std::string condition = "jumps --> count >= 1";
+    constexpr int c_clauses = 5000;
+    for (int i = 1; i < c_clauses; ++i)
+        condition += " AND jumps --> count >= 1";
+    std::ofstream(file) << R"({"List": [{"ID": "M", "NameWhat": "a", "NameHow": "b", "Xp": 1, "Condition": ")"
+                        << condition << R"("}]})";
+
+    const Result r = RunTool({"tasks", "check", file.string()});
+    EXPECT_EQ(r.Exit, 2);
+    EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 2) << r.Err.substr(0, 400);
+    const std::string where = "error: " + file.string() + ": List[0].Condition: task 'M': ";
+    EXPECT_EQ(r.Err.rfind(where + "Not supported type 'jumps' from condition 'jumps' for RideStat"
+                                  " from condition 'jumps --> count >= 1' for RideStat\n",
+                          0),
+              0u);
+    EXPECT_NE(r.Err.find(where + std::to_string(c_clauses - 1) + " more clauses fail (check each clause on its own)\n"),
+              std::string::npos);
+    std::filesystem::remove(file);
+}
+
+// The condition parser's bracket and --> messages keep their wording; the
+// tool's own words around them are English.
+TEST(ToolTaskEvalTest, ParserMessagesKeepTheirWording)
+{
+    const Result brackets = RunTool({"task", "eval", "--profile", Fixture("profile_rides.json"), "--level", "Level_1",
+                                     "--condition", "tricks(result=Success --> count >= 1"});
+    EXPECT_EQ(brackets.Exit, 3);
+    EXPECT_EQ(brackets.Err.rfind("error: Не совпадает количество открывающих и закрывающих скобок в '", 0), 0u)
+        << brackets.Err;
+    const Result arrow = RunTool({"task", "eval", "--profile", Fixture("profile_rides.json"), "--level", "Level_1",
+                                  "--condition", "tricks count >= 1"});
+    EXPECT_EQ(arrow.Exit, 3);
+    EXPECT_EQ(arrow.Err.rfind("error: Не найден указатель агрегата --> в 'tricks count >= 1'", 0), 0u) << arrow.Err;
 }
 
 TEST(ToolTasksCheckTest, ShippedTaskSetsPass)

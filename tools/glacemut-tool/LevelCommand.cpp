@@ -12,6 +12,8 @@
 #include "game/level/Tasks.h"
 
 #include <algorithm>
+#include "engine/files/RegularFile.h"
+
 #include <filesystem>
 #include <ostream>
 #include <regex>
@@ -46,9 +48,11 @@ std::vector<std::string> PlaceProblems(const std::filesystem::path& file, const 
 std::vector<std::string> CourseProblems(const std::string& name)
 {
     const std::filesystem::path file(name);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return {name + ": " + (std::filesystem::is_directory(file, ec) ? "is a directory" : "not found or not a regular file")};
+    switch (Engine::Files::KindOf(name)) {
+    case Engine::Files::Kind::Regular: break;
+    case Engine::Files::Kind::Missing: return {name + ": not found"};
+    case Engine::Files::Kind::Directory: return {name + ": is a directory"};
+    case Engine::Files::Kind::Other: return {name + ": not a regular file"};
     }
     // Loaded as the game loads it: through the registry, from the file's folder.
     Engine::Core::Resources::UnloadAll();

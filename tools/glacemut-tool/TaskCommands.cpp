@@ -49,6 +49,9 @@ namespace {
 // raises, so a fault in a later clause only shows when that clause is
 // evaluated on its own. The whole's fault is the first clause that raises on
 // its own; that one is not reported twice.
+// Longer conditions are reported by their clauses' own messages.
+constexpr std::size_t c_longCondition = 500;
+
 std::vector<std::string> ConditionProblems(const std::string& condition, const Game::Model::RideStat& sample)
 {
     std::vector<std::string> problems;
@@ -60,7 +63,13 @@ std::vector<std::string> ConditionProblems(const std::string& condition, const G
     const auto clauses = Game::Level::Parser::SplitBy(condition, "AND");
     if (clauses.size() < 2)
         return problems;
+    // The whole's message quotes the whole condition; past a few lines of
+    // text the first clause's own message says the same more readably.
     bool wholeFaultPending = !problems.empty();
+    if (wholeFaultPending && condition.size() > c_longCondition) {
+        problems.clear();
+        wholeFaultPending = false;
+    }
     for (std::string_view clause : clauses) {
         try {
             Processor::ProcessRide(clause, sample);
@@ -93,9 +102,16 @@ std::vector<std::string> FileProblems(const std::string& file, const Game::Model
         // Tasks that game code completes are never evaluated.
         if (task.IsCodeTask() || task.Condition.starts_with("#"))
             continue;
-        for (const std::string& problem : ConditionProblems(task.Condition, sample))
-            problems.push_back(file + ": List[" + std::to_string(i) + "].Condition: task '" + task.ID + "': " +
-                               problem);
+        // The first problem in full and a count of the rest: a condition of a
+        // million faulty clauses would otherwise print a million lines.
+        const std::vector<std::string> found = ConditionProblems(task.Condition, sample);
+        const std::string where = file + ": List[" + std::to_string(i) + "].Condition: task '" + task.ID + "': ";
+        if (!found.empty())
+            problems.push_back(where + found.front());
+        if (found.size() > 1)
+            problems.push_back(where + std::to_string(found.size() - 1) + " more " +
+                               (found.size() == 2 ? "clause fails" : "clauses fail") +
+                               " (check each clause on its own)");
     }
     return problems;
 }

@@ -54,13 +54,15 @@ std::shared_ptr<Material> Plain(const char* name, const Vec4& colour, Shading sh
 void BenchFrameBuilder::Register(Core::TypeRegistry& types)
 {
     types.Component<BenchFrameBuilder>("BenchFrameBuilder")
-        .Field("trees", &BenchFrameBuilder::Trees)
-        .Field("rocks", &BenchFrameBuilder::Rocks)
-        .Field("kickers", &BenchFrameBuilder::Kickers)
-        .Field("rails", &BenchFrameBuilder::Rails)
-        .Field("poles", &BenchFrameBuilder::Poles)
-        .Field("halfpipes", &BenchFrameBuilder::Halfpipes)
-        .Field("riders", &BenchFrameBuilder::Riders)
+        // Copies per level: far above the benchmark's own counts, low enough
+        // that a typo cannot ask for millions of objects.
+        .Field("trees", &BenchFrameBuilder::Trees, Core::Checks::Between(0, c_maxCopies))
+        .Field("rocks", &BenchFrameBuilder::Rocks, Core::Checks::Between(0, c_maxCopies))
+        .Field("kickers", &BenchFrameBuilder::Kickers, Core::Checks::Between(0, c_maxCopies))
+        .Field("rails", &BenchFrameBuilder::Rails, Core::Checks::Between(0, c_maxCopies))
+        .Field("poles", &BenchFrameBuilder::Poles, Core::Checks::Between(0, c_maxCopies))
+        .Field("halfpipes", &BenchFrameBuilder::Halfpipes, Core::Checks::Between(0, c_maxCopies))
+        .Field("riders", &BenchFrameBuilder::Riders, Core::Checks::Between(0, c_maxRiders))
         .Field("staticShadows", &BenchFrameBuilder::StaticShadows)
         .Field("seed", &BenchFrameBuilder::Seed);
 }

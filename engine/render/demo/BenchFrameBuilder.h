@@ -20,6 +20,10 @@ namespace Engine::Render {
 
 class BenchFrameBuilder final : public Core::Component {
 public:
+    /// The most copies of one kind of prop a level may ask for, and of riders.
+    static constexpr int c_maxCopies = 20000;
+    static constexpr int c_maxRiders = 64;
+
     int Trees = 1000;
     int Rocks = 500;
     int Kickers = 60;

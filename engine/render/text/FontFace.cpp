@@ -1,5 +1,7 @@
 #include "engine/render/text/FontFace.h"
 
+#include "engine/core/Resources.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -11,24 +13,18 @@ namespace Engine::Render {
 namespace {
 // Sizes used to ask "does the face have this glyph": any size answers the same.
 constexpr int c_probeSize = 16;
-constexpr Sint64 c_maxFontBytes = 64 * 1024 * 1024;
 
+// Through the installed asset reader (regular files only, 64 MB at most,
+// inside the Android package too).
 std::vector<std::uint8_t> ReadAll(const std::string& path)
 {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw)
-        throw std::runtime_error("(Font) cannot open font '" + path + "': " + SDL_GetError());
-    const Sint64 size = SDL_RWsize(rw);
-    std::vector<std::uint8_t> data;
-    if (size > 0 && size <= c_maxFontBytes) {
-        data.resize(static_cast<std::size_t>(size));
-        if (SDL_RWread(rw, data.data(), 1, data.size()) != data.size())
-            data.clear();
-    }
-    SDL_RWclose(rw);
-    if (data.empty())
-        throw std::runtime_error("(Font) cannot read font '" + path + "'");
-    return data;
+    std::string error;
+    const std::optional<std::string> text = Core::Resources::ReadFile(path, &error);
+    if (!text)
+        throw std::runtime_error("(Font) cannot read font '" + path + "': " + error);
+    if (text->empty())
+        throw std::runtime_error("(Font) cannot read font '" + path + "': the file is empty");
+    return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 } // namespace
 

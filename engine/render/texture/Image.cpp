@@ -1,5 +1,7 @@
 #include "engine/render/texture/Image.h"
 
+#include "engine/core/Resources.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -42,11 +44,13 @@ Image Image::Filled(int width, int height, const glm::vec4& colour)
 
 Image Image::LoadFile(const std::string& path)
 {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    return FromStb(data, width, height, path);
+    // Through the installed asset reader: regular files only, 64 MB at most,
+    // and inside the Android package too.
+    std::string error;
+    const std::optional<std::string> bytes = Core::Resources::ReadFile(path, &error);
+    if (!bytes)
+        throw std::runtime_error("cannot read image '" + path + "': " + error);
+    return Decode(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), path);
 }
 
 Image Image::Decode(const std::uint8_t* data, std::size_t size, const std::string& name)
@@ -54,6 +58,11 @@ Image Image::Decode(const std::uint8_t* data, std::size_t size, const std::strin
     int width = 0;
     int height = 0;
     int channels = 0;
+    // A small file can declare a huge image; its size is checked before decoding.
+    if (stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels) != 0 &&
+        (width > c_maxDecodedSide || height > c_maxDecodedSide))
+        throw std::runtime_error("image '" + name + "' is " + std::to_string(width) + "x" + std::to_string(height) +
+                                 ", over " + std::to_string(c_maxDecodedSide) + " pixels on a side");
     unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
     return FromStb(pixels, width, height, name);
 }

@@ -21,6 +21,8 @@ struct Image {
     /// Loads a PNG (or any format stb_image reads) as RGBA8.
     /// Throws std::runtime_error naming the file and the reason.
     static Image LoadFile(const std::string& path);
+    /// The largest side a decoded image may have (64 MB of RGBA).
+    static constexpr int c_maxDecodedSide = 4096;
     /// Decodes an image held in memory; `name` appears in errors.
     static Image Decode(const std::uint8_t* data, std::size_t size, const std::string& name);
 

@@ -18,7 +18,13 @@ void CheckSize(const char* generator, int width, int height)
     if (width <= 0 || height <= 0)
         throw std::invalid_argument(std::string(generator) + ": the size must be positive, got "
                                     + std::to_string(width) + "x" + std::to_string(height));
+    if (width > c_maxSize || height > c_maxSize)
+        throw std::invalid_argument(std::string(generator) + ": the size may be at most "
+                                    + std::to_string(c_maxSize) + " on each side, got " + std::to_string(width) + "x"
+                                    + std::to_string(height));
 }
+
+bool Finite(float value) { return std::isfinite(value); }
 
 
 } // namespace
@@ -27,7 +33,7 @@ Image Stripes(int width, int height, const glm::vec4& first, const glm::vec4& se
               float angleDegrees)
 {
     CheckSize("Stripes", width, height);
-    if (!(stripeWidth > 0.0f))
+    if (!(stripeWidth > 0.0f) || !Finite(stripeWidth))
         throw std::invalid_argument("Stripes: stripeWidth must be greater than 0");
     Image image = Image::Filled(width, height, first);
     const float angle = glm::radians(angleDegrees);
@@ -49,8 +55,8 @@ Image Dots(int width, int height, const glm::vec4& background, const glm::vec4& 
            bool staggered)
 {
     CheckSize("Dots", width, height);
-    if (!(spacing > 0.0f) || !(radius > 0.0f))
-        throw std::invalid_argument("Dots: spacing and radius must be greater than 0");
+    if (!(spacing > 0.0f) || !(radius > 0.0f) || !Finite(spacing) || !Finite(radius))
+        throw std::invalid_argument("Dots: spacing and radius must be finite and greater than 0");
     Image image = Image::Filled(width, height, background);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -79,8 +85,11 @@ Image Gradient(int width, int height, const glm::vec4& from, const glm::vec4& to
 Image Noise(int width, int height, const glm::vec4& base, float variation, int cells, std::uint32_t seed)
 {
     CheckSize("Noise", width, height);
-    if (cells < 1)
-        throw std::invalid_argument("Noise: cells must be at least 1");
+    // The lattice wraps with cells added to a remainder, which overflows an
+    // int near its maximum; no texture needs more cells than pixels anyway.
+    if (cells < 1 || cells > c_maxCells)
+        throw std::invalid_argument("Noise: cells must be 1 to " + std::to_string(c_maxCells) + ", got "
+                                    + std::to_string(cells));
     auto lattice = [&](int cx, int cy) {
         const auto wx = static_cast<std::uint32_t>((cx % cells + cells) % cells);
         const auto wy = static_cast<std::uint32_t>((cy % cells + cells) % cells);

@@ -12,6 +12,12 @@
 
 namespace Engine::Render::TextureGenerator {
 
+/// The largest generated texture side, in pixels (16 MB of RGBA): data files
+/// name sizes directly, and the shipped ones stay at 128 or below.
+inline constexpr int c_maxSize = 2048;
+/// The most noise cells along a side.
+inline constexpr int c_maxCells = 1024;
+
 /// Parallel stripes of two colours, each `stripeWidth` pixels wide, turned by
 /// `angleDegrees` (0: vertical stripes, 90: horizontal).
 Image Stripes(int width, int height, const glm::vec4& first, const glm::vec4& second, float stripeWidth,

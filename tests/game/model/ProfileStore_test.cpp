@@ -160,6 +160,22 @@ TEST_F(ProfileStoreTest, BackupIsAnIndependentFileHoldingThePreviousSave)
     EXPECT_EQ(store.Load().Profile.Xp, 1);
 }
 
+// A save killed after profile.json was replaced but before the replaced file
+// was renamed to the backup: the load completes it.
+TEST_F(ProfileStoreTest, SaveStoppedBeforeItsLastRenameIsCompletedByTheLoad)
+{
+    ProfileStore store(Folder.Path(), Options());
+    ASSERT_TRUE(store.Save(WithXp(1)));
+    ASSERT_TRUE(store.Save(WithXp(3)));
+    WriteText(Folder / "profile.json.bak", ProfileSerializer::Write(WithXp(1)));
+    WriteText(Folder / "profile.json.bak.tmp", ProfileSerializer::Write(WithXp(2)));
+
+    EXPECT_EQ(store.Load().Profile.Xp, 3);
+    EXPECT_EQ(FolderContent(), (std::vector<std::string>{"profile.json", "profile.json.bak"}));
+    EXPECT_EQ(ReadText(store.BackupPath()), ProfileSerializer::Write(WithXp(2)));
+    ExpectIndependentBackup(store);
+}
+
 TEST_F(ProfileStoreTest, LeftoversOfAnInterruptedSaveAreCleanedUp)
 {
     ProfileStore store(Folder.Path(), Options());

@@ -94,10 +94,9 @@ struct stat Inspect(const std::filesystem::path& file)
     return info;
 }
 
-// The backup after a save of number `current`: its own file with the save
-// before. Only when the saver died between its last two renames does the
-// backup still hold the one before that, with the newer copy left under the
-// temporary name the next save removes.
+// The backup after a save of number `current` has been loaded: its own file
+// with the save before (a save killed between its last two renames is
+// completed by the load).
 std::string CheckBackup(const std::filesystem::path& folder, int current)
 {
     ProfileStore probe(folder, QuietOptions());
@@ -119,8 +118,7 @@ std::string CheckBackup(const std::filesystem::path& folder, int current)
     }
     const std::optional<PlayerModel> held = ProfileSerializer::Read(text->Text(), FixedZone(std::chrono::minutes(0)));
     const int number = held ? SaveNumber(*held) : -1;
-    const bool leftover = std::filesystem::exists(probe.BackupPath().string() + ".tmp");
-    if (number != current - 1 && !(leftover && number == current - 2)) {
+    if (number != current - 1) {
         return "profile.json.bak holds save " + std::to_string(number) + " beside save " + std::to_string(current);
     }
     return {};

@@ -1,4 +1,4 @@
-#include "apps/glacemut/MeshColliderType.h"
+#include "game/boot/MeshColliderType.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/ColliderShapes.h"
@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Game::App {
+namespace Game::Boot {
 
 // Built while the file is read, so that bad generator parameters fail with the
 // file and the field rather than later in Awake.
@@ -16,14 +16,14 @@ struct CollisionMeshSource {
     std::shared_ptr<const Engine::Physics::MeshGeometry> Built;
 };
 
-} // namespace Game::App
+} // namespace Game::Boot
 
 namespace Engine::Core {
 
 template <>
-struct PropertyTraits<Game::App::CollisionMeshSource> {
+struct PropertyTraits<Game::Boot::CollisionMeshSource> {
     static std::string Expected() { return PropertyTraits<Geometry::MeshDesc>::Expected(); }
-    static void Read(const Json& json, Game::App::CollisionMeshSource& value, ReadContext& context) {
+    static void Read(const Json& json, Game::Boot::CollisionMeshSource& value, ReadContext& context) {
         Geometry::MeshDesc desc;
         PropertyTraits<Geometry::MeshDesc>::Read(json, desc, context);
         try {
@@ -36,7 +36,7 @@ struct PropertyTraits<Game::App::CollisionMeshSource> {
 
 } // namespace Engine::Core
 
-namespace Game::App {
+namespace Game::Boot {
 
 void RegisterMeshColliderType(Engine::Core::TypeRegistry& types) {
     using Engine::Physics::MeshCollider;
@@ -48,4 +48,4 @@ void RegisterMeshColliderType(Engine::Core::TypeRegistry& types) {
         });
 }
 
-} // namespace Game::App
+} // namespace Game::Boot

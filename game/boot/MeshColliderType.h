@@ -13,9 +13,9 @@ namespace Engine::Core {
 class TypeRegistry;
 }
 
-namespace Game::App {
+namespace Game::Boot {
 
 /// Registers MeshCollider; call after the render types (it reads their MeshDesc record).
 void RegisterMeshColliderType(Engine::Core::TypeRegistry& types);
 
-} // namespace Game::App
+} // namespace Game::Boot
