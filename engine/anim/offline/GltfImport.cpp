@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/data/DataError.h"
+#include "engine/data/JsonValue.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -13,7 +14,6 @@
 #pragma GCC diagnostic pop
 
 #include <glm/gtc/type_ptr.hpp>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -320,11 +320,16 @@ void ReadTrack(const Reader& r, const tinygltf::AnimationSampler& s, const std::
     if (bytes.size() >= 20)
         std::memcpy(&length, bytes.data() + 12, 4);
     if (bytes.size() >= 20 + static_cast<std::size_t>(length)) {
-        const auto json = nlohmann::json::parse(bytes.begin() + 20, bytes.begin() + 20 + length, nullptr, false);
-        if (json.is_object() && json.contains("skins") && json["skins"].is_array())
-            for (std::size_t s = 0; s < json["skins"].size(); ++s)
-                if (!json["skins"][s].contains("joints") || json["skins"][s]["joints"].empty())
+        std::string parseError;
+        const auto document = Engine::Data::JsonDocument::Parse(
+            std::string(reinterpret_cast<const char*>(bytes.data()) + 20, length), parseError);
+        const Engine::Data::JsonValue* skins = document ? document->Root().find("skins") : nullptr;
+        if (skins != nullptr && skins->is_array())
+            for (std::size_t s = 0; s < skins->size(); ++s) {
+                const Engine::Data::JsonValue* joints = (*skins)[s].find("joints");
+                if (joints == nullptr || joints->empty())
                     throw Core::DataError(file, At("skins", s) + ".joints", "a skin needs joints");
+            }
     }
     throw Core::DataError(file, "", "cannot read the glTF data");
 }
