@@ -428,6 +428,7 @@ private:
     void Coins()
     {
         static constexpr const char* c_kindNames[] = {"Small", "Medium", "Big"};
+        static constexpr const char* c_coinTypes[] = {"Apple", "Pumpkin", "Cheese"};
         static const Json c_colours[] = {Colour(1.0f, 0.8f, 0.2f), Colour(0.75f, 0.85f, 0.95f), Colour(1.0f, 0.45f, 0.2f)};
         static constexpr float c_radius[] = {0.32f, 0.4f, 0.5f};
         int index = 0;
@@ -444,7 +445,8 @@ private:
                 Mesh(object, {{"shape", "Cylinder"}, {"radius", c_radius[kind]}, {"height", 0.08}, {"segments", 20}},
                      {{"colour", c_colours[kind]}}, false, true);
                 object["components"].push_back({{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", c_radius[kind] + 0.15f}});
-                Add(object, "Coin", {{"kind", c_kindNames[kind]}});
+                // The coin component's own type: small, medium and big are worth 10, 25, 50.
+                Add(object, "Coin", {{"CoinType", c_coinTypes[kind]}});
             }
         }
     }
