@@ -6,6 +6,7 @@
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
 #include "game/level/LevelTypes.h"
+#include "game/player/AnimationBehaviours.h"
 #include "game/player/PlayerModelTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/services/SoundManager.h"
@@ -25,6 +26,11 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types)
     Level::RegisterCourseTypes(types);
     Player::RegisterRiderModelTypes(types);
     Services::SoundManager::Register(types);
+    // The wing-flap state's sound goes to the sound manager, when there is one.
+    Player::WingsFlyStateBehavior::SetWingsFlyPlay([](bool play) {
+        if (Services::SoundManager* sound = Services::SoundManager::Instance())
+            sound->WingsFlyPlay(play);
+    });
     Tricks::Components::RegisterTrickTypes(types);
 }
 

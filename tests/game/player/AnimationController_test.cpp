@@ -1,5 +1,6 @@
 #include "tests/game/player/RiderModelFixture.h"
 
+#include "engine/anim/SkinnedModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
@@ -228,6 +229,41 @@ TEST_F(AnimationControllerTest, AnimationHoldsAtTimeScaleZero)
     Frames(30);
     EXPECT_FLOAT_EQ(_animator->Machine()->CurrentState().NormalizedTime, before);
     _world->GetClock().SetTimeScale(1.0f);
+}
+
+} // namespace
+} // namespace Game::Player
+
+namespace Game::Player {
+namespace {
+
+TEST_F(AnimationControllerTest, ADisabledAnimatorHoldsThePoseAndAReplacedIdlePlaysForThisBirdAlone)
+{
+    Engine::Core::GameObject& other = MakeBird();
+    Frames(10);
+    auto head = [](Engine::Core::GameObject& bird) {
+        Engine::Core::GameObject* node = bird.GetComponent<Engine::Anim::SkinnedModel>()->FindNode("Head");
+        return node->GetTransform().LocalRotation();
+    };
+    _animator->SetEnabled(false);
+    const Engine::Math::Quat held = head(*_bird);
+    Frames(30);
+    EXPECT_TRUE(Engine::Math::ApproxEqual(head(*_bird), held));
+
+    // The story's "Idle": this bird's idle becomes another clip of the model.
+    _animator->SetEnabled(true);
+    const auto* model = _bird->GetComponent<Engine::Anim::SkinnedModel>()->Model().get();
+    auto wave = std::make_shared<Engine::Anim::Clip>(*model->FindClip("Grab_Indy"));
+    EXPECT_TRUE(_animator->ReplaceClip("Idle", wave));
+    EXPECT_FALSE(_animator->ReplaceClip("NoSuchClip", wave));
+    Frames(20);
+    EXPECT_EQ(State(), "Idle");
+    std::vector<Engine::Anim::BoneTransform> expected(model->Nodes.RestPose().begin(), model->Nodes.RestPose().end());
+    const float t = _animator->Machine()->CurrentState().NormalizedTime;
+    Engine::Anim::SamplingJob{wave.get(), (t - std::floor(t)) * wave->Duration, expected}.Run();
+    EXPECT_TRUE(Engine::Math::ApproxEqual(head(*_bird),
+                                          expected[static_cast<std::size_t>(model->Nodes.Find("Head"))].Rotation));
+    EXPECT_FALSE(Engine::Math::ApproxEqual(head(other), head(*_bird))) << "the other bird still plays the shipped idle";
 }
 
 } // namespace
