@@ -72,6 +72,21 @@ void JsonPull::Open(char bracket, const char* expected) {
 
 void JsonPull::BeginObject(const char* expected) { Open('{', expected); }
 
+// The string whose quote is at the cursor (inline: it is the inner loop of a profile read).
+[[gnu::always_inline]] inline bool JsonPull::ScanStringHere(std::string& scratch, std::string_view& text) {
+    const char* begin = _text.data() + _pos + 1;
+    const char* end = _text.data() + _text.size();
+    const char* next = nullptr;
+    bool ascii = false;
+    if (!JsonLexer::ScanPlainString(begin, end, text, next, ascii)) {
+        const JsonLexer::Fault fault =
+            JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, scratch, text, next, ascii);
+        if (fault) FailAt(fault.At, fault.What);
+    }
+    _pos = static_cast<std::size_t>(next - _text.data());
+    return ascii;
+}
+
 bool JsonPull::NextMember(std::string_view& name) {
     SkipSpace();
     if (_pos >= _text.size()) FailSyntax("unexpected end of file inside an object");
@@ -243,19 +258,6 @@ void JsonPull::SkipString() {
     ScanStringHere(_scratch, text);
 }
 
-bool JsonPull::ScanStringHere(std::string& scratch, std::string_view& text) {
-    const char* begin = _text.data() + _pos + 1;
-    const char* end = _text.data() + _text.size();
-    const char* next = nullptr;
-    bool ascii = false;
-    if (!JsonLexer::ScanPlainString(begin, end, text, next, ascii)) {
-        const JsonLexer::Fault fault =
-            JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, scratch, text, next, ascii);
-        if (fault) FailAt(fault.At, fault.What);
-    }
-    _pos = static_cast<std::size_t>(next - _text.data());
-    return ascii;
-}
 
 void JsonPull::Skip() {
     // Iterative over nesting, so a hostile file of deep brackets cannot

@@ -7,6 +7,9 @@
 #include "game/model/ProfileReadError.h"
 
 #include <cstddef>
+#include <iterator>
+#include <type_traits>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -54,8 +57,18 @@ void InItem(std::size_t index, F&& read)
     }
 }
 
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
 // Reads the items of an array (or keeps `list` empty for null) with `item`,
-// each under its index.
+// each under its index. A vector is filled through a scratch vector of its
+// type that keeps its capacity from list to list and is then moved over in
+// one allocation of the right size: a heavy profile has thousands of
+// trick and coin lists, and growing each one by doubling was a tenth of the
+// allocations of a load. (A list nested in a list of its own type reads
+// directly: the scratch is taken.)
 template <class List, class F>
 void ReadList(JsonPull& json, List& list, F&& item)
 {
@@ -64,10 +77,30 @@ void ReadList(JsonPull& json, List& list, F&& item)
         return;
     }
     json.BeginArray();
-    std::size_t index = 0;
-    while (json.NextItem()) {
-        InItem(index++, [&] { item(list); });
+    auto readItems = [&](List& into) {
+        std::size_t index = 0;
+        while (json.NextItem()) {
+            InItem(index++, [&] { item(into); });
+        }
+    };
+    if constexpr (IsVector<List>::value) {
+        thread_local List scratch;
+        thread_local bool busy = false;
+        if (!busy) {
+            struct Release {
+                ~Release()
+                {
+                    scratch.clear();
+                    busy = false;
+                }
+            } release;
+            busy = true;
+            readItems(scratch);
+            list.assign(std::make_move_iterator(scratch.begin()), std::make_move_iterator(scratch.end()));
+            return;
+        }
     }
+    readItems(list);
 }
 
 } // namespace Game::Model
