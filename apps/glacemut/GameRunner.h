@@ -71,10 +71,10 @@ private:
     int StartInput(const std::string& assets);
     void TellInputTheScreen(const Engine::Platform::PixelSize& drawable);
     void SaveRecording();
-    int StartTrace();
-    void StopTrace();
     // RenderSetup.cpp
     void StartRenderQuality();
+    int StartTrace();
+    void StopTrace();
     // FrameLoop.cpp
     LoopPlan PlayPlan() const;
     LoopPlan BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const;

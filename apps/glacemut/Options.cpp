@@ -124,12 +124,6 @@ const std::vector<OptionSpec>& OptionTable() {
              o.RecordInput = v;
              return std::string();
          }},
-        {"--trace", "FILE", "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",
-         [](GameOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("a file name");
-             o.TraceFile = v;
-             return std::string();
-         }},
         {"--quality", "LEVEL", "render quality for this run: low, medium or high (default: the stored choice)",
          [](GameOptions& o, const std::string& v) {
              if (!Engine::Render::ParseQuality(v)) return std::string("low, medium or high");
@@ -155,6 +149,12 @@ const std::vector<OptionSpec>& OptionTable() {
                  return std::string("pass names among shadows, opaque, sky, transparent, ui");
              }
              o.SkipPasses = v;
+             return std::string();
+         }},
+        {"--trace", "FILE", "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("a file name");
+             o.TraceFile = v;
              return std::string();
          }},
         {"--help", "", "print this help and exit",

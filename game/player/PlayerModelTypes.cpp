@@ -4,7 +4,6 @@
 #include "game/player/AnimationController.h"
 #include "game/player/CenterOfMassHelper.h"
 #include "game/player/PlayerDecorator.h"
-#include "game/player/PlayerRagdoll.h"
 #include "game/player/PomponHelper.h"
 
 namespace Game::Player {
@@ -16,7 +15,6 @@ void RegisterRiderModelTypes(Engine::Core::TypeRegistry& types)
     PlayerDecorator::Register(types);
     PomponHelper::Register(types);
     CenterOfMassHelper::Register(types);
-    PlayerRagdoll::Register(types);
 }
 
 } // namespace Game::Player

@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "game/player/PlayerModelTypes.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerRagdoll.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@ protected:
             Engine::Physics::RegisterPhysicsTypes(types);
             Engine::Anim::RegisterAnimTypes(types);
             RegisterRiderModelTypes(types);
+            PlayerRagdoll::Register(types);
         }
         _world = std::make_unique<Engine::Core::World>();
         _world->MakeCurrent();

@@ -1,10 +1,10 @@
-#include "engine/core/data/JsonValue.h"
+#include "engine/data/JsonValue.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using namespace Engine::Core;
+using namespace Engine::Data;
 
 namespace {
 
