@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include "game/player/PoseState.h"
 
 namespace Game::Player {
 

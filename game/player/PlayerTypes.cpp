@@ -5,6 +5,7 @@
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerRagdoll.h"
 #include "game/player/PlayerSpawner.h"
 #include "game/player/Rails.h"
 #include "game/player/RideButton.h"
@@ -27,6 +28,7 @@ void RegisterPlayerTypes(Engine::Core::TypeRegistry& types)
     RideButton::Register(types);
     BalancerUI::Register(types);
     PlayerSpawner::Register(types);
+    PlayerRagdoll::Register(types);
     Rails::Register(types);
 }
 
