@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/StackTrace.h"
 #include "engine/platform/StorageFolder.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UiFont.h"
 
 #include <SDL.h>
@@ -152,6 +153,7 @@ int GameRunner::StartWorld(const std::string& assets) {
     _world->MakeCurrent();
     _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
     Game::Boot::AddGameSceneSources(_world->Scenes());
+    _world->AddSystem(_animation);
     AttachEvents();
     if (const int failed = StartInput(assets); failed != c_exitOk) {
         return failed;
@@ -165,6 +167,9 @@ int GameRunner::StartWorld(const std::string& assets) {
     } catch (const std::exception& error) {
         return Fail("glacemut: " + std::string(error.what()));
     }
+    // The UI routes the pointer events the input system has just applied; labels lay out in the UI face.
+    Engine::UI::UseUiFont();
+    _ui = std::make_unique<Engine::UI::UISystem>(*_world, Platform::Input::Main());
     return c_exitOk;
 }
 
@@ -186,9 +191,7 @@ int GameRunner::StartWindowAndRenderer() {
     } catch (const std::exception& error) {
         return Fail("glacemut: cannot start the renderer: " + std::string(error.what()));
     }
-    // After the input system: the UI routes the pointer events input has just applied.
-    Engine::UI::UseUiFont();
-    _ui = std::make_unique<Engine::UI::UISystem>(*_world, Platform::Input::Main());
+    StartRenderQuality();
     _debugView = std::make_unique<PhysicsDebugView>(*_world, *_physics, *_render, Platform::Input::Main().Actions());
     return c_exitOk;
 }

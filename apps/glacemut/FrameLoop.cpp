@@ -97,6 +97,8 @@ int GameRunner::RunLoop(const LoopPlan& plan) {
                 if (plan.WaitForGpu) {
                     glFinish();
                 }
+                // The frame's work, before any wait for the next one is due.
+                _render->FrameTimed(Milliseconds(Clock::now() - begin));
                 if (plan.Pace) {
                     _pacer.Wait(_world->GetClock().TargetFrameRate());
                 }

@@ -5,6 +5,7 @@
 //                     the game layer, the first scene (and Run, which strings
 //                     it all together)
 //   InputSetup.cpp    bindings, the input script, recording this run's input
+//   RenderSetup.cpp   the render quality, render scale and passes of this run
 //   FrameLoop.cpp     the one frame loop, for play and for the benchmark
 //   FramePacer.h      holding a windowed loop to the target frame rate
 //   FrameBench.h      the benchmark's samples and report
@@ -17,6 +18,7 @@
 #include "apps/glacemut/Options.h"
 #include "apps/glacemut/TraceFile.h"
 #include "apps/glacemut/PhysicsDebugView.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AppEvents.h"
@@ -69,6 +71,8 @@ private:
     int StartInput(const std::string& assets);
     void TellInputTheScreen(const Engine::Platform::PixelSize& drawable);
     void SaveRecording();
+    // RenderSetup.cpp
+    void StartRenderQuality();
     int StartTrace();
     void StopTrace();
     // FrameLoop.cpp
@@ -84,11 +88,12 @@ private:
     const GameOptions& _options;
     std::unique_ptr<Engine::Platform::Platform> _platform;
     Engine::Platform::InputSystem _inputSystem; ///< before the world: a system outlives its world
+    Engine::Anim::AnimationSystem _animation;   ///< likewise
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics; ///< after the world: leaves it before it dies
+    std::unique_ptr<Engine::UI::UISystem> _ui;                ///< after the world: leaves it before it dies
     std::unique_ptr<Engine::Platform::Window> _window;
     std::unique_ptr<Engine::Render::RenderSystem> _render;
-    std::unique_ptr<Engine::UI::UISystem> _ui; ///< after the world: leaves it before it dies
     std::unique_ptr<PhysicsDebugView> _debugView;
     std::unique_ptr<Game::Boot::GameStart> _game; ///< the game layer, started before the first scene
     Engine::Render::Image _lastFrame;

@@ -1,6 +1,7 @@
 #include "apps/glacemut/Options.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderQuality.h"
 
 #include <charconv>
 #include <cmath>
@@ -121,6 +122,33 @@ const std::vector<OptionSpec>& OptionTable() {
          [](GameOptions& o, const std::string& v) {
              if (v.empty()) return std::string("a file name");
              o.RecordInput = v;
+             return std::string();
+         }},
+        {"--quality", "LEVEL", "render quality for this run: low, medium or high (default: the stored choice)",
+         [](GameOptions& o, const std::string& v) {
+             if (!Engine::Render::ParseQuality(v)) return std::string("low, medium or high");
+             o.Quality = v;
+             return std::string();
+         }},
+        {"--render-scale", "S", "scale of the 3D view for this run, 0.5 to 1, or dynamic (the UI stays sharp)",
+         [](GameOptions& o, const std::string& v) {
+             if (v == "dynamic") {
+                 o.DynamicScale = true;
+                 o.RenderScale.reset();
+                 return std::string();
+             }
+             const auto s = ParseNumber(v);
+             if (!s || *s < 0.5 || *s > 1.0) return std::string("a number from 0.5 to 1, or dynamic");
+             o.RenderScale = static_cast<float>(*s);
+             o.DynamicScale = false;
+             return std::string();
+         }},
+        {"--skip-passes", "LIST", "profiling: leave out these passes (shadows, opaque, sky, transparent, ui; comma-separated)",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty() || !Engine::Render::ParsePasses(v)) {
+                 return std::string("pass names among shadows, opaque, sky, transparent, ui");
+             }
+             o.SkipPasses = v;
              return std::string();
          }},
         {"--trace", "FILE", "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",

@@ -31,6 +31,10 @@ struct GameOptions {
     std::optional<std::int64_t> BenchFrames; ///< --bench-frames
     std::string InputScript;             ///< --input-script (play an input script; "" = none)
     std::string RecordInput;             ///< --record (write this run's input as an input script; "" = none)
+    std::string SkipPasses;              ///< --skip-passes (profiling: passes left out; "" = none)
+    std::string Quality;                 ///< --quality (low, medium, high; "" = the stored choice)
+    std::optional<float> RenderScale;    ///< --render-scale (0.5-1.0; none = the stored choice)
+    bool DynamicScale = false;           ///< --render-scale dynamic
     std::string TraceFile;               ///< --trace (write the ride's trace, JSON lines; "" = none)
 };
 

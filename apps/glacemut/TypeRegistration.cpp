@@ -3,6 +3,8 @@
 #include "apps/glacemut/LifecycleProbes.h"
 #include "game/boot/MeshColliderType.h"
 #include "apps/glacemut/PoseReport.h"
+#include "apps/glacemut/RiderGalleryPose.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -18,7 +20,9 @@ void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     Boot::RegisterMeshColliderType(types);
     RegisterLifecycleProbes(types);
     PoseReport::Register(types);
+    Engine::Anim::RegisterAnimTypes(types);
     Boot::RegisterGameTypes(types);
+    RiderGalleryPose::Register(types);
 }
 
 } // namespace Game::App

@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/data/FileSystem.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/JsonValue.h"
 #include "engine/files/MoveAside.h"
 #include "engine/files/RegularFile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Engine::Core {
@@ -48,11 +51,12 @@ void StoredSettings::Load() {
         Log::Error("(storedSettings) " + error);
         return;
     }
-    nlohmann::ordered_json document = nlohmann::ordered_json::parse(*text, nullptr, false);
-    bool valid = document.is_object();
+    std::string parseError;
+    const std::optional<Engine::Data::JsonDocument> document = Engine::Data::JsonDocument::Parse(*text, parseError);
+    bool valid = document && document->Root().is_object();
     if (valid) {
-        for (const auto& [key, value] : document.items()) {
-            valid = valid && value.is_string();
+        for (const Engine::Data::JsonMember& member : document->Root().items()) {
+            valid = valid && member.value.is_string();
         }
     }
     if (!valid) {
@@ -65,16 +69,27 @@ void StoredSettings::Load() {
                    (aside.empty() ? "cannot move it aside (" + why + ")" : "moved to " + aside) + ", starting empty");
         return;
     }
-    _values = std::move(document);
+    for (const Engine::Data::JsonMember& member : document->Root().items()) {
+        _values.emplace_back(std::string(member.key), member.value.get<std::string>());
+    }
+}
+
+std::pair<std::string, std::string>* StoredSettings::Find(const std::string& key) {
+    const auto it = std::find_if(_values.begin(), _values.end(), [&](const auto& entry) { return entry.first == key; });
+    return it == _values.end() ? nullptr : &*it;
+}
+
+const std::pair<std::string, std::string>* StoredSettings::Find(const std::string& key) const {
+    return const_cast<StoredSettings*>(this)->Find(key);
 }
 
 std::optional<std::string> StoredSettings::GetString(const std::string& key) const {
     std::lock_guard lock(_mutex);
-    const auto it = _values.find(key);
-    if (it == _values.end()) {
+    const auto* entry = Find(key);
+    if (entry == nullptr) {
         return std::nullopt;
     }
-    return it->get<std::string>();
+    return entry->second;
 }
 
 std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) const {
@@ -83,18 +98,22 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(_mutex);
-    _values[key] = value;
+    if (auto* entry = Find(key)) {
+        entry->second = value;
+    } else {
+        _values.emplace_back(key, value);
+    }
     _dirty = true;
 }
 
 bool StoredSettings::HasKey(const std::string& key) const {
     std::lock_guard lock(_mutex);
-    return _values.contains(key);
+    return Find(key) != nullptr;
 }
 
 void StoredSettings::DeleteKey(const std::string& key) {
     std::lock_guard lock(_mutex);
-    _dirty = _values.erase(key) > 0 || _dirty;
+    _dirty = std::erase_if(_values, [&](const auto& entry) { return entry.first == key; }) > 0 || _dirty;
 }
 
 bool StoredSettings::Save(std::string* error) {
@@ -102,9 +121,16 @@ bool StoredSettings::Save(std::string* error) {
     if (!_dirty || _filePath.empty()) {
         return true;
     }
-    // Non-ASCII stays as UTF-8; replace keeps an invalid sequence from
-    // aborting the whole save.
-    const std::string text = _values.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // One key a line, two spaces in. Non-ASCII stays as UTF-8; an invalid
+    // sequence is written as U+FFFD rather than aborting the whole save.
+    std::string text = "{";
+    for (std::size_t i = 0; i < _values.size(); ++i) {
+        text += i == 0 ? "\n  " : ",\n  ";
+        Engine::Data::AppendJsonString(text, _values[i].first);
+        text += ": ";
+        Engine::Data::AppendJsonString(text, _values[i].second);
+    }
+    text += _values.empty() ? "}" : "\n}";
     std::string reason;
     if (!FileSystem::WriteText(_filePath, text + "\n", false, &reason)) {
         Log::Error("(storedSettings) save failed: " + reason);

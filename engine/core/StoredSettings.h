@@ -11,8 +11,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 namespace Engine::Core {
 
@@ -50,7 +50,11 @@ private:
 
     std::string _filePath;
     mutable std::mutex _mutex;
-    nlohmann::ordered_json _values = nlohmann::ordered_json::object();
+    // In the order the keys were first set, as the file lists them; a store
+    // holds a handful of keys, so a list beats a map.
+    std::vector<std::pair<std::string, std::string>> _values;
+    std::pair<std::string, std::string>* Find(const std::string& key);
+    const std::pair<std::string, std::string>* Find(const std::string& key) const;
     bool _dirty = false;
 };
 

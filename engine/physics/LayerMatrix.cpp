@@ -2,8 +2,7 @@
 
 #include "engine/core/data/DataError.h"
 #include "engine/core/data/FileSystem.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/data/JsonReader.h"
 
 #include <stdexcept>
 
@@ -18,15 +17,15 @@ void CheckLayer(int layer)
     }
 }
 
-int LayerOfPairEntry(const LayerMatrix& matrix, const nlohmann::json& entry, const std::string& file,
-                     const std::string& path)
+int LayerOfPairEntry(const LayerMatrix& matrix, const Data::JsonNode& entry)
 {
-    if (!entry.is_string()) {
-        throw Core::DataError(file, path, "expected a layer name");
+    if (!entry.Value().is_string()) {
+        entry.Fail("expected a layer name");
     }
-    const std::optional<int> layer = matrix.Find(entry.get<std::string>());
+    const std::string name = entry.AsString();
+    const std::optional<int> layer = matrix.Find(name);
     if (!layer) {
-        throw Core::DataError(file, path, "unknown layer \"" + entry.get<std::string>() + "\"");
+        entry.Fail("unknown layer \"" + name + "\"");
     }
     return *layer;
 }
@@ -54,55 +53,48 @@ LayerMatrix LayerMatrix::Load(const std::string& path)
 
 LayerMatrix LayerMatrix::Parse(std::string_view text, const std::string& fileName)
 {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw Core::DataError(fileName, "", std::string("not valid JSON: ") + e.what());
-    }
-    if (!doc.is_object()) {
-        throw Core::DataError(fileName, "", "expected an object with \"layers\" and \"ignoredPairs\"");
+    const Data::JsonFile file = Data::ParseJsonFile(std::string(text), fileName);
+    const Data::JsonNode doc = Data::JsonNode::Root(file);
+    if (!doc.Value().is_object()) {
+        doc.Fail("expected an object with \"layers\" and \"ignoredPairs\"");
     }
 
     LayerMatrix matrix;
     matrix._names[0].clear();
-    const auto layers = doc.find("layers");
-    if (layers == doc.end() || !layers->is_object()) {
+    const std::optional<Data::JsonNode> layers = doc.Find("layers");
+    if (!layers || !layers->Value().is_object()) {
         throw Core::DataError(fileName, "layers", "expected an object of layer names to numbers 0..31");
     }
-    for (auto it = layers->begin(); it != layers->end(); ++it) {
-        const std::string path = "layers." + it.key();
-        if (it.key().empty()) {
-            throw Core::DataError(fileName, path, "a layer name cannot be empty");
+    for (const auto& [name, entry] : layers->AsObject()) {
+        if (name.empty()) {
+            entry.Fail("a layer name cannot be empty");
         }
-        if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() >= c_layerCount) {
-            throw Core::DataError(fileName, path, "expected a layer number 0..31");
+        const Data::JsonValue& value = entry.Value();
+        if (!value.is_number_integer() || value.is_number_unsigned() || value.get<long long>() < 0 ||
+            value.get<long long>() >= c_layerCount) {
+            entry.Fail("expected a layer number 0..31");
         }
-        const int layer = it->get<int>();
+        const int layer = value.get<int>();
         if (!matrix._names[static_cast<std::size_t>(layer)].empty()) {
-            throw Core::DataError(fileName, path,
-                                  "layer " + std::to_string(layer) + " is already named \"" +
-                                      matrix._names[static_cast<std::size_t>(layer)] + "\"");
+            entry.Fail("layer " + std::to_string(layer) + " is already named \"" +
+                       matrix._names[static_cast<std::size_t>(layer)] + "\"");
         }
-        matrix._names[static_cast<std::size_t>(layer)] = it.key();
+        matrix._names[static_cast<std::size_t>(layer)] = name;
     }
 
-    const auto pairs = doc.find("ignoredPairs");
-    if (pairs == doc.end()) {
+    const std::optional<Data::JsonNode> pairs = doc.Find("ignoredPairs");
+    if (!pairs) {
         return matrix;
     }
-    if (!pairs->is_array()) {
-        throw Core::DataError(fileName, "ignoredPairs", "expected an array of [layer, layer] pairs");
+    if (!pairs->Value().is_array()) {
+        pairs->Fail("expected an array of [layer, layer] pairs");
     }
-    for (std::size_t i = 0; i < pairs->size(); ++i) {
-        const nlohmann::json& pair = (*pairs)[i];
-        const std::string path = "ignoredPairs[" + std::to_string(i) + "]";
-        if (!pair.is_array() || pair.size() != 2) {
-            throw Core::DataError(fileName, path, "expected two layer names");
+    for (const Data::JsonNode& pair : pairs->AsArray()) {
+        if (!pair.Value().is_array() || pair.Value().size() != 2) {
+            pair.Fail("expected two layer names");
         }
-        const int a = LayerOfPairEntry(matrix, pair[0], fileName, path + "[0]");
-        const int b = LayerOfPairEntry(matrix, pair[1], fileName, path + "[1]");
-        matrix.SetCollides(a, b, false);
+        const std::vector<Data::JsonNode> ends = pair.AsArray();
+        matrix.SetCollides(LayerOfPairEntry(matrix, ends[0]), LayerOfPairEntry(matrix, ends[1]), false);
     }
     return matrix;
 }

@@ -242,7 +242,7 @@ void RegisterPhysicsTypes(Core::TypeRegistry& types)
     BoxCollider::Register(types);
     SphereCollider::Register(types);
     CapsuleCollider::Register(types);
-    // The rider's bird plan by default; the rag-doll templates name it.
+    // The rider's rag-doll by default; templates place it and give it a layer.
     types.Component<RagdollBody>("RagdollBody");
 }
 

@@ -50,8 +50,10 @@ struct InputBindings {
     float StickDeadZone = 0.2f; ///< radial, as a fraction of full deflection
     std::array<std::vector<GamepadControl>, c_inputActionCount> ActionControls; ///< by InputAction
 
-    /// Reads the bindings from parsed JSON; fileName is used in error messages.
-    static InputBindings FromJson(const nlohmann::ordered_json& json, std::string_view fileName);
+    /// Reads the bindings from a parsed document; errors name its file and the field.
+    static InputBindings FromJson(const InputJson::Node& json);
+    /// Parses bindings text that came from fileName (for messages).
+    static InputBindings Parse(std::string_view text, std::string fileName);
     /// Loads a bindings file; throws InputDataError naming the file and the field.
     static InputBindings Load(const std::string& path);
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/InputScript.h"
 
+#include "engine/data/JsonText.h"
+
 #include <array>
 #include <limits>
 #include <utility>
@@ -7,7 +9,7 @@
 namespace Engine::Platform {
 
 namespace {
-using InputJson::Where;
+using InputJson::Node;
 
 constexpr std::array<std::pair<InputEventKind, std::string_view>, 10> c_kindNames{{
     {InputEventKind::PointerDown, "pointerDown"},
@@ -41,183 +43,199 @@ bool IsPointer(InputEventKind kind)
         || kind == InputEventKind::PointerUp;
 }
 
-InputEventKind ReadKind(const nlohmann::ordered_json& object, const Where& at)
+InputEventKind ReadKind(const Node& object)
 {
-    const std::string name = InputJson::String(InputJson::Required(object, at, "type"), at.Member("type"));
+    const Node type = InputJson::Required(object, "type");
+    const std::string name = InputJson::String(type);
     for (const auto& [kind, candidate] : c_kindNames)
         if (candidate == name)
             return kind;
     std::string list;
     for (const auto& entry : c_kindNames)
         list += (list.empty() ? "" : ", ") + std::string(entry.second);
-    InputJson::Fail(at.Member("type"), "unknown event type '" + name + "' (expected one of: " + list + ")");
+    InputJson::Fail(type, "unknown event type '" + name + "' (expected one of: " + list + ")");
 }
 
-std::int32_t ReadPad(const nlohmann::ordered_json& object, const Where& at)
+std::int32_t ReadPad(const Node& object)
 {
-    const auto found = object.find("pad");
-    if (found == object.end())
+    const std::optional<Node> found = object.Find("pad");
+    if (!found)
         return 0;
-    return static_cast<std::int32_t>(InputJson::Integer(*found, at.Member("pad"), 0, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(InputJson::Integer(*found, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
-InputEvent ReadEvent(const nlohmann::ordered_json& object, const Where& at)
+InputEvent ReadEvent(const Node& object)
 {
     InputEvent event;
-    event.Kind = ReadKind(object, at);
+    event.Kind = ReadKind(object);
     switch (event.Kind) {
     case InputEventKind::PointerDown:
     case InputEventKind::PointerMove:
     case InputEventKind::PointerUp: {
-        InputJson::OnlyMembers(object, at, {"frame", "time", "type", "pointer", "x", "y"});
-        const auto& pointer = InputJson::Required(object, at, "pointer");
-        if (pointer.is_string()) {
-            if (pointer.get<std::string>() != "mouse")
-                InputJson::Fail(at.Member("pointer"), "expected \"mouse\" or a finger number");
+        InputJson::OnlyMembers(object, {"frame", "time", "type", "pointer", "x", "y"});
+        const Node pointer = InputJson::Required(object, "pointer");
+        if (pointer.Value().is_string()) {
+            if (pointer.AsString() != "mouse")
+                InputJson::Fail(pointer, "expected \"mouse\" or a finger number");
             event.Source = PointerSource::Mouse;
         } else {
             event.Source = PointerSource::Touch;
-            event.Finger = InputJson::Integer(pointer, at.Member("pointer"), 0, c_maxFinger);
+            event.Finger = InputJson::Integer(pointer, 0, c_maxFinger);
         }
         event.Position.x = static_cast<float>(
-            InputJson::NumberIn(InputJson::Required(object, at, "x"), at.Member("x"), -c_maxCoordinate, c_maxCoordinate));
+            InputJson::NumberIn(InputJson::Required(object, "x"), -c_maxCoordinate, c_maxCoordinate));
         event.Position.y = static_cast<float>(
-            InputJson::NumberIn(InputJson::Required(object, at, "y"), at.Member("y"), -c_maxCoordinate, c_maxCoordinate));
+            InputJson::NumberIn(InputJson::Required(object, "y"), -c_maxCoordinate, c_maxCoordinate));
         break;
     }
     case InputEventKind::KeyDown:
     case InputEventKind::KeyUp:
-        InputJson::OnlyMembers(object, at, {"frame", "time", "type", "key"});
-        event.Key = InputJson::Key(InputJson::Required(object, at, "key"), at.Member("key"));
+        InputJson::OnlyMembers(object, {"frame", "time", "type", "key"});
+        event.Key = InputJson::Key(InputJson::Required(object, "key"));
         break;
     case InputEventKind::ButtonDown:
     case InputEventKind::ButtonUp:
-        InputJson::OnlyMembers(object, at, {"frame", "time", "type", "button", "pad"});
-        event.Button = InputJson::Button(InputJson::Required(object, at, "button"), at.Member("button"));
-        event.Pad = ReadPad(object, at);
+        InputJson::OnlyMembers(object, {"frame", "time", "type", "button", "pad"});
+        event.Button = InputJson::Button(InputJson::Required(object, "button"));
+        event.Pad = ReadPad(object);
         break;
     case InputEventKind::Axis:
-        InputJson::OnlyMembers(object, at, {"frame", "time", "type", "axis", "value", "pad"});
-        event.Axis = InputJson::Axis(InputJson::Required(object, at, "axis"), at.Member("axis"));
-        event.Value = static_cast<float>(InputJson::NumberIn(InputJson::Required(object, at, "value"), at.Member("value"), -1, 1));
-        event.Pad = ReadPad(object, at);
+        InputJson::OnlyMembers(object, {"frame", "time", "type", "axis", "value", "pad"});
+        event.Axis = InputJson::Axis(InputJson::Required(object, "axis"));
+        event.Value = static_cast<float>(InputJson::NumberIn(InputJson::Required(object, "value"), -1, 1));
+        event.Pad = ReadPad(object);
         break;
     case InputEventKind::PadRemoved:
-        InputJson::OnlyMembers(object, at, {"frame", "time", "type", "pad"});
-        event.Pad = ReadPad(object, at);
+        InputJson::OnlyMembers(object, {"frame", "time", "type", "pad"});
+        event.Pad = ReadPad(object);
         break;
     case InputEventKind::Cancel:
-        InputJson::OnlyMembers(object, at, {"frame", "time", "type"});
+        InputJson::OnlyMembers(object, {"frame", "time", "type"});
         break;
     }
     return event;
 }
+
+// One event as one line of JSON text.
+std::string EventText(const InputScriptEntry& entry, bool byTime)
+{
+    std::string text = "{";
+    auto name = [&text](std::string_view key) {
+        if (text.size() > 1)
+            text += ", ";
+        Engine::Data::AppendJsonString(text, key);
+        text += ": ";
+    };
+    auto string = [&](std::string_view key, std::string_view value) {
+        name(key);
+        Engine::Data::AppendJsonString(text, value);
+    };
+    auto number = [&](std::string_view key, double value) {
+        name(key);
+        Engine::Data::AppendJsonNumber(text, value);
+    };
+    auto integer = [&](std::string_view key, std::int64_t value) {
+        name(key);
+        text += std::to_string(value);
+    };
+    if (byTime)
+        number("time", entry.Time);
+    else
+        integer("frame", static_cast<std::int64_t>(entry.Frame));
+    const InputEvent& event = entry.Event;
+    string("type", KindName(event.Kind));
+    if (IsPointer(event.Kind)) {
+        if (event.Source == PointerSource::Mouse)
+            string("pointer", "mouse");
+        else
+            integer("pointer", event.Finger);
+        // Floats widen to doubles exactly and the number is written as the
+        // shortest text that reads back to the same double, so a recording
+        // replays the very same positions.
+        number("x", static_cast<double>(event.Position.x));
+        number("y", static_cast<double>(event.Position.y));
+    } else if (event.Kind == InputEventKind::KeyDown || event.Kind == InputEventKind::KeyUp) {
+        string("key", SDL_GetScancodeName(event.Key));
+    } else if (event.Kind == InputEventKind::ButtonDown || event.Kind == InputEventKind::ButtonUp) {
+        string("button", SDL_GameControllerGetStringForButton(event.Button));
+        integer("pad", event.Pad);
+    } else if (event.Kind == InputEventKind::Axis) {
+        string("axis", SDL_GameControllerGetStringForAxis(event.Axis));
+        number("value", static_cast<double>(event.Value));
+        integer("pad", event.Pad);
+    } else if (event.Kind == InputEventKind::PadRemoved) {
+        integer("pad", event.Pad);
+    }
+    return text + "}";
+}
 } // namespace
 
-InputScript InputScript::FromJson(const nlohmann::ordered_json& json, std::string_view fileName)
+InputScript InputScript::FromJson(const Node& json)
 {
-    const Where root{fileName, {}};
-    InputJson::OnlyMembers(InputJson::Object(json, root), root, {"screen", "events"});
+    InputJson::OnlyMembers(InputJson::Object(json), {"screen", "events"});
     InputScript script;
 
-    if (const auto screen = json.find("screen"); screen != json.end()) {
-        const Where at = root.Member("screen");
-        InputJson::OnlyMembers(InputJson::Object(*screen, at), at, {"width", "height"});
-        script.Screen = Math::Vec2(
-            static_cast<float>(InputJson::Integer(InputJson::Required(*screen, at, "width"), at.Member("width"), 1, 65536)),
-            static_cast<float>(InputJson::Integer(InputJson::Required(*screen, at, "height"), at.Member("height"), 1, 65536)));
+    if (const std::optional<Node> screen = json.Find("screen")) {
+        InputJson::OnlyMembers(InputJson::Object(*screen), {"width", "height"});
+        script.Screen = Math::Vec2(static_cast<float>(InputJson::Integer(InputJson::Required(*screen, "width"), 1, 65536)),
+                                   static_cast<float>(InputJson::Integer(InputJson::Required(*screen, "height"), 1, 65536)));
     }
 
-    const Where eventsAt = root.Member("events");
-    const auto& events = InputJson::Array(InputJson::Required(json, root, "events"), eventsAt);
+    const std::vector<Node> events = InputJson::Array(InputJson::Required(json, "events")).AsArray();
     script.Entries.reserve(events.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const Where at = eventsAt.Element(i);
-        const auto& object = InputJson::Object(events[i], at);
+        const Node& object = InputJson::Object(events[i]);
         InputScriptEntry entry;
-        const bool hasFrame = object.contains("frame");
-        const bool hasTime = object.contains("time");
+        const std::optional<Node> frame = object.Find("frame");
+        const std::optional<Node> time = object.Find("time");
+        const bool hasFrame = frame.has_value();
+        const bool hasTime = time.has_value();
         if (hasFrame == hasTime)
-            InputJson::Fail(at, "needs exactly one of \"frame\" or \"time\"");
+            InputJson::Fail(object, "needs exactly one of \"frame\" or \"time\"");
         if (i == 0)
             script.ByTime = hasTime;
         else if (hasTime != script.ByTime)
-            InputJson::Fail(at, std::string("uses \"") + (hasTime ? "time" : "frame") + "\" but events[0] uses \""
-                                    + (script.ByTime ? "time" : "frame") + "\"; one file uses one clock");
+            InputJson::Fail(object, std::string("uses \"") + (hasTime ? "time" : "frame") + "\" but events[0] uses \""
+                                        + (script.ByTime ? "time" : "frame") + "\"; one file uses one clock");
         if (hasFrame)
-            entry.Frame = static_cast<std::uint64_t>(InputJson::Integer(
-                object["frame"], at.Member("frame"), 0, std::numeric_limits<std::int64_t>::max()));
+            entry.Frame = static_cast<std::uint64_t>(InputJson::Integer(*frame, 0, std::numeric_limits<std::int64_t>::max()));
         else
-            entry.Time = InputJson::NumberIn(object["time"], at.Member("time"), 0.0, 1.0e9);
+            entry.Time = InputJson::NumberIn(*time, 0.0, 1.0e9);
         if (!script.Entries.empty()) {
             const InputScriptEntry& previous = script.Entries.back();
             if (hasFrame ? entry.Frame < previous.Frame : entry.Time < previous.Time)
-                InputJson::Fail(at.Member(hasFrame ? "frame" : "time"),
-                                "goes back in time (events must be in non-decreasing order)");
+                InputJson::Fail(hasFrame ? *frame : *time, "goes back in time (events must be in non-decreasing order)");
         }
-        entry.Event = ReadEvent(object, at);
+        entry.Event = ReadEvent(object);
         script.Entries.push_back(entry);
     }
     return script;
 }
 
-InputScript InputScript::Load(const std::string& path) { return FromJson(InputJson::ReadFile(path), path); }
-
-nlohmann::ordered_json InputScript::ToJson() const
+InputScript InputScript::Parse(std::string_view text, std::string fileName)
 {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    if (Screen)
-        json["screen"] = {{"width", static_cast<int>(Screen->x)}, {"height", static_cast<int>(Screen->y)}};
-    nlohmann::ordered_json events = nlohmann::ordered_json::array();
-    for (const InputScriptEntry& entry : Entries) {
-        nlohmann::ordered_json item = nlohmann::ordered_json::object();
-        if (ByTime)
-            item["time"] = entry.Time;
-        else
-            item["frame"] = entry.Frame;
-        const InputEvent& event = entry.Event;
-        item["type"] = KindName(event.Kind);
-        if (IsPointer(event.Kind)) {
-            if (event.Source == PointerSource::Mouse)
-                item["pointer"] = "mouse";
-            else
-                item["pointer"] = event.Finger;
-            // Floats widen to doubles exactly and the JSON writer prints the
-            // shortest text that reads back to the same double, so a recording
-            // replays the very same positions.
-            item["x"] = static_cast<double>(event.Position.x);
-            item["y"] = static_cast<double>(event.Position.y);
-        } else if (event.Kind == InputEventKind::KeyDown || event.Kind == InputEventKind::KeyUp) {
-            item["key"] = SDL_GetScancodeName(event.Key);
-        } else if (event.Kind == InputEventKind::ButtonDown || event.Kind == InputEventKind::ButtonUp) {
-            item["button"] = SDL_GameControllerGetStringForButton(event.Button);
-            item["pad"] = event.Pad;
-        } else if (event.Kind == InputEventKind::Axis) {
-            item["axis"] = SDL_GameControllerGetStringForAxis(event.Axis);
-            item["value"] = static_cast<double>(event.Value);
-            item["pad"] = event.Pad;
-        } else if (event.Kind == InputEventKind::PadRemoved) {
-            item["pad"] = event.Pad;
-        }
-        events.push_back(std::move(item));
-    }
-    json["events"] = std::move(events);
-    return json;
+    return Engine::Data::ReadAs<InputScript>(Engine::Data::ParseJsonFile(std::string(text), std::move(fileName)));
 }
 
-void InputScript::Save(const std::string& path) const
+InputScript InputScript::Load(const std::string& path)
+{
+    return Engine::Data::ReadAs<InputScript>(InputJson::ReadFile(path));
+}
+
+std::string InputScript::ToText() const
 {
     // One event a line: recordings stay readable and diff well.
-    const nlohmann::ordered_json json = ToJson();
     std::string text = "{\n";
-    if (json.contains("screen"))
-        text += "  \"screen\": " + json["screen"].dump() + ",\n";
+    if (Screen)
+        text += "  \"screen\": {\"width\": " + std::to_string(static_cast<int>(Screen->x)) + ", \"height\": " +
+                std::to_string(static_cast<int>(Screen->y)) + "},\n";
     text += "  \"events\": [";
-    const auto& events = json["events"];
-    for (std::size_t i = 0; i < events.size(); ++i)
-        text += (i == 0 ? "\n    " : ",\n    ") + events[i].dump();
-    text += events.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    InputJson::WriteFile(path, text);
+    for (std::size_t i = 0; i < Entries.size(); ++i)
+        text += (i == 0 ? "\n    " : ",\n    ") + EventText(Entries[i], ByTime);
+    text += Entries.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return text;
 }
+
+void InputScript::Save(const std::string& path) const { InputJson::WriteFile(path, ToText()); }
 
 } // namespace Engine::Platform

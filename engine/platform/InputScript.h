@@ -74,12 +74,14 @@ struct InputScript {
     std::optional<Math::Vec2> Screen;
     std::vector<InputScriptEntry> Entries;
 
-    /// Reads a script from parsed JSON; fileName is used in error messages.
-    static InputScript FromJson(const nlohmann::ordered_json& json, std::string_view fileName);
+    /// Reads a script from a parsed document; errors name its file and the field.
+    static InputScript FromJson(const InputJson::Node& json);
+    /// Parses script text that came from fileName (for messages).
+    static InputScript Parse(std::string_view text, std::string fileName);
     /// Loads a script file; throws InputDataError naming the file and the field.
     static InputScript Load(const std::string& path);
-    /// The script as JSON, in the file format above.
-    nlohmann::ordered_json ToJson() const;
+    /// The script as JSON text, in the file format above, one event a line.
+    std::string ToText() const;
     /// Writes the script to a file; throws InputDataError when it cannot.
     void Save(const std::string& path) const;
 };

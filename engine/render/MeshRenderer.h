@@ -54,6 +54,8 @@ public:
 
     /// Bone matrices for skinning; empty for static meshes.
     virtual std::span<const Math::Mat4> BoneMatrices() const { return {}; }
+    /// Drawn by the skinned path (SkinnedPass) rather than as a rigid mesh.
+    virtual bool IsSkinned() const { return false; }
 
     /// Grows when the mesh or material assignment changes.
     std::uint64_t AssignmentVersion() const { return _assignmentVersion; }

@@ -41,6 +41,7 @@ void ParticleSystem::Launch()
     }
     p.Age = 0.0f;
     p.Lifetime = std::max(Lifetime * (0.8f + 0.4f * _random.Value()), 1e-3f);
+    p.Serial = _launched++;
     _particles.push_back(p);
 }
 
@@ -79,11 +80,16 @@ void ParticleSystem::LateUpdate()
 }
 
 void ParticleSystem::AppendGeometry(const Math::Vec3& cameraRight, const Math::Vec3& cameraUp,
-                                    StreamGeometry& out) const
+                                    StreamGeometry& out, float fraction) const
 {
+    // A hash of the launch serial, not the place in the list (which shifts as
+    // particles die), so a particle is drawn for its whole life or not at all.
+    const auto keep = static_cast<std::uint32_t>(std::clamp(fraction, 0.0f, 1.0f) * 65536.0f);
     const bool local = SimulationSpace == Space::Local;
     const Math::Mat4& toWorld = GetTransform().LocalToWorld();
     for (const Particle& p : _particles) {
+        if (keep < 65536u && ((p.Serial * 2654435761u) >> 16) >= keep)
+            continue;
         const float t = p.Age / p.Lifetime;
         const float half = 0.5f * glm::mix(StartSize, EndSize, t);
         const std::uint32_t colour = StreamVertex::Pack(glm::mix(StartColour, EndColour, t));

@@ -59,8 +59,10 @@ public:
     void Clear() { _particles.clear(); }
     std::size_t ParticleCount() const { return _particles.size(); }
 
-    /// Appends camera-facing quads for a camera with these world axes.
-    void AppendGeometry(const Math::Vec3& cameraRight, const Math::Vec3& cameraUp, StreamGeometry& out) const;
+    /// Appends camera-facing quads for a camera with these world axes; only
+    /// about `fraction` of the particles (the same ones all their lives) are drawn.
+    void AppendGeometry(const Math::Vec3& cameraRight, const Math::Vec3& cameraUp, StreamGeometry& out,
+                        float fraction = 1.0f) const;
 
     void Awake() override;
     void LateUpdate() override;
@@ -71,11 +73,13 @@ private:
         Math::Vec3 Velocity;
         float Age;
         float Lifetime;
+        std::uint32_t Serial; ///< launch count: picks the particles a lower quality leaves out
     };
     void Launch();
 
     std::vector<Particle> _particles;
     float _emitDebt = 0.0f;
+    std::uint32_t _launched = 0;
     Math::Random _random;
     bool _playing = false;
 };

@@ -77,6 +77,42 @@ void RenderSystem::SetWindowSize(int width, int height)
     _windowHeight = std::max(height, 1);
 }
 
+void RenderSystem::SetQuality(const RenderQuality& quality)
+{
+    if (_renderer)
+        _renderer->SetQuality(quality);
+}
+
+void RenderSystem::SetRenderScale(float scale)
+{
+    if (_renderer)
+        _renderer->SetRenderScale(scale);
+    if (_dynamic)
+        _dynamic.emplace(_dynamic->GetSettings(), RenderScale());
+}
+
+void RenderSystem::SetDynamicScale(bool on, double budgetMs)
+{
+    if (!on) {
+        _dynamic.reset();
+        return;
+    }
+    DynamicResolution::Settings settings;
+    settings.BudgetMs = budgetMs > 0.0 ? budgetMs : settings.BudgetMs;
+    _dynamic.emplace(settings, RenderScale());
+}
+
+float RenderSystem::RenderScale() const
+{
+    return _renderer ? _renderer->RenderScale() : 1.0f;
+}
+
+void RenderSystem::FrameTimed(double frameMs)
+{
+    if (_dynamic && _renderer)
+        _renderer->SetRenderScale(_dynamic->FrameTimed(frameMs));
+}
+
 void RenderSystem::OnComponentEnabled(Core::Component& component)
 {
     // A UI drawer is also some other kind of component: not part of the chain below.
@@ -170,7 +206,7 @@ void RenderSystem::RenderNow()
     CollectScene();
     _renderer->Render(_scene, _windowWidth, _windowHeight);
     _uiDrawCalls = 0;
-    if (_uiDrawers.empty())
+    if (_uiDrawers.empty() || (_renderer->PassesDrawn() & Passes::Ui) == 0)
         return;
     UiLayer& ui = *Ui();
     ui.BeginFrame();

@@ -14,10 +14,13 @@
 // unregisters when destroyed. Main thread.
 #include "engine/core/System.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/DynamicResolution.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticBatcher.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine::Core {
@@ -51,6 +54,20 @@ public:
     /// The UI layer (font, atlas, batcher), made on first use; nullptr headless.
     /// Throws std::runtime_error when the default font cannot be opened.
     UiLayer* Ui();
+
+    // --- Frame cost -------------------------------------------------------------
+    /// The quality preset's values (no effect headless).
+    void SetQuality(const RenderQuality& quality);
+    /// The 3D view's render scale, 0.5-1.0; with the dynamic scale on, where it starts.
+    void SetRenderScale(float scale);
+    /// Lets the render scale follow the frame time, aiming at `budgetMs` a frame.
+    void SetDynamicScale(bool on, double budgetMs);
+    bool DynamicScale() const { return _dynamic.has_value(); }
+    /// The render scale in use (1 headless).
+    float RenderScale() const;
+    /// How long the frame just finished took, milliseconds: work, not waiting
+    /// for the display. Moves the dynamic scale; ignored when it is off.
+    void FrameTimed(double frameMs);
 
     /// Segments drawn over the main camera's view each frame until cleared
     /// (debug views refill it after the updates). Kept headless too, where nothing draws it.
@@ -89,6 +106,7 @@ private:
     std::unique_ptr<UiLayer> _ui;
     int _uiDrawCalls = 0;
     SceneLists _scene;
+    std::optional<DynamicResolution> _dynamic;
 };
 
 } // namespace Engine::Render

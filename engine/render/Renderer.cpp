@@ -11,13 +11,16 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedPass.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -46,29 +49,8 @@ Renderer::Renderer()
     : _white(Gl::Texture::Solid(glm::vec4(1.0f)))
     , _softDot(MakeSoftDot())
 {
-    glGenTextures(1, &_shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, c_shadowMapSize, c_shadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    // Linear filtering with depth comparison gives 2x2 percentage-closer
-    // filtering for free, softening the shadow's stair steps.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &_shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("renderer: the shadow map framebuffer is incomplete (status "
-                                 + std::to_string(status) + ")");
+    MakeShadowMap(_quality.ShadowMapSize);
 
     _streamVao.Bind();
     _streamVertices.Bind();
@@ -79,11 +61,13 @@ Renderer::Renderer()
     _streamIndices.Bind();
     glBindVertexArray(0);
 
-    _lit.Program.Use();
-    glUniform1i(_lit.MainTexture, 0);
-    glUniform1i(_lit.ShadowMap, 1);
     _stream.Program.Use();
     glUniform1i(_stream.MainTexture, 0);
+    _skinned = std::make_unique<SkinnedPass>();
+    // The variants of a plain scene, so a broken shader fails here, at start-up.
+    UseLit(LitFeatures(false, false, false, true));
+    UseLit(LitFeatures(true, false, false, true));
+    _litInUse = nullptr;
     Gl::CheckError("Renderer()");
 }
 
@@ -93,6 +77,102 @@ Renderer::~Renderer()
         return;
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteTextures(1, &_shadowTexture);
+}
+
+void Renderer::MakeShadowMap(int size)
+{
+    if (_shadowTexture != 0)
+        glDeleteTextures(1, &_shadowTexture);
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Linear filtering with depth comparison gives 2x2 percentage-closer
+    // filtering for free, softening the shadow's stair steps; hard shadows
+    // compare one texel.
+    const GLint filter = _quality.Filter == ShadowFilter::Hard ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("renderer: the shadow map framebuffer is incomplete (status "
+                                 + std::to_string(status) + ")");
+    _shadowMapSize = size;
+}
+
+void Renderer::SetQuality(const RenderQuality& quality)
+{
+    const bool remake = quality.ShadowMapSize != _shadowMapSize || quality.Filter != _quality.Filter;
+    _quality = quality;
+    _quality.ShadowMapSize = std::clamp(quality.ShadowMapSize, 64, 4096);
+    if (remake)
+        MakeShadowMap(_quality.ShadowMapSize);
+}
+
+void Renderer::SetRenderScale(float scale)
+{
+    _renderScale = std::isfinite(scale) ? std::clamp(scale, SceneTarget::c_minScale, SceneTarget::c_maxScale) : 1.0f;
+}
+
+unsigned Renderer::LitFeatures(bool textured, bool flatDerivatives, bool unlit, bool receivesShadows) const
+{
+    unsigned features = 0;
+    if (textured)
+        features |= LitFeature::Textured;
+    if (unlit) {
+        features |= LitFeature::Unlit;
+    } else {
+        if (flatDerivatives)
+            features |= LitFeature::FlatDerivatives;
+        if (receivesShadows && _litFrame.Shadows)
+            features |= LitFeature::Shadowed | (static_cast<unsigned>(_quality.Filter) << LitFeature::FilterShift);
+    }
+    if (_quality.PerPixelLighting)
+        features |= LitFeature::PerPixel;
+    return features;
+}
+
+LitProgram& Renderer::UseLit(unsigned features)
+{
+    std::unique_ptr<LitProgram>& slot = _lit[features];
+    if (!slot) {
+        slot = std::make_unique<LitProgram>(features);
+        slot->Program.Use();
+        glUniform1i(slot->MainTexture, 0);
+        glUniform1i(slot->ShadowMap, 1);
+        _litInUse = nullptr;
+    }
+    LitProgram& lit = *slot;
+    if (_litInUse != &lit) {
+        lit.Program.Use();
+        _litInUse = &lit;
+    }
+    if (lit.Frame != _litFrame.Stamp) {
+        const LitFrame& f = _litFrame;
+        glUniformMatrix4fv(lit.ViewProjection, 1, GL_FALSE, glm::value_ptr(f.ViewProjection));
+        glUniformMatrix4fv(lit.ShadowMatrix, 1, GL_FALSE, glm::value_ptr(f.ShadowMatrix));
+        glUniform3fv(lit.LightDirection, 1, glm::value_ptr(f.ToSun));
+        glUniform3fv(lit.LightColour, 1, glm::value_ptr(f.SunColour));
+        glUniform3fv(lit.AmbientSky, 1, glm::value_ptr(f.AmbientSky));
+        glUniform3fv(lit.AmbientGround, 1, glm::value_ptr(f.AmbientGround));
+        glUniform3fv(lit.CameraPosition, 1, glm::value_ptr(f.Eye));
+        glUniform3fv(lit.FogColour, 1, glm::value_ptr(f.FogColour));
+        glUniform2f(lit.FogRange, f.FogRange.x, f.FogRange.y);
+        glUniform1f(lit.ShadowStrength, f.ShadowStrength);
+        const float texel = 1.0f / static_cast<float>(std::max(_shadowMapSize, 1));
+        glUniform2f(lit.ShadowTexel, texel, texel);
+        lit.Frame = f.Stamp;
+    }
+    return lit;
 }
 
 const Gl::GpuMesh& Renderer::GpuFor(const std::shared_ptr<Mesh>& mesh)
@@ -114,18 +194,13 @@ void Renderer::PurgeMeshes()
         else
             ++it;
     }
+    _skinned->Purge();
 }
 
 void Renderer::CountDraw(std::size_t indices)
 {
     ++_stats.DrawCalls;
     _stats.Triangles += indices / 3;
-}
-
-void Renderer::BindTexture(const std::shared_ptr<TextureSource>& texture, const Gl::Texture& fallback)
-{
-    const Gl::Texture* gl = texture ? texture->GlTexture() : nullptr;
-    (gl != nullptr ? *gl : fallback).Bind(0);
 }
 
 void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight)
@@ -162,49 +237,61 @@ void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight
     Camera* main = Camera::Main();
     if (main != nullptr && scene.World != nullptr && &main->GetWorld() != scene.World)
         main = nullptr;
-    if (main != nullptr && scene.Sun != nullptr && scene.Sun->CastShadows) {
+    if (main != nullptr && scene.Sun != nullptr && scene.Sun->CastShadows && (_passes & Passes::Shadows) != 0) {
         if (!main->TargetTexture)
             main->SetPixelSize(windowWidth, windowHeight);
         shadows = RenderShadowMap(scene, *main, shadowMatrix);
     }
 
+    const bool scaled = _renderScale < SceneTarget::c_maxScale;
+    if (scaled)
+        _sceneTarget.Prepare(windowWidth, windowHeight, _renderScale);
+    bool drewWindow = false;
     for (Camera* camera : _cameras) {
-        int width = windowWidth;
-        int height = windowHeight;
         if (camera->TargetTexture) {
-            Gl::RenderTarget& target = camera->TargetTexture->Target();
-            target.Bind();
-            width = target.Width();
-            height = target.Height();
+            camera->TargetTexture->Target().Bind();
         } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, windowWidth, windowHeight);
+            if (scaled) {
+                _sceneTarget.Bind();
+            } else {
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glViewport(0, 0, windowWidth, windowHeight);
+            }
+            // The window's size, scaled or not: screen points (the UI's) stay in window pixels.
             camera->SetPixelSize(windowWidth, windowHeight);
+            drewWindow = true;
         }
         // Previews stand in their own little studio, far from the sun's map.
-        RenderCamera(scene, *camera, width, height, shadows && camera == main, shadowMatrix);
-        if (camera == main && !camera->TargetTexture && scene.Lines != nullptr)
+        RenderCamera(scene, *camera, shadows && camera == main, shadowMatrix);
+        if (camera == main && !camera->TargetTexture && scene.Lines != nullptr) {
             _stats.DrawCalls += _lineDrawer.Draw(*scene.Lines, camera->ViewProjectionMatrix());
+            _litInUse = nullptr;
+        }
         ++_stats.Cameras;
     }
+    if (scaled && drewWindow)
+        _sceneTarget.BlitToWindow();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
 }
 
-void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, int height, bool shadows,
-                            const Math::Mat4& shadowMatrix)
+void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, bool shadows, const Math::Mat4& shadowMatrix)
 {
-    (void)width;
-    (void)height;
     const AtmosphereSettings& air = scene.Air != nullptr ? *scene.Air : DefaultAtmosphere();
     const Math::Mat4 viewProjection = camera.ViewProjectionMatrix();
     const Frustum frustum(viewProjection);
     const Math::Vec3 eye = camera.GetTransform().Position();
+    const bool sky = camera.ClearWithSky && (_passes & Passes::Sky) != 0;
 
     glDepthMask(GL_TRUE);
-    glClearColor(camera.BackgroundColour.r, camera.BackgroundColour.g, camera.BackgroundColour.b,
-                 camera.BackgroundColour.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky covers every pixel that geometry leaves, so its colour needs no clearing first.
+    if (sky) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClearColor(camera.BackgroundColour.r, camera.BackgroundColour.g, camera.BackgroundColour.b,
+                     camera.BackgroundColour.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -214,77 +301,60 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    _lit.Program.Use();
-    glUniformMatrix4fv(_lit.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(_lit.ShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    const Math::Vec3 toSun = scene.Sun != nullptr ? -glm::normalize(scene.Sun->GetTransform().Forward())
-                                                  : glm::normalize(Math::Vec3(0.3f, 1.0f, -0.4f));
-    const Math::Vec3 sunColour = scene.Sun != nullptr ? scene.Sun->Colour * scene.Sun->Intensity : Math::Vec3(0.0f);
-    const float shadowStrength = shadows && scene.Sun != nullptr ? scene.Sun->ShadowStrength : 0.0f;
-    glUniform3fv(_lit.LightDirection, 1, glm::value_ptr(toSun));
-    glUniform3fv(_lit.LightColour, 1, glm::value_ptr(sunColour));
-    glUniform3fv(_lit.AmbientSky, 1, glm::value_ptr(air.AmbientSky));
-    glUniform3fv(_lit.AmbientGround, 1, glm::value_ptr(air.AmbientGround));
-    glUniform3fv(_lit.CameraPosition, 1, glm::value_ptr(eye));
-    glUniform3fv(_lit.FogColour, 1, glm::value_ptr(air.SkyHorizon));
-    const Math::Vec2 fog = FogRange(air);
-    glUniform2f(_lit.FogRange, fog.x, fog.y);
+    LitFrame& f = _litFrame;
+    ++f.Stamp;
+    f.ViewProjection = viewProjection;
+    f.ShadowMatrix = shadowMatrix;
+    f.ToSun = scene.Sun != nullptr ? -glm::normalize(scene.Sun->GetTransform().Forward())
+                                   : glm::normalize(Math::Vec3(0.3f, 1.0f, -0.4f));
+    f.SunColour = scene.Sun != nullptr ? scene.Sun->Colour * scene.Sun->Intensity : Math::Vec3(0.0f);
+    f.Shadows = shadows && scene.Sun != nullptr;
+    f.ShadowStrength = f.Shadows ? scene.Sun->ShadowStrength : 0.0f;
+    f.AmbientSky = air.AmbientSky;
+    f.AmbientGround = air.AmbientGround;
+    f.Eye = eye;
+    f.FogColour = air.SkyHorizon;
+    f.FogRange = FogRange(air);
+    _litInUse = nullptr;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+    // Past the fog's end everything is the fog's colour: nothing there is worth a pixel.
+    const float fogEnd = air.Fog && air.FogEnd > air.FogStart ? air.FogEnd : std::numeric_limits<float>::infinity();
 
-    // Merged static geometry: colours and tiling are baked in.
-    if (scene.Static != nullptr) {
-        const Math::Mat4 identity(1.0f);
-        const Math::Mat3 identity3(1.0f);
-        glUniformMatrix4fv(_lit.Model, 1, GL_FALSE, glm::value_ptr(identity));
-        glUniformMatrix3fv(_lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
-        glUniform4f(_lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);
-        glUniform4f(_lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
-        // Near to far, so the depth test rejects hidden pixels before shading them.
-        _visibleBatches.clear();
-        for (const auto& [key, batch] : scene.Static->Batches()) {
-            if ((camera.CullingMask & (1u << static_cast<unsigned>(batch.Layer))) == 0
-                || !frustum.Intersects(batch.WorldBounds))
-                continue;
-            const Math::Vec3 nearest = glm::clamp(eye, batch.WorldBounds.Min, batch.WorldBounds.Max);
-            _visibleBatches.emplace_back(glm::length(nearest - eye), &batch);
-        }
-        std::sort(_visibleBatches.begin(), _visibleBatches.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [distance, batchPointer] : _visibleBatches) {
-            const StaticBatcher::Batch& batch = *batchPointer;
-            BindTexture(batch.Texture, *_white);
-            glUniform4f(_lit.Flags, batch.Flat ? 1.0f : 0.0f, batch.Unlit ? 1.0f : 0.0f,
-                        batch.ReceiveShadows ? 1.0f : 0.0f, shadowStrength);
-            batch.Mesh->Bind();
-            glDrawElements(GL_TRIANGLES, batch.Mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
-            CountDraw(static_cast<std::size_t>(batch.Mesh->IndexCount()));
-        }
-    }
+    const bool opaque = (_passes & Passes::Opaque) != 0;
+    if (scene.Static != nullptr && opaque)
+        DrawStaticBatches(scene, camera, fogEnd);
 
     // Dynamic opaque meshes; blended ones are collected for a sorted pass.
     _blended.clear();
     for (const MeshRenderer* r : scene.Dynamic) {
-        if (!OnLayer(camera, r->GetGameObject()))
+        if (r->IsSkinned() || !OnLayer(camera, r->GetGameObject()))
             continue;
         const Math::Mat4& model = r->GetTransform().LocalToWorld();
-        if (!frustum.Intersects(Bounds{ r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax() }.Transformed(model)))
+        const Bounds bounds = Bounds{ r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax() }.Transformed(model);
+        if (!frustum.Intersects(bounds) || glm::length(glm::clamp(eye, bounds.Min, bounds.Max) - eye) > fogEnd)
             continue;
         const Material* material = r->DrawnMaterial();
         if (material != nullptr && material->IsBlended()) {
-            _blended.emplace_back(glm::length(Math::Vec3(model[3]) - eye), r);
+            if ((_passes & Passes::Transparent) != 0)
+                _blended.emplace_back(glm::length(Math::Vec3(model[3]) - eye), r);
             continue;
         }
-        glUniform4f(_lit.Flags, material && material->GetShading() == Shading::Flat ? 1.0f : 0.0f,
-                    material && material->Unlit() ? 1.0f : 0.0f, r->ReceiveShadows ? 1.0f : 0.0f, shadowStrength);
+        if (!opaque)
+            continue;
         DrawMesh(*r, material);
     }
+    if (opaque)
+        _stats.DrawCalls += _skinned->Draw(scene, camera,
+                                           { viewProjection, shadowMatrix, f.ToSun, f.SunColour, f.ShadowStrength, eye, &air },
+                                           _stats.Triangles);
+    _litInUse = nullptr; // the skinned pass used its own program
 
     // The sky goes after the opaque geometry: at the far plane behind the
     // depth test it only shades the pixels nothing else covered.
-    if (camera.ClearWithSky) {
+    if (sky) {
         DrawSky(camera, air);
-        _lit.Program.Use();
         glEnable(GL_CULL_FACE);
     }
 
@@ -298,34 +368,75 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, int width, 
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             else
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glUniform4f(_lit.Flags, material->GetShading() == Shading::Flat ? 1.0f : 0.0f,
-                        material->Unlit() ? 1.0f : 0.0f, r->ReceiveShadows ? 1.0f : 0.0f, shadowStrength);
             DrawMesh(*r, material);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
 
-    DrawStreams(scene, camera, air);
+    if ((_passes & Passes::Transparent) != 0)
+        DrawStreams(scene, camera, air);
     glBindVertexArray(0);
+}
+
+void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, float fogEnd)
+{
+    const Frustum frustum(camera.ViewProjectionMatrix());
+    const Math::Vec3 eye = camera.GetTransform().Position();
+    const float smallProps = _quality.SmallPropDistance > 0.0f ? _quality.SmallPropDistance : fogEnd;
+    // Near to far, so the depth test rejects hidden pixels before shading them.
+    _visibleBatches.clear();
+    for (const auto& [key, batch] : scene.Static->Batches()) {
+        if ((camera.CullingMask & (1u << static_cast<unsigned>(batch.Layer))) == 0
+            || !frustum.Intersects(batch.WorldBounds))
+            continue;
+        const Math::Vec3 nearest = glm::clamp(eye, batch.WorldBounds.Min, batch.WorldBounds.Max);
+        const float distance = glm::length(nearest - eye);
+        if (distance > fogEnd || (batch.Small && distance > smallProps))
+            continue;
+        _visibleBatches.emplace_back(distance, &batch);
+    }
+    std::sort(_visibleBatches.begin(), _visibleBatches.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Math::Mat4 identity(1.0f);
+    const Math::Mat3 identity3(1.0f);
+    for (const auto& [distance, batchPointer] : _visibleBatches) {
+        const StaticBatcher::Batch& batch = *batchPointer;
+        const Gl::Texture* texture = batch.Texture ? batch.Texture->GlTexture() : nullptr;
+        // Colours and tiling are baked in; flat batches carry their face normals.
+        const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, false, batch.Unlit, batch.ReceiveShadows));
+        glUniformMatrix4fv(lit.Model, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix3fv(lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+        glUniform4f(lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);
+        glUniform4f(lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+        if (texture != nullptr)
+            texture->Bind(0);
+        batch.Mesh->Bind();
+        glDrawElements(GL_TRIANGLES, batch.Mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
+        CountDraw(static_cast<std::size_t>(batch.Mesh->IndexCount()));
+    }
 }
 
 void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
 {
+    const Gl::Texture* texture = material != nullptr && material->MainTexture() ? material->MainTexture()->GlTexture()
+                                                                                 : nullptr;
+    const bool flat = material != nullptr && material->GetShading() == Shading::Flat;
+    const bool unlit = material != nullptr && material->Unlit();
+    const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, flat, unlit, r.ReceiveShadows));
     const Math::Mat4& model = r.GetTransform().LocalToWorld();
     const Math::Mat3 normalMatrix = glm::transpose(glm::inverse(Math::Mat3(model)));
-    glUniformMatrix4fv(_lit.Model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(_lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniformMatrix4fv(lit.Model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const Math::Vec4 colour = material ? material->Colour() : Math::Vec4(1.0f);
-    glUniform4fv(_lit.Colour, 1, glm::value_ptr(colour));
-    if (material != nullptr) {
-        glUniform4f(_lit.UvTransform, material->TextureScale().x, material->TextureScale().y,
+    glUniform4fv(lit.Colour, 1, glm::value_ptr(colour));
+    if (material != nullptr)
+        glUniform4f(lit.UvTransform, material->TextureScale().x, material->TextureScale().y,
                     material->TextureOffset().x, material->TextureOffset().y);
-        BindTexture(material->MainTexture(), *_white);
-    } else {
-        glUniform4f(_lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
-        _white->Bind(0);
-    }
+    else
+        glUniform4f(lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
+    if (texture != nullptr)
+        texture->Bind(0);
     // A mirroring scale turns the winding around.
     const bool mirrored = glm::determinant(Math::Mat3(model)) < 0.0f;
     if (mirrored)
@@ -345,12 +456,14 @@ void Renderer::DrawSky(const Camera& camera, const AtmosphereSettings& air)
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    _sky.Program.Use();
+    SkyProgram& sky = _quality.CurvedSky ? _curvedSky : _straightSky;
+    sky.Program.Use();
+    _litInUse = nullptr;
     const Math::Mat4 inverse = glm::inverse(camera.ViewProjectionMatrix());
-    glUniformMatrix4fv(_sky.InverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(_sky.Zenith, 1, glm::value_ptr(air.SkyZenith));
-    glUniform3fv(_sky.Horizon, 1, glm::value_ptr(air.SkyHorizon));
-    glUniform3fv(_sky.Ground, 1, glm::value_ptr(air.GroundColour));
+    glUniformMatrix4fv(sky.InverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky.Zenith, 1, glm::value_ptr(air.SkyZenith));
+    glUniform3fv(sky.Horizon, 1, glm::value_ptr(air.SkyHorizon));
+    glUniform3fv(sky.Ground, 1, glm::value_ptr(air.GroundColour));
     _emptyVao.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(3);

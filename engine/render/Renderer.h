@@ -15,6 +15,8 @@
 // Main thread.
 #include "engine/render/DebugLines.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/RenderQuality.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/render/StreamVertex.h"
@@ -22,6 +24,7 @@
 #include "engine/render/gl/Texture.h"
 #include "engine/render/texture/Image.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -69,12 +72,10 @@ struct SceneLists {
     const DebugLines* Lines = nullptr;
 };
 
+class SkinnedPass;
+
 class Renderer {
 public:
-    /// Shadow map side, texels: over the 40 m it covers, 4 cm a texel is enough
-    /// for a rider, and a 2048 map cost a sixth of the frame in the benchmark.
-    static constexpr int c_shadowMapSize = 1024;
-
     /// Compiles the shaders and makes the shared GPU objects; throws
     /// std::runtime_error when the driver refuses one.
     Renderer();
@@ -86,6 +87,20 @@ public:
     void Render(const SceneLists& scene, int windowWidth, int windowHeight);
     /// What the last Render cost.
     const FrameStats& LastFrame() const { return _stats; }
+
+    /// What the frame spends (shadow map, shading, sky, particles, small
+    /// props); high until set. The shadow map is remade when its size changes.
+    void SetQuality(const RenderQuality& quality);
+    const RenderQuality& Quality() const { return _quality; }
+
+    /// Scale of the window's 3D view, 0.5-1.0 (values outside are clamped);
+    /// below 1 it is drawn smaller and stretched, the UI stays at native size.
+    void SetRenderScale(float scale);
+    float RenderScale() const { return _renderScale; }
+
+    /// The passes drawn (Passes bits; all by default). For profiling.
+    void SetPasses(std::uint32_t passes) { _passes = passes; }
+    std::uint32_t PassesDrawn() const { return _passes; }
 
     /// The window's back buffer as an image (top row first); call after Render,
     /// before the buffers are swapped.
@@ -99,26 +114,55 @@ private:
     };
     struct StreamRange;
 
+    /// Per-camera values every lit variant needs, uploaded to a variant the
+    /// first time it is used for that camera.
+    struct LitFrame {
+        Math::Mat4 ViewProjection{ 1.0f };
+        Math::Mat4 ShadowMatrix{ 1.0f };
+        Math::Vec3 ToSun{ 0.0f, 1.0f, 0.0f };
+        Math::Vec3 SunColour{ 0.0f };
+        Math::Vec3 AmbientSky{ 0.0f };
+        Math::Vec3 AmbientGround{ 0.0f };
+        Math::Vec3 Eye{ 0.0f };
+        Math::Vec3 FogColour{ 0.0f };
+        Math::Vec2 FogRange{ 0.0f };
+        float ShadowStrength = 0.0f;
+        bool Shadows = false;
+        std::uint64_t Stamp = 0;
+    };
+
     const Gl::GpuMesh& GpuFor(const std::shared_ptr<Mesh>& mesh);
     void PurgeMeshes();
+    void MakeShadowMap(int size);
     bool RenderShadowMap(const SceneLists& scene, const Camera& main, Math::Mat4& shadowMatrix);
-    void RenderCamera(const SceneLists& scene, Camera& camera, int width, int height, bool shadows,
-                      const Math::Mat4& shadowMatrix);
+    void RenderCamera(const SceneLists& scene, Camera& camera, bool shadows, const Math::Mat4& shadowMatrix);
+    void DrawStaticBatches(const SceneLists& scene, const Camera& camera, float fogEnd);
     void DrawSky(const Camera& camera, const AtmosphereSettings& air);
     void DrawMesh(const MeshRenderer& renderer, const Material* material);
     void DrawStreams(const SceneLists& scene, const Camera& camera, const AtmosphereSettings& air);
-    void BindTexture(const std::shared_ptr<TextureSource>& texture, const Gl::Texture& fallback);
     void CountDraw(std::size_t indices);
+    /// The variant for these surface traits in this camera's pass.
+    unsigned LitFeatures(bool textured, bool flatDerivatives, bool unlit, bool receivesShadows) const;
+    /// Makes the variant current (compiling it on first use) with this camera's values.
+    LitProgram& UseLit(unsigned features);
 
-    LitProgram _lit;
+    std::array<std::unique_ptr<LitProgram>, LitFeature::Count> _lit;
+    const LitProgram* _litInUse = nullptr;
+    LitFrame _litFrame;
     DepthProgram _depth;
-    SkyProgram _sky;
+    SkyProgram _curvedSky{ true };
+    SkyProgram _straightSky{ false };
     StreamProgram _stream;
     DebugLineDrawer _lineDrawer;
+    std::unique_ptr<SkinnedPass> _skinned;
     std::shared_ptr<Gl::Texture> _white;
     std::shared_ptr<Gl::Texture> _softDot;
     GLuint _shadowTexture = 0;
     GLuint _shadowFramebuffer = 0;
+    int _shadowMapSize = 0;
+    RenderQuality _quality;
+    float _renderScale = 1.0f;
+    SceneTarget _sceneTarget;
     Gl::VertexArray _emptyVao;
     Gl::VertexArray _streamVao;
     Gl::Buffer _streamVertices{ GL_ARRAY_BUFFER, GL_STREAM_DRAW };
@@ -126,6 +170,7 @@ private:
     std::unordered_map<std::uint64_t, CachedMesh> _meshes;
     std::uint64_t _frame = 0;
     FrameStats _stats;
+    std::uint32_t _passes = Passes::All;
 
     // Reused between frames so the draw path does not allocate.
     std::vector<Camera*> _cameras;

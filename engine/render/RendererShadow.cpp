@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RendererDetail.h"
+#include "engine/render/SkinnedPass.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -19,13 +20,13 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
     const DirectionalLight& sun = *scene.Sun;
     const Core::Transform& eye = main.GetTransform();
     const Math::Vec3 toward = glm::normalize(sun.GetTransform().Forward());
-    const float radius = std::max(sun.ShadowDistance, 1.0f) * 0.5f;
+    const float radius = std::max(sun.ShadowDistance * _quality.ShadowDistanceScale, 1.0f) * 0.5f;
     const Math::Vec3 centre = eye.Position() + eye.Forward() * radius;
     const float depth = radius + 200.0f; // casters well above the view still cast
     const Math::Vec3 up = std::abs(toward.y) > 0.99f ? Math::Vec3(0.0f, 0.0f, 1.0f) : Math::Vec3(0.0f, 1.0f, 0.0f);
     Math::Mat4 view = glm::lookAtLH(centre - toward * depth, centre, up);
     // Move the map in whole texels so shadow edges do not crawl as the camera moves.
-    const float texel = 2.0f * radius / static_cast<float>(c_shadowMapSize);
+    const float texel = 2.0f * radius / static_cast<float>(_shadowMapSize);
     const Math::Vec4 origin = view * Math::Vec4(centre, 1.0f);
     const Math::Vec2 snapped = glm::floor(Math::Vec2(origin) / texel) * texel;
     view = glm::translate(Math::Mat4(1.0f), Math::Vec3(snapped - Math::Vec2(origin), 0.0f)) * view;
@@ -34,7 +35,7 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
     const Frustum frustum(lightViewProjection);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glViewport(0, 0, c_shadowMapSize, c_shadowMapSize);
+    glViewport(0, 0, _shadowMapSize, _shadowMapSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -58,7 +59,7 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
         }
     }
     for (const MeshRenderer* r : scene.Dynamic) {
-        if (!r->CastShadows)
+        if (!r->CastShadows || r->IsSkinned())
             continue;
         const Material* material = r->DrawnMaterial();
         if (material != nullptr && material->IsBlended())
@@ -72,6 +73,7 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
         glDrawElements(GL_TRIANGLES, gpu.IndexCount(), GL_UNSIGNED_INT, nullptr);
         CountDraw(static_cast<std::size_t>(gpu.IndexCount()));
     }
+    _stats.DrawCalls += _skinned->DrawShadows(scene, lightViewProjection, _stats.Triangles);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
     // Clip space -1..1 to texture space 0..1.

@@ -49,7 +49,7 @@ void Renderer::DrawStreams(const SceneLists& scene, const Camera& camera, const 
         if (e.Trail != nullptr)
             e.Trail->AppendGeometry(eye.Position(), _streamGeometry);
         else
-            e.Particles->AppendGeometry(eye.Right(), eye.Up(), _streamGeometry);
+            e.Particles->AppendGeometry(eye.Right(), eye.Up(), _streamGeometry, _quality.ParticleFraction);
         const std::size_t count = _streamGeometry.Indices.size() - first;
         if (count == 0)
             continue;
@@ -67,6 +67,7 @@ void Renderer::DrawStreams(const SceneLists& scene, const Camera& camera, const 
     _streamVertices.Upload(_streamGeometry.Vertices.data(), _streamGeometry.Vertices.size() * sizeof(StreamVertex));
     _streamIndices.Upload(_streamGeometry.Indices.data(), _streamGeometry.Indices.size() * sizeof(std::uint32_t));
     _stream.Program.Use();
+    _litInUse = nullptr;
     const Math::Mat4 viewProjection = camera.ViewProjectionMatrix();
     glUniformMatrix4fv(_stream.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Math::Vec3 eyePosition = eye.Position();

@@ -1,9 +1,16 @@
 #include "engine/render/Shaders.h"
 
+#include "engine/render/RenderQuality.h"
+
+#include <string>
+
 namespace Engine::Render {
 
 namespace {
 
+// The lit shaders are one source with switches (LitFeature); the defines
+// in front of it say which variant this is. PIXEL_LIGHT and PIXEL_FOG follow
+// from the features (LitDefines below).
 constexpr const char* c_litVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -14,71 +21,167 @@ uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 uniform mat4 u_shadowMatrix;
 uniform vec4 u_uvTransform;
-out vec3 v_world;
-out vec3 v_normal;
-out vec4 v_colour;
-out vec2 v_uv;
-out vec3 v_shadow;
-void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
-    v_colour = a_colour;
-    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
-    v_shadow = (u_shadowMatrix * world).xyz;
-    gl_Position = u_viewProjection * world;
-}
-)";
-
-// u_flags: x flat shading, y unlit, z receives shadows, w shadow strength.
-constexpr const char* c_litFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
-in vec4 v_colour;
-in vec2 v_uv;
-in vec3 v_shadow;
-uniform sampler2D u_mainTexture;
-uniform sampler2DShadow u_shadowMap;
 uniform vec4 u_colour;
-uniform vec4 u_flags;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColour;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_cameraPosition;
-uniform vec3 u_fogColour;
 uniform vec2 u_fogRange;
+out vec4 v_colour;
+#ifdef TEXTURED
+out vec2 v_uv;
+#endif
+#ifdef SHADOWED
+out vec3 v_shadow;
+#endif
+#if defined(PIXEL_LIGHT) || defined(PIXEL_FOG)
+out vec3 v_world;
+#endif
+#ifdef PIXEL_LIGHT
+out vec3 v_normal;
+#elif !defined(UNLIT)
+out vec3 v_ambient;
+out vec3 v_sun;
+#endif
+#ifndef PIXEL_FOG
+out float v_fog;
+#endif
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_colour = a_colour * u_colour;
+#ifdef TEXTURED
+    v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
+#endif
+#ifdef SHADOWED
+    v_shadow = (u_shadowMatrix * world).xyz;
+#endif
+#if defined(PIXEL_LIGHT) || defined(PIXEL_FOG)
+    v_world = world.xyz;
+#endif
+#ifdef PIXEL_LIGHT
+    v_normal = u_normalMatrix * a_normal;
+#elif !defined(UNLIT)
+    vec3 n = normalize(u_normalMatrix * a_normal);
+    v_ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    v_sun = u_lightColour * max(dot(n, u_lightDirection), 0.0);
+#endif
+#ifndef PIXEL_FOG
+    v_fog = clamp((distance(world.xyz, u_cameraPosition) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+#endif
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+constexpr const char* c_litFragment = R"(
+in vec4 v_colour;
+#ifdef TEXTURED
+in vec2 v_uv;
+uniform sampler2D u_mainTexture;
+#endif
+#ifdef SHADOWED
+in vec3 v_shadow;
+uniform sampler2DShadow u_shadowMap;
+uniform float u_shadowStrength;
+uniform vec2 u_shadowTexel;
+#endif
+#if defined(PIXEL_LIGHT) || defined(PIXEL_FOG)
+in vec3 v_world;
+uniform vec3 u_cameraPosition;
+#endif
+#ifdef PIXEL_LIGHT
+in vec3 v_normal;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColour;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+#elif !defined(UNLIT)
+in vec3 v_ambient;
+in vec3 v_sun;
+#endif
+#ifdef PIXEL_FOG
+uniform vec2 u_fogRange;
+#else
+in float v_fog;
+#endif
+uniform vec3 u_fogColour;
 out vec4 o_colour;
 
 float Sunlight() {
-    if (u_flags.z < 0.5) return 1.0;
+#ifdef SHADOWED
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float lit = texture(u_shadowMap, vec3(p.xy, p.z - 0.002));
-    return mix(1.0, lit, u_flags.w);
+    float z = p.z - 0.002;
+#ifdef SHADOW_PCF4
+    // Four filtered taps half a texel apart: a 3x3-texel soft edge.
+    vec2 d = u_shadowTexel * 0.5;
+    float lit = 0.25 * (texture(u_shadowMap, vec3(p.xy + vec2(-d.x, -d.y), z))
+                      + texture(u_shadowMap, vec3(p.xy + vec2(d.x, -d.y), z))
+                      + texture(u_shadowMap, vec3(p.xy + vec2(-d.x, d.y), z))
+                      + texture(u_shadowMap, vec3(p.xy + vec2(d.x, d.y), z)));
+#else
+    float lit = texture(u_shadowMap, vec3(p.xy, z));
+#endif
+    return mix(1.0, lit, u_shadowStrength);
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
-    vec4 albedo = texture(u_mainTexture, v_uv) * u_colour * v_colour;
-    vec3 n = normalize(v_normal);
-    if (u_flags.x > 0.5) {
-        // The face normal from screen-space derivatives, turned towards the eye
-        // so it does not depend on the handedness of the derivatives.
-        vec3 face = normalize(cross(dFdx(v_world), dFdy(v_world)));
-        n = dot(face, u_cameraPosition - v_world) < 0.0 ? -face : face;
-    }
+    vec4 albedo = v_colour;
+#ifdef TEXTURED
+    albedo *= texture(u_mainTexture, v_uv);
+#endif
     vec3 colour = albedo.rgb;
-    if (u_flags.y < 0.5) {
-        float diffuse = max(dot(n, u_lightDirection), 0.0) * Sunlight();
-        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-        colour = albedo.rgb * (ambient + u_lightColour * diffuse);
-    }
+#ifdef PIXEL_LIGHT
+    vec3 n = normalize(v_normal);
+#ifdef FLAT_DERIVATIVES
+    // The face normal from screen-space derivatives, turned towards the eye
+    // so it does not depend on the handedness of the derivatives.
+    vec3 face = normalize(cross(dFdx(v_world), dFdy(v_world)));
+    n = dot(face, u_cameraPosition - v_world) < 0.0 ? -face : face;
+#endif
+    float diffuse = max(dot(n, u_lightDirection), 0.0) * Sunlight();
+    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    colour = albedo.rgb * (ambient + u_lightColour * diffuse);
+#elif !defined(UNLIT)
+    colour = albedo.rgb * (v_ambient + v_sun * Sunlight());
+#endif
     // Fog blends displayable colours: sunlit snow above 1.0 would stay white.
     colour = min(colour, vec3(1.0));
+#ifdef PIXEL_FOG
     float fog = clamp((distance(v_world, u_cameraPosition) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+#else
+    float fog = v_fog;
+#endif
     o_colour = vec4(mix(colour, u_fogColour, fog), albedo.a);
 }
 )";
+
+std::string LitDefines(unsigned features)
+{
+    std::string defines;
+    const bool unlit = (features & LitFeature::Unlit) != 0;
+    const bool perPixel = (features & LitFeature::PerPixel) != 0;
+    const bool flat = (features & LitFeature::FlatDerivatives) != 0;
+    if ((features & LitFeature::Textured) != 0)
+        defines += "#define TEXTURED\n";
+    if (unlit)
+        defines += "#define UNLIT\n";
+    if (!unlit && (features & LitFeature::Shadowed) != 0) {
+        defines += "#define SHADOWED\n";
+        if (((features >> LitFeature::FilterShift) & 3u) == static_cast<unsigned>(ShadowFilter::Pcf4))
+            defines += "#define SHADOW_PCF4\n";
+    }
+    if (!unlit && (perPixel || flat))
+        defines += "#define PIXEL_LIGHT\n";
+    if (!unlit && flat)
+        defines += "#define FLAT_DERIVATIVES\n";
+    if (perPixel)
+        defines += "#define PIXEL_FOG\n";
+    return defines;
+}
 
 constexpr const char* c_depthVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -93,28 +196,38 @@ constexpr const char* c_depthFragment = R"(
 void main() {}
 )";
 
+// The view ray is worked out per vertex: across the far plane it is linear
+// in screen position, so interpolating it is exact and each pixel only
+// normalises it.
 constexpr const char* c_skyVertex = R"(
-out vec2 v_ndc;
+uniform mat4 u_inverseViewProjection;
+out vec3 v_direction;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    v_ndc = p;
+    vec4 far = u_inverseViewProjection * vec4(p, 1.0, 1.0);
+    vec4 near = u_inverseViewProjection * vec4(p, -1.0, 1.0);
+    v_direction = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* c_skyFragment = R"(
-in vec2 v_ndc;
-uniform mat4 u_inverseViewProjection;
+in vec3 v_direction;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 out vec4 o_colour;
 void main() {
-    vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
-    vec4 near = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
-    float h = direction.y;
+    float h = v_direction.y * inversesqrt(dot(v_direction, v_direction));
+#ifdef CURVED_SKY
     vec3 colour = h >= 0.0 ? mix(u_horizon, u_zenith, pow(h, 0.6)) : mix(u_horizon, u_ground, pow(-h, 0.4));
+#else
+    // Polynomials within a few percent of the curves above, without pow().
+    float up = max(h, 0.0);
+    float down = 1.0 - max(-h, 0.0);
+    vec3 colour = h >= 0.0 ? mix(u_horizon, u_zenith, up * (2.0 - up))
+                           : mix(u_horizon, u_ground, 1.0 - down * down * down);
+#endif
     o_colour = vec4(colour, 1.0);
 }
 )";
@@ -156,8 +269,9 @@ void main() {
 
 } // namespace
 
-LitProgram::LitProgram()
-    : Program(Gl::ShaderProgram::Compile("lit", c_litVertex, c_litFragment))
+LitProgram::LitProgram(unsigned features)
+    : Program(Gl::ShaderProgram::Compile("lit " + std::to_string(features), LitDefines(features) + c_litVertex,
+                                         LitDefines(features) + c_litFragment))
 {
     Model = Program.Uniform("u_model");
     NormalMatrix = Program.Uniform("u_normalMatrix");
@@ -167,7 +281,8 @@ LitProgram::LitProgram()
     MainTexture = Program.Uniform("u_mainTexture");
     ShadowMap = Program.Uniform("u_shadowMap");
     Colour = Program.Uniform("u_colour");
-    Flags = Program.Uniform("u_flags");
+    ShadowStrength = Program.Uniform("u_shadowStrength");
+    ShadowTexel = Program.Uniform("u_shadowTexel");
     LightDirection = Program.Uniform("u_lightDirection");
     LightColour = Program.Uniform("u_lightColour");
     AmbientSky = Program.Uniform("u_ambientSky");
@@ -184,8 +299,9 @@ DepthProgram::DepthProgram()
     LightViewProjection = Program.Uniform("u_lightViewProjection");
 }
 
-SkyProgram::SkyProgram()
-    : Program(Gl::ShaderProgram::Compile("sky", c_skyVertex, c_skyFragment))
+SkyProgram::SkyProgram(bool curved)
+    : Program(Gl::ShaderProgram::Compile(curved ? "sky" : "sky (straight)", c_skyVertex,
+                                         std::string(curved ? "#define CURVED_SKY\n" : "") + c_skyFragment))
 {
     InverseViewProjection = Program.Uniform("u_inverseViewProjection");
     Zenith = Program.Uniform("u_zenith");

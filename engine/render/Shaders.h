@@ -7,16 +7,35 @@
 // the first frame it is used. Main thread, context current.
 #include "engine/render/gl/Shader.h"
 
+#include <cstdint>
+
 namespace Engine::Render {
+
+/// What a lit surface needs, as bits; each combination is its own compiled
+/// variant. Why variants and not uniform flags: a software rasteriser (and
+/// many phone GPUs) runs both sides of a branch for every pixel, so a shader
+/// that can do everything pays for everything.
+namespace LitFeature {
+inline constexpr unsigned Textured = 1u << 0;        ///< samples the main texture
+inline constexpr unsigned Unlit = 1u << 1;           ///< colour as it is, fogged
+inline constexpr unsigned FlatDerivatives = 1u << 2; ///< face normals from screen derivatives (dynamic flat meshes)
+inline constexpr unsigned Shadowed = 1u << 3;        ///< receives the sun's shadow
+inline constexpr unsigned PerPixel = 1u << 4;        ///< sunlight and fog per pixel, else per vertex
+inline constexpr unsigned FilterShift = 5;           ///< ShadowFilter in bits 5-6
+inline constexpr unsigned Count = 1u << 7;
+} // namespace LitFeature
 
 /// The lit surface shader: sun with shadow map, hemisphere ambient, fog.
 struct LitProgram {
     Gl::ShaderProgram Program;
     GLint Model, NormalMatrix, ViewProjection, ShadowMatrix, UvTransform;
-    GLint MainTexture, ShadowMap, Colour, Flags, LightDirection, LightColour;
+    GLint MainTexture, ShadowMap, Colour, ShadowStrength, ShadowTexel, LightDirection, LightColour;
     GLint AmbientSky, AmbientGround, CameraPosition, FogColour, FogRange;
-    LitProgram();
+    /// The frame whose per-frame uniforms this program holds (the renderer's count).
+    std::uint64_t Frame = 0;
+    explicit LitProgram(unsigned features);
 };
+
 
 /// Depth only, for the shadow map.
 struct DepthProgram {
@@ -25,11 +44,12 @@ struct DepthProgram {
     DepthProgram();
 };
 
-/// The sky gradient, one full-screen triangle.
+/// The sky gradient, one full-screen triangle; `curved` bends the gradient
+/// with pow(), else a polynomial close to it stands in.
 struct SkyProgram {
     Gl::ShaderProgram Program;
     GLint InverseViewProjection, Zenith, Horizon, Ground;
-    SkyProgram();
+    explicit SkyProgram(bool curved);
 };
 
 /// Unlit, vertex-coloured, fogged geometry streamed each frame (trails, particles).

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQuality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,35 @@
 #include <tuple>
 
 namespace Engine::Render {
+
+namespace {
+
+// Flat-shaded members are baked with one normal per face (three vertices of
+// their own per triangle), so the shader needs no screen-space derivatives
+// to find the face: flat shading then costs what smooth shading costs.
+void AppendFaceted(const Geometry::MeshData& data, const Math::Mat4& toWorld, const Math::Vec4& tint, const Math::Vec4& uv,
+                   bool mirrored, std::vector<Gl::PackedVertex>& vertices, std::vector<std::uint32_t>& indices)
+{
+    std::vector<Gl::PackedVertex> shared;
+    Gl::PackVertices(data, toWorld, tint, uv, shared);
+    for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
+        Gl::PackedVertex corner[3] = { shared[data.Indices[i]], shared[data.Indices[mirrored ? i + 2 : i + 1]],
+                                       shared[data.Indices[mirrored ? i + 1 : i + 2]] };
+        // Clockwise seen from the front, so this cross product points out.
+        const Math::Vec3 face = glm::cross(corner[1].Position - corner[0].Position,
+                                           corner[2].Position - corner[0].Position);
+        const float length = glm::length(face);
+        if (length <= 0.0f)
+            continue;
+        for (Gl::PackedVertex& v : corner) {
+            v.Normal = face / length;
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back(v);
+        }
+    }
+}
+
+} // namespace
 
 bool StaticBatcher::CanMerge(const MeshRenderer& renderer)
 {
@@ -25,6 +55,8 @@ StaticBatcher::Key StaticBatcher::KeyOf(MeshRenderer& r)
     const Bounds world = Bounds{ r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax() }.Transformed(
         r.GetTransform().LocalToWorld());
     const Math::Vec3 centre = (world.Min + world.Max) * 0.5f;
+    const Math::Vec3 size = world.Max - world.Min;
+    const bool small = std::max({ size.x, size.y, size.z }) < RenderQuality::c_smallPropSize;
     return { material ? material->MainTexture().get() : nullptr,
              material && material->GetShading() == Shading::Flat,
              material && material->Unlit(),
@@ -32,7 +64,8 @@ StaticBatcher::Key StaticBatcher::KeyOf(MeshRenderer& r)
              r.ReceiveShadows,
              r.GetGameObject().Layer(),
              static_cast<long>(std::floor(centre.x / c_cellSize)),
-             static_cast<long>(std::floor(centre.z / c_cellSize)) };
+             static_cast<long>(std::floor(centre.z / c_cellSize)),
+             small };
 }
 
 StaticBatcher::Member StaticBatcher::Snapshot(MeshRenderer& renderer)
@@ -109,17 +142,21 @@ void StaticBatcher::Rebuild()
         Group& g = groups[m.GroupKey];
         if (material)
             g.Texture = material->MainTexture();
-        const auto base = static_cast<std::uint32_t>(g.Vertices.size());
         const Math::Vec4 tint = material ? material->Colour() : Math::Vec4(1.0f);
         const Math::Vec4 uv = material ? Math::Vec4(material->TextureScale(), material->TextureOffset())
                                        : Math::Vec4(1.0f, 1.0f, 0.0f, 0.0f);
-        Gl::PackVertices(data, toWorld, tint, uv, g.Vertices);
         // A mirroring scale turns faces inside out; swap to keep them outward.
         const bool mirrored = glm::determinant(Math::Mat3(toWorld)) < 0.0f;
-        for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
-            g.Indices.push_back(base + data.Indices[i]);
-            g.Indices.push_back(base + data.Indices[mirrored ? i + 2 : i + 1]);
-            g.Indices.push_back(base + data.Indices[mirrored ? i + 1 : i + 2]);
+        if (std::get<1>(m.GroupKey))
+            AppendFaceted(data, toWorld, tint, uv, mirrored, g.Vertices, g.Indices);
+        else {
+            const auto base = static_cast<std::uint32_t>(g.Vertices.size());
+            Gl::PackVertices(data, toWorld, tint, uv, g.Vertices);
+            for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
+                g.Indices.push_back(base + data.Indices[i]);
+                g.Indices.push_back(base + data.Indices[mirrored ? i + 2 : i + 1]);
+                g.Indices.push_back(base + data.Indices[mirrored ? i + 1 : i + 2]);
+            }
         }
         if (g.HasBounds)
             g.WorldBounds.Include(world);
@@ -138,11 +175,12 @@ void StaticBatcher::Rebuild()
         b.Mesh = std::make_unique<Gl::GpuMesh>(g.Vertices, g.Indices);
         b.WorldBounds = g.WorldBounds;
         b.Texture = g.Texture;
-        b.Flat = std::get<1>(key);
+        b.Flat = std::get<1>(key); // faces baked with their own normals
         b.Unlit = std::get<2>(key);
         b.CastShadows = std::get<3>(key);
         b.ReceiveShadows = std::get<4>(key);
         b.Layer = std::get<5>(key);
+        b.Small = std::get<8>(key);
         b.Triangles = g.Indices.size() / 3;
     }
     _dirty.clear();

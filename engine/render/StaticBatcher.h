@@ -39,11 +39,13 @@ public:
         std::unique_ptr<Gl::GpuMesh> Mesh;
         Bounds WorldBounds;
         std::shared_ptr<TextureSource> Texture; ///< nullptr: untextured.
-        bool Flat = false;
+        bool Flat = false; ///< faceted: each triangle has its own vertices with the face's normal
         bool Unlit = false;
         bool CastShadows = false;
         bool ReceiveShadows = true;
         int Layer = 0;
+        /// Small props (RenderQuality::c_smallPropSize): the quality's draw distance applies.
+        bool Small = false;
         std::size_t Triangles = 0;
     };
 
@@ -60,8 +62,8 @@ public:
     bool Contains(const MeshRenderer& renderer) const;
 
     /// What tells batches apart: the look (texture, shading, lighting, shadow
-    /// flags), the layer and the ground cell.
-    using Key = std::tuple<const TextureSource*, bool, bool, bool, bool, int, long, long>;
+    /// flags), the layer, the ground cell and whether the members are small props.
+    using Key = std::tuple<const TextureSource*, bool, bool, bool, bool, int, long, long, bool>;
 
     /// Rebuilds the batches whose members changed, joined or left.
     void Update();

@@ -11,6 +11,7 @@ void Toggle::Register(Core::TypeRegistry& types)
     auto builder = types.Component<Toggle>("Toggle");
     AddFields(builder);
     builder.Field("checkmark", &Toggle::Checkmark)
+        .Field("offMark", &Toggle::OffMark)
         .Field("group", &Toggle::Group)
         .Field("onColour", &Toggle::OnColour)
         .Field("offColour", &Toggle::OffColour)
@@ -74,13 +75,13 @@ void Toggle::LateUpdate()
 
 void Toggle::UpdateMark()
 {
-    if (Graphic* mark = Checkmark.Get())
-        mark->SetEnabled(_isOn);
-    if (Graphic* target = TargetGraphic.Get()) {
-        const Math::Vec4& colour = _isOn ? OnColour.Value : OffColour.Value;
-        if (colour.a > 0.0f)
-            target->SetColour(colour);
-    }
+    if (Graphic* mark = Checkmark.Get(); mark && &mark->GetGameObject() != &GetGameObject())
+        mark->GetGameObject().SetActive(_isOn);
+    if (Graphic* mark = OffMark.Get(); mark && &mark->GetGameObject() != &GetGameObject())
+        mark->GetGameObject().SetActive(!_isOn);
+    Graphic* target = TargetGraphic.Get();
+    if (target && (OnColour.Value.a > 0.0f || OffColour.Value.a > 0.0f))
+        target->SetColour(_isOn ? OnColour.Value : OffColour.Value);
 }
 
 void ToggleGroup::Register(Core::TypeRegistry& types)

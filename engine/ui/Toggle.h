@@ -8,8 +8,9 @@
 // group that does not allow switching off, clicking the toggle that is on
 // leaves it on. SetIsOnWithoutNotify changes the look only.
 //
-// Looks: the checkmark graphic shows while on; the target graphic takes
-// onColour / offColour when they are set (a switch's track).
+// Looks: the checkmark's object shows while on, the off mark's while off;
+// the target graphic takes onColour / offColour when either is set (a
+// switch's track, a segment of a segmented control).
 //
 // Main thread only.
 #include "engine/ui/Selectable.h"
@@ -22,7 +23,9 @@ class ToggleGroup;
 
 class Toggle final : public Selectable {
 public:
+    /// Shown while on (its whole object), and the mark shown while off (a switch's knob on the other side).
     Core::Handle<Graphic> Checkmark;
+    Core::Handle<Graphic> OffMark;
     Core::Handle<ToggleGroup> Group;
     ThemeColour OnColour{Math::Vec4(0.0f)};  ///< transparent: unchanged
     ThemeColour OffColour{Math::Vec4(0.0f)};

@@ -20,9 +20,9 @@
 // UI scale: the player's setting 0.8–1.5 (stored setting "ui.scale")
 // multiplies every canvas's scale.
 //
-// One per World, made by the executable (and tests) after the InputSystem,
-// so that the input phase has applied the frame's input first; Current() is
-// the latest one alive. Main thread only.
+// One per World, made by the executable (and tests); its rank puts it right
+// after the input system, so the input phase has applied the frame's input
+// first. Current() is the latest one alive. Main thread only.
 #include "engine/core/Handle.h"
 #include "engine/core/System.h"
 #include "engine/math/Types.h"
@@ -98,7 +98,11 @@ public:
     void AddSelectable(Selectable& selectable);
     void RemoveSelectable(Selectable& selectable);
 
-    // ISystem
+    // ISystem: right after the input system, so pointer events are this frame's.
+    Core::SystemOrder Order() const override
+    {
+        return static_cast<Core::SystemOrder>(static_cast<int>(Core::SystemOrder::Input) + 10);
+    }
     void OnInput() override;
     void OnAfterUpdates() override;
     void OnComponentEnabled(Core::Component& component) override;

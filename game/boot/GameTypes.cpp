@@ -7,6 +7,7 @@
 #include "game/player/PlayerTypes.h"
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
+#include "game/player/PlayerModelTypes.h"
 #include "game/tricks/components/TrickTypes.h"
 
 namespace Game::Boot {
@@ -18,6 +19,7 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
     Player::RegisterPlayerTypes(types);
     Level::RegisterLevelTypes(types);
     Level::RegisterCourseTypes(types);
+    Player::RegisterRiderModelTypes(types);
     Tricks::Components::RegisterTrickTypes(types);
 }
 

@@ -41,6 +41,7 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     _world = std::make_unique<Engine::Core::World>();
     _world->MakeCurrent();
     _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
+    AddGameSceneSources(_world->Scenes());
     _physics = std::make_unique<Engine::Physics::PhysicsSystem>(
         *_world,
         Engine::Physics::LayerMatrix::Load(Engine::Core::Resources::AssetsDir() + "/settings/PhysicsLayers.json"));

@@ -26,7 +26,7 @@ class PlayerController;
 namespace Game::Boot {
 
 struct RideSimulationOptions {
-    /// The scene under assets/scenes/.
+    /// The scene under assets/scenes/, or a course under assets/levels/.
     std::string Scene = "TestSlope";
     /// The spawner the ride starts at (by object name); empty keeps the scene's starting spawner.
     std::string StartSpawner;

@@ -72,14 +72,12 @@ CareerLevel ReadLevel(const JsonNode& node)
 
 CareerConfig CareerConfig::Load(const std::filesystem::path& file)
 {
-    const Model::JsonDocument document = Model::ReadJsonFile(file);
-    return FromJson(JsonNode::Root(document));
+    return Engine::Data::ReadAs<CareerConfig>(Model::ReadJsonFile(file));
 }
 
 CareerConfig CareerConfig::Parse(std::string_view text, std::string fileName)
 {
-    const Model::JsonDocument document = Model::ParseJsonText(text, std::move(fileName));
-    return FromJson(JsonNode::Root(document));
+    return Engine::Data::ReadAs<CareerConfig>(Model::ParseJsonText(text, std::move(fileName)));
 }
 
 CareerConfig CareerConfig::FromJson(const JsonNode& root)

@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/render/CameraRig.h"
 #include "game/core/GameCore.h"
+#include "game/level/LetterObject.h"
+#include "game/level/LevelLetters.h"
 #include "game/level/LocationController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawner.h"
@@ -31,6 +33,7 @@ void Level::Awake()
             _location = Engine::Core::Handle<LocationController>(*location);
         }
     }
+    InitLetters(GetWorld(), GetWorld().Scenes().ActiveSceneName());
 }
 
 void Level::Start() { StartRoutine(SpawnRoutine()); }

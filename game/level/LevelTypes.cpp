@@ -1,6 +1,7 @@
 #include "game/level/LevelTypes.h"
 
 #include "game/level/Level.h"
+#include "game/level/LetterObject.h"
 #include "game/level/LocationController.h"
 
 namespace Game::Level {
@@ -9,6 +10,7 @@ void RegisterLevelTypes(Engine::Core::TypeRegistry& types)
 {
     LocationController::Register(types);
     Level::Register(types);
+    LetterObject::Register(types);
 }
 
 } // namespace Game::Level

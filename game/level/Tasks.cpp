@@ -29,14 +29,12 @@ Tasks Tasks::LoadForScene(const std::filesystem::path& dataDir, std::string_view
 
 Tasks Tasks::Load(const std::filesystem::path& file)
 {
-    const Model::JsonDocument document = Model::ReadJsonFile(file);
-    return FromJson(Model::JsonNode::Root(document));
+    return Engine::Data::ReadAs<Tasks>(Model::ReadJsonFile(file));
 }
 
 Tasks Tasks::Parse(std::string_view text, std::string fileName)
 {
-    const Model::JsonDocument document = Model::ParseJsonText(text, std::move(fileName));
-    return FromJson(Model::JsonNode::Root(document));
+    return Engine::Data::ReadAs<Tasks>(Model::ParseJsonText(text, std::move(fileName)));
 }
 
 std::vector<TaskProblem> Tasks::FindProblems() const

@@ -14,8 +14,11 @@
 #include <string_view>
 #include <vector>
 
-namespace Game::Model {
+namespace Engine::Data {
 class JsonNode;
+}
+namespace Game::Model {
+using JsonNode = Engine::Data::JsonNode;
 }
 
 namespace Game::Level {

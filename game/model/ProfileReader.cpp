@@ -4,9 +4,10 @@
 // the document should have an object or a list also keeps the construction
 // value: the record must never be absent, since every part of the game
 // reaches into it without checking.
-#include "game/model/JsonPull.h"
+#include "engine/data/JsonPull.h"
+#include "engine/data/TextEncoding.h"
+#include "game/model/ProfileReading.h"
 #include "game/model/ProfileSerializer.h"
-#include "game/model/TextEncoding.h"
 
 #include <vector>
 
@@ -18,29 +19,6 @@ using Tricks::GrabTypes;
 using Tricks::RailSlidingTypes;
 using Tricks::TrickResults;
 using Tricks::TrickTypes;
-
-// Runs `read` and, if it throws, puts `segment` in front of the error's path.
-template <class F>
-void InMember(const char* segment, F&& read)
-{
-    try {
-        read();
-    } catch (ProfileReadError& error) {
-        error.PrependPath(segment);
-        throw;
-    }
-}
-
-template <class F>
-void InItem(std::size_t index, F&& read)
-{
-    try {
-        read();
-    } catch (ProfileReadError& error) {
-        error.PrependPath("[" + std::to_string(index) + "]");
-        throw;
-    }
-}
 
 class Reader {
 public:
@@ -98,15 +76,7 @@ private:
     template <class List, class F>
     void Array(List& list, F&& item)
     {
-        list.clear();
-        if (_json.TryNull()) {
-            return;
-        }
-        _json.BeginArray();
-        std::size_t index = 0;
-        while (_json.NextItem()) {
-            InItem(index++, [&] { item(list); });
-        }
+        ReadList(_json, list, std::forward<F>(item));
     }
 
     // Opens an object member, or returns false for null (construction value kept).
@@ -325,11 +295,11 @@ private:
 std::optional<PlayerModel> ProfileSerializer::Read(std::string_view bytes, const LocalZone& zone)
 {
     std::string converted;
-    const std::optional<std::string_view> text = DecodeByByteOrderMark(bytes, converted);
+    const std::optional<std::string_view> text = Engine::Data::DecodeByByteOrderMark(bytes, converted);
     if (!text) {
         throw ProfileReadError(ProfileReadError::Kinds::Malformed, "the text does not match its byte-order mark");
     }
-    JsonPull json(*text);
+    ProfilePull json(*text);
     if (json.AtEnd()) {
         return std::nullopt;
     }

@@ -18,7 +18,13 @@
 #include <string>
 #include <string_view>
 
+namespace Engine::Data {
+class JsonPull;
+}
+
 namespace Game::Model {
+
+using Engine::Data::JsonPull;
 
 class ProfileSerializer {
 public:
@@ -35,8 +41,6 @@ public:
     /// converted into `zone`. Throws ProfileReadError for anything else wrong.
     static std::optional<PlayerModel> Read(std::string_view text, const LocalZone& zone);
 };
-
-class JsonPull;
 
 /// Reads one element of an "aElements" array by its "Type" member: 1 air,
 /// 2 sliding, 3 switch. Used for reading only; writing follows the plain rules.

@@ -1,5 +1,7 @@
 #include "game/model/TextOut.h"
 
+#include "engine/data/JsonText.h"
+
 #include "game/model/FloatText.h"
 
 #include <algorithm>
@@ -39,35 +41,8 @@ void TextOut::Float(float value)
 
 void TextOut::String(std::string_view text)
 {
-    static constexpr char c_hex[] = "0123456789abcdef";
-    // Worst case every byte becomes \u00XX.
-    Reserve(2 + text.size() * 6);
-    *_cur++ = '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            *_cur++ = ch;
-            continue;
-        }
-        *_cur++ = '\\';
-        switch (c) {
-        case '"': *_cur++ = '"'; break;
-        case '\\': *_cur++ = '\\'; break;
-        case '\b': *_cur++ = 'b'; break;
-        case '\f': *_cur++ = 'f'; break;
-        case '\n': *_cur++ = 'n'; break;
-        case '\r': *_cur++ = 'r'; break;
-        case '\t': *_cur++ = 't'; break;
-        default:
-            *_cur++ = 'u';
-            *_cur++ = '0';
-            *_cur++ = '0';
-            *_cur++ = c_hex[c >> 4];
-            *_cur++ = c_hex[c & 0xF];
-            break;
-        }
-    }
-    *_cur++ = '"';
+    Reserve(Engine::Data::MaxJsonStringSize(text));
+    _cur = Engine::Data::WriteJsonString(_cur, text);
 }
 
 } // namespace Game::Model

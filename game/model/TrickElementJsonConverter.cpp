@@ -4,7 +4,7 @@
 // into one pending record as it passes, and builds the kind at the end. A
 // value of the wrong type is only an error when the kind has that member:
 // other kinds' members are ignored, whatever they hold.
-#include "game/model/JsonPull.h"
+#include "game/model/ProfileReading.h"
 #include "game/model/ProfileSerializer.h"
 #include "game/tricks/DisplayNames.h"
 
@@ -37,21 +37,9 @@ struct Pending {
 
 void ReadGrabs(JsonPull& json, std::vector<Tricks::GrabTypes>& grabs)
 {
-    grabs.clear();
-    if (json.TryNull()) {
-        return;
-    }
-    json.BeginArray();
-    std::size_t index = 0;
-    while (json.NextItem()) {
-        try {
-            grabs.push_back(static_cast<Tricks::GrabTypes>(json.ReadInt()));
-        } catch (ProfileReadError& error) {
-            error.PrependPath("[" + std::to_string(index) + "]");
-            throw;
-        }
-        ++index;
-    }
+    ReadList(json, grabs, [&](std::vector<Tricks::GrabTypes>& items) {
+        items.push_back(static_cast<Tricks::GrabTypes>(json.ReadInt()));
+    });
 }
 
 void ReadValue(JsonPull& json, Pending& pending, Member member)

@@ -4,6 +4,7 @@
 // decide by testing these flags (PlayerGroundStateMachine::CheckState).
 #include <cstdint>
 #include <string>
+#include "game/player/PoseState.h"
 
 namespace Game::Player {
 
@@ -51,8 +52,6 @@ std::string ToString(PlayerGroundStates state);
 /// The board's one-shot marker of the last landing or take-off.
 enum class GroundCheckStates : std::uint8_t { None = 0, InAir = 1, Grounded = 2 };
 
-/// The rider's stance.
-enum class PoseState : std::uint8_t { None = 0, Regular = 1, Switch = 2 };
 
 const char* ToString(GroundCheckStates state);
 const char* ToString(PoseState pose);

@@ -27,14 +27,12 @@ Model::PlayerSkills ReadSkills(const JsonNode& node)
 
 PlayerSettings PlayerSettings::Load(const std::filesystem::path& file)
 {
-    const Model::JsonDocument document = Model::ReadJsonFile(file);
-    return FromJson(JsonNode::Root(document));
+    return Engine::Data::ReadAs<PlayerSettings>(Model::ReadJsonFile(file));
 }
 
 PlayerSettings PlayerSettings::Parse(std::string_view text, std::string fileName)
 {
-    const Model::JsonDocument document = Model::ParseJsonText(text, std::move(fileName));
-    return FromJson(JsonNode::Root(document));
+    return Engine::Data::ReadAs<PlayerSettings>(Model::ParseJsonText(text, std::move(fileName)));
 }
 
 PlayerSettings PlayerSettings::FromJson(const JsonNode& root)

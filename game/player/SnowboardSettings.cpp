@@ -7,14 +7,12 @@ namespace Game::Player {
 
 SnowboardSettings SnowboardSettings::Load(const std::filesystem::path& file)
 {
-    const Model::JsonDocument document = Model::ReadJsonFile(file);
-    return FromJson(Model::JsonNode::Root(document));
+    return Engine::Data::ReadAs<SnowboardSettings>(Model::ReadJsonFile(file));
 }
 
 SnowboardSettings SnowboardSettings::Parse(std::string_view text, std::string fileName)
 {
-    const Model::JsonDocument document = Model::ParseJsonText(text, std::move(fileName));
-    return FromJson(Model::JsonNode::Root(document));
+    return Engine::Data::ReadAs<SnowboardSettings>(Model::ParseJsonText(text, std::move(fileName)));
 }
 
 SnowboardSettings SnowboardSettings::FromJson(const Model::JsonNode& root)

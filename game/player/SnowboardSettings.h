@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace Game::Model {
+namespace Engine::Data {
 class JsonNode;
+}
+namespace Game::Model {
+using JsonNode = Engine::Data::JsonNode;
 }
 
 namespace Game::Player {

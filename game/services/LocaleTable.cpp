@@ -1,6 +1,6 @@
 #include "game/services/LocaleTable.h"
 
-#include "engine/core/Utf8.h"
+#include "engine/data/Utf8.h"
 
 namespace Game::Services {
 
@@ -44,27 +44,6 @@ char32_t LowerCodePoint(char32_t c) {
     return c;
 }
 
-// One UTF-8 sequence at text[i]: its code point and length; length 0 when the
-// bytes there are not a well-formed sequence.
-char32_t DecodeUtf8(std::string_view text, std::size_t i, std::size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) {
-        length = 0;
-        return 0;
-    }
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            length = 0;
-            return 0;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    return c;
-}
-
 } // namespace
 
 std::string LocaleTable::LowerKey(std::string_view key) {
@@ -74,19 +53,18 @@ std::string LocaleTable::LowerKey(std::string_view key) {
     std::string lower;
     lower.reserve(key.size());
     for (std::size_t i = 0; i < key.size();) {
-        std::size_t length = 0;
-        const char32_t c = DecodeUtf8(key, i, length);
-        if (length == 0) {
-            lower.push_back(key[i]);
-            ++i;
+        const Engine::Data::CodePointAt step = Engine::Data::DecodeAt(key, i);
+        if (!step.Valid) {
+            lower.append(key.substr(i, step.Length));
+            i += step.Length;
             continue;
         }
-        if (const char32_t lowered = LowerCodePoint(c); lowered != c) {
-            Engine::Core::AppendUtf8(lower, lowered);
+        if (const char32_t lowered = LowerCodePoint(step.Code); lowered != step.Code) {
+            Engine::Data::AppendUtf8(lower, lowered);
         } else {
-            lower.append(key.substr(i, length));
+            lower.append(key.substr(i, step.Length));
         }
-        i += length;
+        i += step.Length;
     }
     return lower;
 }

@@ -1,47 +1,37 @@
 #include "game/services/LocalesSettings.h"
 
-#include <nlohmann/json.hpp>
-
-#include <stdexcept>
+#include "engine/data/JsonReader.h"
 
 namespace Game::Services {
-namespace {
-
-[[noreturn]] void Fail(std::string_view assetName, std::string_view what) {
-    throw std::runtime_error(std::string(assetName) + ": " + std::string(what));
-}
-
-} // namespace
 
 LocalesSettings LocalesSettings::FromJson(std::string_view text, std::string_view assetName) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        Fail(assetName, "not valid JSON");
+    const Engine::Data::JsonFile file = Engine::Data::ParseJsonFile(std::string(text), std::string(assetName));
+    const Engine::Data::JsonNode json = Engine::Data::JsonNode::Root(file);
+    if (!json.Value().is_object()) {
+        json.Fail("expected an object");
     }
-    if (!json.is_object()) {
-        Fail(assetName, "expected an object");
-    }
-    for (const auto& [name, value] : json.items()) {
+    for (const auto& [name, value] : json.AsObject()) {
         if (name != "type" && name != "Language" && name != "LocalesPath") {
-            Fail(assetName, name + ": unknown field (expected type, Language or LocalesPath)");
+            value.Fail("unknown field (expected type, Language or LocalesPath)");
         }
     }
-    if (const auto type = json.find("type"); type != json.end() && *type != "LocalesSettings") {
-        Fail(assetName, "type: expected \"LocalesSettings\"");
+    if (const auto type = json.Find("type"); type && type->Value().get<std::string_view>() != "LocalesSettings") {
+        type->Fail("expected \"LocalesSettings\"");
     }
     LocalesSettings settings;
-    if (const auto language = json.find("Language"); language != json.end()) {
-        const auto parsed = language->is_string() ? ParseLanguage(language->get<std::string>()) : std::nullopt;
+    if (const auto language = json.Find("Language")) {
+        const auto parsed =
+            language->Value().is_string() ? ParseLanguage(language->AsString()) : std::nullopt;
         if (!parsed) {
-            Fail(assetName, "Language: expected one of EN, RU, DE, JP, ZH, KO");
+            language->Fail("expected one of EN, RU, DE, JP, ZH, KO");
         }
         settings.Language = *parsed;
     }
-    const auto path = json.find("LocalesPath");
-    if (path == json.end() || !path->is_string() || path->get<std::string>().empty()) {
-        Fail(assetName, "LocalesPath: expected a non-empty folder name");
+    const auto path = json.Find("LocalesPath");
+    if (!path || !path->Value().is_string() || path->AsString().empty()) {
+        throw Engine::Data::DataError(file.Name, "LocalesPath", "expected a non-empty folder name");
     }
-    settings._localesPath = path->get<std::string>();
+    settings._localesPath = path->AsString();
     return settings;
 }
 

@@ -8,6 +8,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +159,116 @@ TEST(GameRunTest, MountainRunsHeadlessTheSameEveryTime) {
     EXPECT_GT(ball[2], 30.0) << "the ball did not roll down the run";
     EXPECT_GT(ball[1], -0.25 * ball[2] - 2.0) << "the ball fell through the slope";
     EXPECT_GE(positions.size(), 4u);
+}
+
+// A picture cut into cells of 40 x 40 pixels, each the mean colour of its pixels (0..1).
+struct Cells {
+    int Columns = 0;
+    int Rows = 0;
+    std::vector<double> Rgb; ///< Columns * Rows * 3
+    const double* At(int column, int row) const { return &Rgb[(static_cast<std::size_t>(row) * Columns + column) * 3]; }
+    double Brightness(int column, int row) const {
+        const double* c = At(column, row);
+        return (c[0] + c[1] + c[2]) / 3.0;
+    }
+};
+
+Cells LoadCells(const fs::path& png) {
+    constexpr int c_cell = 40;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    Cells cells;
+    if (pixels == nullptr) {
+        ADD_FAILURE() << png << ": " << stbi_failure_reason();
+        return cells;
+    }
+    cells.Columns = width / c_cell;
+    cells.Rows = height / c_cell;
+    cells.Rgb.assign(static_cast<std::size_t>(cells.Columns * cells.Rows * 3), 0.0);
+    for (int y = 0; y < cells.Rows * c_cell; ++y) {
+        for (int x = 0; x < cells.Columns * c_cell; ++x) {
+            const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * 4;
+            double* cell = &cells.Rgb[(static_cast<std::size_t>(y / c_cell) * cells.Columns + x / c_cell) * 3];
+            for (int k = 0; k < 3; ++k) {
+                cell[k] += p[k] / 255.0 / (c_cell * c_cell);
+            }
+        }
+    }
+    stbi_image_free(pixels);
+    return cells;
+}
+
+// The same frame of the default scene at each preset (the benchmark's fixed
+// steps make it the same frame): sky above, the slope below, trees at the
+// sides and the shadows where high has them. The PNGs stay in the test
+// output folder for a person to look at.
+TEST(GameRunTest, MountainAtEveryPresetIsTheSameScene) {
+    auto shoot = [](const std::string& name, const std::string& options) {
+        const fs::path folder = Scratch("preset_" + name);
+        const fs::path png = folder / ("mountain_" + name + ".png");
+        const RunResult run =
+            RunGame(folder, "--bench-frames 20 --size 640x360 " + options + " --screenshot " + png.string(), true);
+        EXPECT_EQ(run.Code, 0) << name << ": " << run.Err;
+        return LoadCells(png);
+    };
+    const Cells high = shoot("high", "--quality high");
+    const Cells unshadowed = shoot("high_without_shadows", "--quality high --skip-passes shadows");
+    ASSERT_EQ(high.Columns, 16);
+    ASSERT_EQ(high.Rows, 9);
+
+    // Where high has shadows: cells clearly darker than without the shadow pass.
+    std::vector<std::pair<int, int>> shadowCells;
+    for (int row = 0; row < high.Rows; ++row) {
+        for (int column = 0; column < high.Columns; ++column) {
+            if (unshadowed.Brightness(column, row) - high.Brightness(column, row) > 0.02) {
+                shadowCells.emplace_back(column, row);
+            }
+        }
+    }
+    ASSERT_GE(shadowCells.size(), 3u) << "the default scene should show shadows";
+
+    for (const char* preset : {"low", "medium", "high"}) {
+        const Cells shot = shoot(preset, std::string("--quality ") + preset);
+        ASSERT_EQ(shot.Rgb.size(), high.Rgb.size()) << preset;
+        // Sky blue along the top, bright snow along the bottom.
+        for (int column = 0; column < shot.Columns; ++column) {
+            const double* top = shot.At(column, 0);
+            EXPECT_GT(top[2], top[0]) << preset << ": top cell " << column << " is not sky";
+            EXPECT_GT(shot.Brightness(column, 0), 0.6) << preset << ": top cell " << column << " is dark";
+            EXPECT_GT(shot.Brightness(column, shot.Rows - 1), 0.8) << preset << ": snow cell " << column << " is dark";
+        }
+        // Cell by cell the picture is high's: the same things in the same places.
+        double worst = 0.0;
+        double sum = 0.0;
+        for (std::size_t i = 0; i < shot.Rgb.size(); ++i) {
+            const double difference = std::abs(shot.Rgb[i] - high.Rgb[i]);
+            worst = std::max(worst, difference);
+            sum += difference;
+        }
+        const double mean = sum / static_cast<double>(shot.Rgb.size());
+        EXPECT_LT(mean, 0.02) << preset << ": the picture differs from high's on average by " << mean;
+        EXPECT_LT(worst, 0.15) << preset << ": one cell differs from high's by " << worst;
+        // Trees: the greenest cells of the left and right edges stay green.
+        for (int column : {0, shot.Columns - 1}) {
+            bool green = false;
+            for (int row = 0; row < shot.Rows; ++row) {
+                const double* c = shot.At(column, row);
+                green = green || (c[1] > c[0] + 0.1 && c[1] > c[2]);
+            }
+            EXPECT_TRUE(green) << preset << ": no trees in edge column " << column;
+        }
+        // Shadows where high has them, at least most of them (low's reach is shorter).
+        std::size_t kept = 0;
+        for (const auto& [column, row] : shadowCells) {
+            if (unshadowed.Brightness(column, row) - shot.Brightness(column, row) > 0.01) {
+                ++kept;
+            }
+        }
+        EXPECT_GE(kept * 4, shadowCells.size() * 3) << preset << ": " << kept << " of " << shadowCells.size()
+                                                    << " shadowed cells keep their shadow";
+    }
 }
 
 } // namespace

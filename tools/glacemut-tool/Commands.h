@@ -21,6 +21,9 @@ int TasksCheck(Args args, std::ostream& out, std::ostream& err);
 /// rides --profile FILE --level SCENE: a table of the level's rides.
 int Rides(Args args, std::ostream& out, std::ostream& err);
 
+/// level check FILE...: every problem of the courses, one line each.
+int LevelCheck(Args args, std::ostream& out, std::ostream& err);
+
 /// The text of --help.
 const char* HelpText();
 

@@ -20,6 +20,7 @@ const char* HelpText()
            "  task eval --profile FILE --level SCENE --condition TEXT\n"
            "                                   evaluate a task condition over the level's rides: true or false\n"
            "  tasks check FILE...              check task-set files: IDs, XP and every condition\n"
+           "  level check FILE...              check courses: layout, letters, names, reachability, task places\n"
            "  rides --profile FILE --level SCENE\n"
            "                                   print a table of the level's rides\n"
            "  --help                           show this text\n"
@@ -41,7 +42,7 @@ int Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     const Args rest(words.data() + 1, words.size() - 1);
     if (command == "rides")
         return Rides(rest, out, err);
-    if (command != "profile" && command != "task" && command != "tasks")
+    if (command != "profile" && command != "task" && command != "tasks" && command != "level")
         throw UsageError("unknown command '" + command + "'");
     if (rest.empty())
         throw UsageError("'" + command + "' needs a subcommand");
@@ -55,6 +56,8 @@ int Run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
         return TaskEval(subArgs, out, err);
     if (command == "tasks" && sub == "check")
         return TasksCheck(subArgs, out, err);
+    if (command == "level" && sub == "check")
+        return LevelCheck(subArgs, out, err);
     throw UsageError("unknown command '" + command + " " + sub + "'");
 }
 

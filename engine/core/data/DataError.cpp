@@ -1,24 +1,8 @@
 #include "engine/core/data/DataError.h"
 
+#include "engine/data/JsonReader.h"
+
 namespace Engine::Core {
-namespace {
-
-std::string Compose(const std::string& file, const std::string& path, const std::string& message) {
-    std::string text = file;
-    if (!path.empty()) {
-        text += ": " + path;
-    }
-    return text + ": " + message;
-}
-
-} // namespace
-
-DataError::DataError(std::string file, std::string path, std::string message)
-    : std::runtime_error(Compose(file, path, message)),
-      _file(std::move(file)),
-      _path(std::move(path)),
-      _message(std::move(message)) {}
-
 ReadContext::ReadContext(std::string file, ReferenceResolver* resolver)
     : _file(std::move(file)), _resolver(resolver) {}
 
@@ -84,12 +68,7 @@ std::string DescribeJson(const Json& value) {
 }
 
 JsonDocument ParseJson(const std::string& file, std::string text) {
-    std::string error;
-    std::optional<JsonDocument> document = JsonDocument::Parse(std::move(text), error);
-    if (!document) {
-        throw DataError(file, "", "malformed JSON at " + error);
-    }
-    return std::move(*document);
+    return std::move(Engine::Data::ParseJsonFile(std::move(text), file).Document);
 }
 
 } // namespace Engine::Core

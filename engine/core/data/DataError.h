@@ -1,7 +1,7 @@
 #pragma once
 // DataError — what every data loader throws for bad content: the file, the
 // path to the field inside the document, and what was expected, ready to be
-// printed as one line:
+// printed as one line (the one error type of engine/data, named here too):
 //   assets/scenes/X.json: objects[3].components[0].speed: expected a number
 //
 // ReadContext — carried through one document's load: the file name, the
@@ -10,6 +10,7 @@
 //
 // Main thread only (a load runs on the thread that asked for it).
 #include "engine/core/data/JsonValue.h"
+#include "engine/data/DataError.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -23,26 +24,10 @@ namespace Engine::Core {
 class GameObject;
 class Object;
 
-/// The tree every data loader reads.
-using Json = JsonValue;
-
-class DataError : public std::runtime_error {
-public:
-    /// A fault at a field: "file: path: message" (the path part is left out when empty).
-    DataError(std::string file, std::string path, std::string message);
-
-    /// The file at fault as given to the loader ("assets/scenes/X.json").
-    const std::string& File() const { return _file; }
-    /// The path to the field ("objects[3].components[0].speed"); empty for the whole file.
-    const std::string& Path() const { return _path; }
-    /// What is wrong ("expected a number").
-    const std::string& Message() const { return _message; }
-
-private:
-    std::string _file;
-    std::string _path;
-    std::string _message;
-};
+/// The tree every data loader reads (engine/data), under the names the
+/// registry and its users know.
+using Json = Engine::Data::JsonValue;
+using DataError = Engine::Data::DataError;
 
 /// Finds what references in a document point to. The scene loader provides
 /// one that knows the document's objects by id and loads assets through Resources.
@@ -115,7 +100,8 @@ private:
 /// A short description of a JSON value's kind for messages ("a string", "null"...).
 std::string DescribeJson(const Json& value);
 
-/// Parses a whole document; malformed text throws DataError naming the line and column.
+/// Parses a whole document; malformed text throws DataError naming the line
+/// and column, a number too large for a double names its field.
 JsonDocument ParseJson(const std::string& file, std::string text);
 
 } // namespace Engine::Core

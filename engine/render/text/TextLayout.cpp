@@ -1,6 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 
-#include "engine/render/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,7 +225,7 @@ void LayOutText(Font& font, std::string_view text, const UiRect& box, const Text
     out.Clear();
     std::vector<char32_t> codes;
     codes.reserve(text.size());
-    DecodeUtf8(text, codes);
+    Engine::Data::DecodeUtf8(text, codes);
     for (char32_t code : codes) {
         PlacedGlyph glyph;
         glyph.Code = code == U'\r' ? U' ' : code;

@@ -1,6 +1,6 @@
 #include "game/services/utils/FileStorageUtils.h"
 
-#include "game/model/JsonRead.h"
+#include "engine/data/TextEncoding.h"
 
 #include "engine/files/RegularFile.h"
 
@@ -48,7 +48,7 @@ std::optional<std::string> ReadFile(const fs::path& path)
     if (!text) {
         throw fs::filesystem_error(problem, path, std::make_error_code(std::errc::io_error));
     }
-    return std::string(Model::SkipUtf8Bom(*text));
+    return std::string(Engine::Data::SkipUtf8Bom(*text));
 }
 
 void Log(const Model::LogSink& log, LogSeverity severity, const std::string& line)

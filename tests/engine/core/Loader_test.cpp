@@ -40,6 +40,9 @@ TEST_F(LoaderFixture, SceneRejectsBadDataWithFileFieldAndExpectation) {
         // The document as a whole.
         {R"({"objects": [)", "assets/scenes/T.json: malformed JSON at line 1, column 14: unexpected end of file"},
         {"[]", "assets/scenes/T.json: expected an object with an \"objects\" array, got an array of 0"},
+        // A number no double holds is a fault at its field, like any other value.
+        {R"({"objects": [{"position": [1e400, 0, 0]}]})",
+         "assets/scenes/T.json: objects[0].position[0]: number out of range (line 1, column 28)"},
         {R"({"objects": {}})", "assets/scenes/T.json: objects: expected an array of objects, got an object"},
         {R"({"objects": [], "lights": []})",
          "assets/scenes/T.json: lights: unknown member; a scene file holds only \"objects\""},

@@ -39,7 +39,7 @@ TEST_P(LayerMatrixErrors, NameTheFileAndTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LayerMatrixErrors,
-    ::testing::Values(BadFile{"NotJson", "{", "not valid JSON"},
+    ::testing::Values(BadFile{"NotJson", "{", "malformed JSON"},
                       BadFile{"NoLayers", "{}", "layers"},
                       BadFile{"OutOfRange", R"({"layers": {"Ground": 32}})", "layers.Ground: expected a layer number 0..31"},
                       BadFile{"NotANumber", R"({"layers": {"Ground": "8"}})", "layers.Ground"},

@@ -1,8 +1,11 @@
 #include "engine/platform/InputActions.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 using namespace Engine::Platform;
@@ -12,9 +15,13 @@ namespace {
 
 InputBindings GameBindings() { return InputBindings::Load(GLACEMUT_ASSETS_DIR "/settings/InputBindings.json"); }
 
+// The shipped file as an editable tree, to make bad variants of it.
 nlohmann::ordered_json GameBindingsJson()
 {
-    return InputJson::ReadFile(GLACEMUT_ASSETS_DIR "/settings/InputBindings.json");
+    std::ifstream file(GLACEMUT_ASSETS_DIR "/settings/InputBindings.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return nlohmann::ordered_json::parse(text.str());
 }
 
 void ExpectNear(Vec2 actual, Vec2 expected)
@@ -56,7 +63,7 @@ TEST(InputBindingsTest, BadDataNamesTheFieldAndWhatWasExpected)
         nlohmann::ordered_json json = GameBindingsJson();
         json[nlohmann::ordered_json::json_pointer(c.Pointer)] = c.Value;
         try {
-            InputBindings::FromJson(json, "bindings.json");
+            InputBindings::Parse(json.dump(), "bindings.json");
             ADD_FAILURE() << c.Pointer << " accepted";
         } catch (const InputDataError& error) {
             EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
@@ -65,7 +72,7 @@ TEST(InputBindingsTest, BadDataNamesTheFieldAndWhatWasExpected)
     nlohmann::ordered_json missing = GameBindingsJson();
     missing["keyboard"].erase("rail");
     EXPECT_THROW(
-        try { InputBindings::FromJson(missing, "b.json"); } catch (const InputDataError& error) {
+        try { InputBindings::Parse(missing.dump(), "b.json"); } catch (const InputDataError& error) {
             EXPECT_STREQ(error.what(), "b.json: keyboard.rail: missing");
             throw;
         },

@@ -11,7 +11,7 @@ using Engine::Math::Vec2;
 
 namespace {
 
-InputScript Parse(const char* text) { return InputScript::FromJson(nlohmann::ordered_json::parse(text), "ride.json"); }
+InputScript Parse(const char* text) { return InputScript::Parse(text, "ride.json"); }
 
 InputBindings GameBindings() { return InputBindings::Load(GLACEMUT_ASSETS_DIR "/settings/InputBindings.json"); }
 
@@ -143,7 +143,7 @@ TEST(InputScriptTest, UnreadableFilesNameTheFile)
         InputScript::Load(path);
         ADD_FAILURE() << "accepted";
     } catch (const InputDataError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind(path + ": not valid JSON", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind(path + ": malformed JSON", 0), 0u) << error.what();
     }
     EXPECT_THROW(InputScript::Load(OutputPath("missing/none.json")), InputDataError);
 }

@@ -1,5 +1,5 @@
 #include "engine/render/text/TextLayout.h"
-#include "engine/render/text/Utf8.h"
+#include "engine/data/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +65,15 @@ TEST(Utf8Test, DecodesTheGameTextsAndReplacesBrokenBytes)
         {"a\xFF" "b", U"a\uFFFDb"},
         {"a\xD0", U"a\uFFFD"},               // cut short at the end
         {"\xE2\x80" "x", U"\uFFFDx"},         // cut short before an ASCII byte, which survives
-        {"\xC0\xAF", U"\uFFFD"},              // overlong "/"
-        {"\xED\xA0\x80", U"\uFFFD"},          // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", U"\uFFFD"},      // past U+10FFFF
+        // One codec for labels and stored text (engine/data/Utf8.h): each
+        // maximal ill-formed part is one box, as a browser shows it.
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},              // overlong "/"
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},    // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
     };
     for (const Case& c : cases) {
         std::vector<char32_t> codes;
-        DecodeUtf8(c.Text, codes);
+        Engine::Data::DecodeUtf8(c.Text, codes);
         EXPECT_EQ(std::u32string(codes.begin(), codes.end()), c.Codes) << c.Text;
     }
 }

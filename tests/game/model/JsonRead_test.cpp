@@ -45,6 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{R"({"a":7})", [](const JsonNode& n) { n.Require("a").AsIntIn(1, 5); },
                  "data/x.json: a: expected an integer from 1 to 5"}));
 
+TEST(JsonRead, NumberOverflowNamesTheField)
+{
+    try {
+        ParseJsonText(R"({"a":{"b":[2, -1e400]}})", "data/x.json");
+        FAIL();
+    } catch (const JsonFileError& error) {
+        EXPECT_STREQ(error.what(), "data/x.json: a.b[1]: number out of range (line 1, column 15)");
+    }
+}
+
 TEST(JsonRead, ByteOrderMarkOrderAndMalformedText)
 {
     const JsonDocument document = ParseJsonText("\xEF\xBB\xBF{\"z\":1,\"a\":2}", "f.json");
@@ -58,7 +68,7 @@ TEST(JsonRead, ByteOrderMarkOrderAndMalformedText)
     } catch (const JsonFileError& error) {
         EXPECT_EQ(error.File(), "f.json");
         EXPECT_EQ(error.Path(), "");
-        EXPECT_EQ(std::string(error.what()).rfind("f.json: malformed JSON at byte ", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("f.json: malformed JSON at line 1, column ", 0), 0u) << error.what();
     }
 }
 

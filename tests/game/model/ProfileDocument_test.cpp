@@ -260,6 +260,23 @@ TEST(ProfileDocument, IllFormedUtf8ReadsAsReplacementCharacters)
     }
 }
 
+// A profile damaged on disk is often zeros: the reason says so and where.
+TEST(ProfileDocument, NulBytesAreReportedWithTheirOffset)
+{
+    using namespace std::string_literals;
+    for (const std::string& text : {"\0\0\0\0"s, "{\"Xp\":\0}"s, "{\"Name\":\"a\0\"}"s}) {
+        try {
+            ProfileSerializer::Read(text, c_plusOne);
+            ADD_FAILURE() << "read";
+        } catch (const ProfileReadError& error) {
+            EXPECT_EQ(error.Kind(), ProfileReadError::Kinds::Malformed);
+            const std::size_t offset = text.find('\0');
+            EXPECT_NE(error.Reason().find("NUL byte"), std::string::npos) << error.what();
+            EXPECT_NE(error.Reason().find("byte offset " + std::to_string(offset)), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST(ProfileDocument, EscapesAndUnicodeInStringsRoundTrip)
 {
     const PlayerModel profile = ReadOrFail(R"({"Name":"a\u0041\u00e9\ud83d\ude00\/\t\u0001"})");

@@ -20,7 +20,7 @@ TEST(LocalesSettings, BadAssetsNameTheFieldAtFault) {
         const char* message;
     };
     const Case cases[] = {
-        {"{", "S: not valid JSON"},
+        {"{", "S: malformed JSON at line 1, column 2: unexpected end of file"},
         {"[]", "S: expected an object"},
         {R"({})", "S: LocalesPath: expected a non-empty folder name"},
         {R"({"LocalesPath": ""})", "S: LocalesPath: expected a non-empty folder name"},
