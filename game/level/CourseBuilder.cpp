@@ -444,7 +444,9 @@ private:
                 Mesh(object, {{"shape", "Cylinder"}, {"radius", c_radius[kind]}, {"height", 0.08}, {"segments", 20}},
                      {{"colour", c_colours[kind]}}, false, true);
                 object["components"].push_back({{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", c_radius[kind] + 0.15f}});
-                Add(object, "Coin", {{"kind", c_kindNames[kind]}});
+                // The three sizes are the game's three coin kinds (CoinSettings).
+                static constexpr const char* c_coinTypes[] = {"Apple", "Pumpkin", "Cheese"};
+                Add(object, "Coin", {{"CoinType", c_coinTypes[kind]}});
             }
         }
     }
