@@ -73,12 +73,25 @@ void ScoreManagerHost::OnDestroy()
         if (Registered() == _score) {
             core->Locator().UnRegister<ScoreManager>();
         }
-        // The ride's record is kept even when the ride ends without a finish.
-        if (!core->ProfileSave()) {
-            Log::Error("(scoreManagerHost) the profile could not be saved after the ride");
-        }
+        SaveProfile();
     }
     _score.reset();
+}
+
+void ScoreManagerHost::OnApplicationQuit()
+{
+    if (_score && _usesCore) {
+        SaveProfile();
+    }
+}
+
+void ScoreManagerHost::SaveProfile() const
+{
+    // The ride's record is kept even when the ride ends without a finish.
+    Core::GameCore* core = Core::GameCore::Instance();
+    if (core != nullptr && !core->ProfileSave()) {
+        Log::Error("(scoreManagerHost) the profile could not be saved after the ride");
+    }
 }
 
 ScoreManager* ScoreManagerHost::Find()

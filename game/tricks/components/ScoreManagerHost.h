@@ -34,6 +34,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    /// The game may end without the scene going first: the ride is saved then.
+    void OnApplicationQuit() override;
 
     /// The manager this host made, or null when the level state made one.
     Scoring::ScoreManager* Score() const { return _score.get(); }
@@ -47,6 +49,8 @@ public:
     static void Register(Engine::Core::TypeRegistry& types);
 
 private:
+    void SaveProfile() const;
+
     std::shared_ptr<Scoring::ScoreManager> _score;
     Model::PlayerModel _ownProfile;
     bool _usesCore = false;
