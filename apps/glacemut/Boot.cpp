@@ -4,6 +4,7 @@
 #include "apps/glacemut/GameRunner.h"
 #include "apps/glacemut/TypeRegistration.h"
 #include "game/boot/GameTypes.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFileSource.h"
@@ -124,6 +125,11 @@ int GameRunner::StartPlatform() {
         return Fail(_options.Headless ? "glacemut: cannot start SDL: " + std::string(error.what())
                                       : Platform::Platform::NoDisplayMessage(error.what()));
     }
+    // No sound device is no error: the game runs silent after one log line.
+    // Headless runs stay quiet unless SDL_AUDIODRIVER asks ("disk" records a ride).
+    if (!_options.Headless || SDL_getenv("SDL_AUDIODRIVER") != nullptr) {
+        Engine::Audio::AudioDevice::Open();
+    }
     return c_exitOk;
 }
 
@@ -147,7 +153,7 @@ int GameRunner::OpenStorage() {
     return c_exitOk;
 }
 
-// The world and the systems that need no window: input, then physics. The
+// The world and the systems that need no window: animation, input, then physics. The
 // order systems are added is the order their hooks run (FrameOrder.h).
 int GameRunner::StartWorld(const std::string& assets) {
     RegisterAllTypes(Engine::Core::TypeRegistry::Main());

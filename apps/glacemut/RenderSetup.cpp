@@ -13,7 +13,8 @@
 
 namespace Game::App {
 
-void GameRunner::StartRenderQuality() {
+void GameRunner::StartRenderQuality()
+{
     if (_render->GetRenderer() == nullptr) {
         return;
     }
@@ -38,8 +39,7 @@ void GameRunner::StartRenderQuality() {
     const int fps = _world->GetClock().TargetFrameRate();
     _render->SetDynamicScale(choice.DynamicScale, fps > 0 ? 1000.0 / fps : 1000.0 / 60.0);
     if (!_options.SkipPasses.empty()) {
-        _render->GetRenderer()->SetPasses(Render::Passes::All &
-                                          ~Render::ParsePasses(_options.SkipPasses).value_or(0));
+        _render->GetRenderer()->SetPasses(Render::Passes::All & ~Render::ParsePasses(_options.SkipPasses).value_or(0));
     }
     Engine::Core::Log::Info(std::string("(glacemut) render quality ") + Render::QualityName(choice.Level) +
                             ", render scale " + std::to_string(choice.RenderScale).substr(0, 4) +

@@ -2,6 +2,7 @@
 // saved, then the systems torn down in the order their dependencies need.
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StoredSettings.h"
@@ -54,6 +55,7 @@ void GameRunner::Shutdown() {
     _render.reset();
     _physics.reset();
     _world.reset();
+    Engine::Audio::AudioDevice::Close(); // after the world: its channels stop first
     _window.reset();
     Log::CloseFile();
 }

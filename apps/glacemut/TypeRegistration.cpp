@@ -3,7 +3,6 @@
 #include "apps/glacemut/LifecycleProbes.h"
 #include "game/boot/MeshColliderType.h"
 #include "apps/glacemut/PoseReport.h"
-#include "apps/glacemut/RiderGalleryPose.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -22,7 +21,6 @@ void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
     PoseReport::Register(types);
     Engine::Anim::RegisterAnimTypes(types);
     Boot::RegisterGameTypes(types);
-    RiderGalleryPose::Register(types);
 }
 
 } // namespace Game::App

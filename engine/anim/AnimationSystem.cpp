@@ -42,10 +42,7 @@ void AnimationSystem::OnComponentDisabled(Core::Component& component)
         std::erase(_animators, Core::Handle<Animator>(animator));
 }
 
-void AnimationSystem::OnComponentDestroyed(Core::Component& component)
-{
-    OnComponentDisabled(component);
-}
+void AnimationSystem::OnComponentDestroyed(Core::Component& component) { OnComponentDisabled(component); }
 
 void RegisterAnimTypes(Core::TypeRegistry& types)
 {

@@ -15,7 +15,7 @@
 namespace Engine::Core {
 class TypeRegistry;
 class World;
-}
+} // namespace Engine::Core
 
 namespace Engine::Anim {
 

@@ -8,20 +8,38 @@
 
 namespace Engine::Anim {
 
-Animator::Animator(const Animator& other)
-    : Component(other)
-    , _controllerPath(other._controllerPath)
+Animator::Animator(const Animator& other) : Component(other), _controllerPath(other._controllerPath)
 {
     // The clone binds afresh in its own Awake: play state is per rider.
 }
 
 Animator::~Animator() = default;
 
-void Animator::SetBool(int hash, bool value) { if (_machine) _machine->SetBool(hash, value); }
-void Animator::SetInteger(int hash, int value) { if (_machine) _machine->SetInteger(hash, value); }
-void Animator::SetFloat(int hash, float value) { if (_machine) _machine->SetFloat(hash, value); }
-void Animator::SetTrigger(int hash) { if (_machine) _machine->SetTrigger(hash); }
-void Animator::ResetTrigger(int hash) { if (_machine) _machine->ResetTrigger(hash); }
+void Animator::SetBool(int hash, bool value)
+{
+    if (_machine)
+        _machine->SetBool(hash, value);
+}
+void Animator::SetInteger(int hash, int value)
+{
+    if (_machine)
+        _machine->SetInteger(hash, value);
+}
+void Animator::SetFloat(int hash, float value)
+{
+    if (_machine)
+        _machine->SetFloat(hash, value);
+}
+void Animator::SetTrigger(int hash)
+{
+    if (_machine)
+        _machine->SetTrigger(hash);
+}
+void Animator::ResetTrigger(int hash)
+{
+    if (_machine)
+        _machine->ResetTrigger(hash);
+}
 bool Animator::GetBool(int hash) const { return _machine && _machine->GetBool(hash); }
 int Animator::GetInteger(int hash) const { return _machine ? _machine->GetInteger(hash) : 0; }
 float Animator::GetFloat(int hash) const { return _machine ? _machine->GetFloat(hash) : 0.0f; }
@@ -47,10 +65,7 @@ void Animator::SetController(const std::string& path)
     Bind();
 }
 
-void Animator::Awake()
-{
-    Bind();
-}
+void Animator::Awake() { Bind(); }
 
 void Animator::Bind()
 {
@@ -66,8 +81,9 @@ void Animator::Bind()
         throw Core::DataError(file, "", "no animator controller file");
     _graph = controller->Compiled(file);
     if (controller->ClipModel() != model->Model())
-        throw Core::DataError(file, "model", "takes its clips from " + controller->Model + ", but " + Name()
-                                                 + " shows " + model->ModelPath());
+        throw Core::DataError(file, "model",
+                              "takes its clips from " + controller->Model + ", but " + Name() + " shows " +
+                                  model->ModelPath());
     const Skeleton& skeleton = model->Model()->Nodes;
     _machine = std::make_unique<StateMachine>(_graph, skeleton);
     _pose.assign(skeleton.RestPose().begin(), skeleton.RestPose().end());
@@ -92,8 +108,7 @@ void Animator::ApplyPose()
         return;
     _machine->Evaluate(_pose);
     for (std::size_t i = 0; i < _bones.size(); ++i)
-        if (Core::Transform* bone = _bones[i].Get())
-        {
+        if (Core::Transform* bone = _bones[i].Get()) {
             bone->SetLocalPosition(_pose[i].Translation);
             bone->SetLocalRotation(_pose[i].Rotation);
             if (bone->LocalScale() != _pose[i].Scale)

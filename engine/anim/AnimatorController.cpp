@@ -32,8 +32,10 @@ std::shared_ptr<const Graph> AnimatorController::Compiled(const std::string& fil
         throw Core::DataError(file, "model", "names no model to take the clips from");
     _model = LoadModel(Model);
     if (!_model)
-        throw Core::DataError(file, "model", "no model file " + Core::Resources::DisplayName(Core::Resources::FileOf(Model, ".glb")));
-    auto graph = Graph::Compile(*this, _model->Clips, file, Core::Resources::DisplayName(Core::Resources::FileOf(Model, ".glb")));
+        throw Core::DataError(file, "model",
+                              "no model file " + Core::Resources::DisplayName(Core::Resources::FileOf(Model, ".glb")));
+    auto graph = Graph::Compile(*this, _model->Clips, file,
+                                Core::Resources::DisplayName(Core::Resources::FileOf(Model, ".glb")));
     std::const_pointer_cast<Graph>(graph)->ClipOwner = _model;
     _graph = std::move(graph);
     return _graph;
@@ -41,21 +43,23 @@ std::shared_ptr<const Graph> AnimatorController::Compiled(const std::string& fil
 
 void AnimatorController::Register(Core::TypeRegistry& types)
 {
-    types.Enum<ParameterType>("AnimatorParameterType", { { "Bool", ParameterType::Bool },
-                                                         { "Int", ParameterType::Int },
-                                                         { "Float", ParameterType::Float },
-                                                         { "Trigger", ParameterType::Trigger } });
-    types.Enum<ConditionMode>("AnimatorConditionMode", { { "If", ConditionMode::If },
-                                                         { "IfNot", ConditionMode::IfNot },
-                                                         { "Greater", ConditionMode::Greater },
-                                                         { "Less", ConditionMode::Less },
-                                                         { "Equals", ConditionMode::Equals },
-                                                         { "NotEqual", ConditionMode::NotEqual } });
+    types.Enum<ParameterType>("AnimatorParameterType", {{"Bool", ParameterType::Bool},
+                                                        {"Int", ParameterType::Int},
+                                                        {"Float", ParameterType::Float},
+                                                        {"Trigger", ParameterType::Trigger}});
+    types.Enum<ConditionMode>("AnimatorConditionMode", {{"If", ConditionMode::If},
+                                                        {"IfNot", ConditionMode::IfNot},
+                                                        {"Greater", ConditionMode::Greater},
+                                                        {"Less", ConditionMode::Less},
+                                                        {"Equals", ConditionMode::Equals},
+                                                        {"NotEqual", ConditionMode::NotEqual}});
     types.Record<ParameterDesc>("AnimatorParameter")
         .Field("name", &ParameterDesc::Name)
         .Field("type", &ParameterDesc::Type)
         .Field("default", &ParameterDesc::Default);
-    types.Record<MotionDesc>("AnimatorMotion").Field("clip", &MotionDesc::Clip).Field("threshold", &MotionDesc::Threshold);
+    types.Record<MotionDesc>("AnimatorMotion")
+        .Field("clip", &MotionDesc::Clip)
+        .Field("threshold", &MotionDesc::Threshold);
     types.Record<StateDesc>("AnimatorState")
         .Field("name", &StateDesc::Name)
         .Field("clip", &StateDesc::Clip)

@@ -15,7 +15,8 @@ void BoneAttachment::Register(Core::TypeRegistry& types)
 void BoneAttachment::Awake()
 {
     Core::Transform* parent = GetTransform().Parent();
-    SkinnedModel* model = parent != nullptr ? parent->GetGameObject().GetComponentInParent<SkinnedModel>(true) : nullptr;
+    SkinnedModel* model =
+        parent != nullptr ? parent->GetGameObject().GetComponentInParent<SkinnedModel>(true) : nullptr;
     if (model == nullptr) {
         Core::Log::Error("(BoneAttachment) " + Name() + ": no SkinnedModel above it");
         return;

@@ -13,14 +13,14 @@ std::pair<std::size_t, float> Locate(const Track<V>& track, float t)
 {
     const std::vector<float>& times = track.Times;
     if (t <= times.front() || times.size() == 1)
-        return { 0, 0.0f };
+        return {0, 0.0f};
     if (t >= times.back())
-        return { times.size() - 1, 0.0f };
+        return {times.size() - 1, 0.0f};
     const auto next = std::upper_bound(times.begin(), times.end(), t);
     const std::size_t i = static_cast<std::size_t>(next - times.begin()) - 1;
     const float span = times[i + 1] - times[i];
     const float f = span > 0.0f ? (t - times[i]) / span : 0.0f;
-    return { i, track.Mode == Interpolation::Step ? 0.0f : f };
+    return {i, track.Mode == Interpolation::Step ? 0.0f : f};
 }
 
 Math::Vec3 Sample(const Track<Math::Vec3>& track, float t)

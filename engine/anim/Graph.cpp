@@ -29,8 +29,8 @@ std::string Field(const char* list, std::size_t index, const char* member = null
 
 } // namespace
 
-std::shared_ptr<const Graph> Graph::Compile(const GraphDesc& desc, std::span<const Clip> clips,
-                                            const std::string& file, const std::string& clipsFile)
+std::shared_ptr<const Graph> Graph::Compile(const GraphDesc& desc, std::span<const Clip> clips, const std::string& file,
+                                            const std::string& clipsFile)
 {
     auto graph = std::make_shared<Graph>();
     auto fail = [&](const std::string& path, const std::string& message) {
@@ -50,7 +50,7 @@ std::shared_ptr<const Graph> Graph::Compile(const GraphDesc& desc, std::span<con
             fail(Field("parameters", i, "name"), "a parameter needs a name");
         if (graph->FindParameter(StringToHash(p.Name)) >= 0)
             fail(Field("parameters", i, "name"), "parameter \"" + p.Name + "\" is listed twice");
-        graph->Parameters.push_back({ p.Name, StringToHash(p.Name), p.Type, p.Default.Value });
+        graph->Parameters.push_back({p.Name, StringToHash(p.Name), p.Type, p.Default.Value});
     }
     auto findParameter = [&](const std::string& name, const std::string& path) {
         const int index = graph->FindParameter(StringToHash(name));
@@ -75,14 +75,14 @@ std::shared_ptr<const Graph> Graph::Compile(const GraphDesc& desc, std::span<con
         if (!s.Clip.empty() == !s.Blend.empty())
             fail(Field("states", i), "a state plays either \"clip\" or \"blend\"");
         if (!s.Clip.empty()) {
-            state.Motions.push_back({ findClip(s.Clip, Field("states", i, "clip")), 0.0f });
+            state.Motions.push_back({findClip(s.Clip, Field("states", i, "clip")), 0.0f});
         } else {
             state.BlendParameter = findParameter(s.BlendParameter, Field("states", i, "blendParameter"));
             if (graph->Parameters[static_cast<std::size_t>(state.BlendParameter)].Type != ParameterType::Float)
                 fail(Field("states", i, "blendParameter"), "a blend follows a Float parameter");
             for (std::size_t m = 0; m < s.Blend.size(); ++m)
-                state.Motions.push_back(
-                    { findClip(s.Blend[m].Clip, Field("states", i, "blend") + Field("", m, "clip")), s.Blend[m].Threshold });
+                state.Motions.push_back({findClip(s.Blend[m].Clip, Field("states", i, "blend") + Field("", m, "clip")),
+                                         s.Blend[m].Threshold});
             std::stable_sort(state.Motions.begin(), state.Motions.end(),
                              [](const Motion& a, const Motion& b) { return a.Threshold < b.Threshold; });
         }
@@ -131,7 +131,7 @@ std::shared_ptr<const Graph> Graph::Compile(const GraphDesc& desc, std::span<con
                                            : "Greater/Less/Equals/NotEqual test Int and Float parameters");
             if ((cd.Mode == ConditionMode::Equals || cd.Mode == ConditionMode::NotEqual) && type != ParameterType::Int)
                 fail(path + ".mode", "Equals/NotEqual test Int parameters");
-            transition.Conditions.push_back({ p, cd.Mode, cd.Threshold });
+            transition.Conditions.push_back({p, cd.Mode, cd.Threshold});
         }
         (transition.From < 0 ? anyState : own).push_back(std::move(transition));
     }

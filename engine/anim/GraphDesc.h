@@ -44,9 +44,9 @@ struct MotionDesc {
 
 struct StateDesc {
     std::string Name;
-    std::string Clip;                ///< A single clip, or
-    std::string BlendParameter;      ///< a float parameter that blends
-    std::vector<MotionDesc> Blend;   ///< these clips by threshold.
+    std::string Clip;              ///< A single clip, or
+    std::string BlendParameter;    ///< a float parameter that blends
+    std::vector<MotionDesc> Blend; ///< these clips by threshold.
     float Speed = 1.0f;
     bool Loop = true;
     std::vector<std::string> Behaviours; ///< Registered behaviour types (StateBehaviour.h).
@@ -70,7 +70,7 @@ struct TransitionDesc {
 };
 
 struct GraphDesc {
-    std::string Model;           ///< Resource path of the .glb holding the clips.
+    std::string Model; ///< Resource path of the .glb holding the clips.
     std::string DefaultState;
     std::string MirrorParameter; ///< A bool parameter that mirrors the pose; "" for none.
     std::vector<ParameterDesc> Parameters;

@@ -2,10 +2,7 @@
 
 namespace Engine::Anim {
 
-bool BlendingJob::Validate() const
-{
-    return A.size() == B.size() && Output.size() == A.size();
-}
+bool BlendingJob::Validate() const { return A.size() == B.size() && Output.size() == A.size(); }
 
 void BlendingJob::Run() const
 {
@@ -15,8 +12,8 @@ void BlendingJob::Run() const
 
 bool MirrorJob::Validate() const
 {
-    return Bones != nullptr && Input.size() == Bones->BoneCount() && Output.size() == Input.size()
-           && Input.data() != Output.data();
+    return Bones != nullptr && Input.size() == Bones->BoneCount() && Output.size() == Input.size() &&
+           Input.data() != Output.data();
 }
 
 void MirrorJob::Run() const
@@ -45,6 +42,22 @@ void LocalToModelJob::Run() const
         const Math::Mat4 local = Input[i].ToMatrix();
         Output[i] = parent < 0 ? local : Output[static_cast<std::size_t>(parent)] * local;
     }
+}
+
+bool SkinningJob::Validate() const
+{
+    if (Joints.size() != InverseBind.size() || Output.size() != Joints.size())
+        return false;
+    for (const int joint : Joints)
+        if (joint < 0 || static_cast<std::size_t>(joint) >= Models.size())
+            return false;
+    return true;
+}
+
+void SkinningJob::Run() const
+{
+    for (std::size_t i = 0; i < Output.size(); ++i)
+        Output[i] = Models[static_cast<std::size_t>(Joints[i])] * InverseBind[i];
 }
 
 } // namespace Engine::Anim

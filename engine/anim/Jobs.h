@@ -40,4 +40,16 @@ struct LocalToModelJob {
     void Run() const;
 };
 
+/// Skin matrices: for each joint of a skin, its bone's model matrix times its
+/// inverse bind matrix (what the skinned shader takes, relative to the model).
+struct SkinningJob {
+    std::span<const Math::Mat4> Models;      ///< Per bone (LocalToModelJob's output).
+    std::span<const int> Joints;             ///< Bone of each joint.
+    std::span<const Math::Mat4> InverseBind; ///< Per joint.
+    std::span<Math::Mat4> Output;            ///< Per joint.
+
+    bool Validate() const;
+    void Run() const;
+};
+
 } // namespace Engine::Anim

@@ -26,7 +26,8 @@ BoneTransform Blend(const BoneTransform& a, const BoneTransform& b, float weight
     out.Scale = a.Scale + (b.Scale - a.Scale) * weight;
     const Math::Quat to = SameHemisphere(b.Rotation, a.Rotation);
     const Math::Quat mixed(a.Rotation.w + (to.w - a.Rotation.w) * weight, a.Rotation.x + (to.x - a.Rotation.x) * weight,
-                           a.Rotation.y + (to.y - a.Rotation.y) * weight, a.Rotation.z + (to.z - a.Rotation.z) * weight);
+                           a.Rotation.y + (to.y - a.Rotation.y) * weight,
+                           a.Rotation.z + (to.z - a.Rotation.z) * weight);
     const float length = glm::length(mixed);
     out.Rotation = length > 1e-8f ? mixed / length : a.Rotation;
     return out;

@@ -11,9 +11,9 @@
 namespace Engine::Anim {
 
 struct BoneTransform {
-    Math::Vec3 Translation{ 0.0f };
-    Math::Quat Rotation{ 1.0f, 0.0f, 0.0f, 0.0f };
-    Math::Vec3 Scale{ 1.0f };
+    Math::Vec3 Translation{0.0f};
+    Math::Quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Math::Vec3 Scale{1.0f};
 
     /// The local matrix T * R * S.
     Math::Mat4 ToMatrix() const;

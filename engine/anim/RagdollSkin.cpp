@@ -21,10 +21,7 @@ Math::Mat4 ToMatrix(const Physics::Pose& pose)
 
 } // namespace
 
-void RagdollSkin::Register(Core::TypeRegistry& types)
-{
-    types.Component<RagdollSkin>("RagdollSkin");
-}
+void RagdollSkin::Register(Core::TypeRegistry& types) { types.Component<RagdollSkin>("RagdollSkin"); }
 
 void RagdollSkin::Bind()
 {
@@ -36,26 +33,20 @@ void RagdollSkin::Bind()
     model->Build();
     const Skeleton& nodes = model->Model()->Nodes;
     std::vector<Math::Mat4> rest(nodes.BoneCount());
-    LocalToModelJob{ &nodes, nodes.RestPose(), rest }.Run();
+    LocalToModelJob{&nodes, nodes.RestPose(), rest}.Run();
     const Physics::RagdollTemplate& plan = body->Template();
     for (std::size_t b = 0; b < plan.Bones.size(); ++b) {
         const int node = nodes.Find(plan.Bones[b].Name);
         if (node < 0)
             continue;
-        _links.push_back({ node, static_cast<int>(b),
-                           glm::inverse(ToMatrix(plan.Bones[b].RestPose)) * rest[static_cast<std::size_t>(node)] });
+        _links.push_back({node, static_cast<int>(b),
+                          glm::inverse(ToMatrix(plan.Bones[b].RestPose)) * rest[static_cast<std::size_t>(node)]});
     }
 }
 
-void RagdollSkin::Start()
-{
-    Apply();
-}
+void RagdollSkin::Start() { Apply(); }
 
-void RagdollSkin::LateUpdate()
-{
-    Apply();
-}
+void RagdollSkin::LateUpdate() { Apply(); }
 
 void RagdollSkin::Apply()
 {
@@ -74,7 +65,8 @@ void RagdollSkin::Apply()
         if (node == nullptr)
             continue;
         const Math::Mat4 world = ToMatrix(_poses[static_cast<std::size_t>(link.Bone)]) * link.Offset;
-        node->GetTransform().SetPositionAndRotation(Math::Vec3(world[3]), glm::normalize(glm::quat_cast(Math::Mat3(world))));
+        node->GetTransform().SetPositionAndRotation(Math::Vec3(world[3]),
+                                                    glm::normalize(glm::quat_cast(Math::Mat3(world))));
     }
 }
 

@@ -23,11 +23,14 @@ std::string MirrorName(std::string_view name)
     // Suffixes first: "UpperWingL" is the bird's own naming; prefixes cover
     // what modelling tools write ("LeftFoot", "Left_Foot").
     static constexpr std::pair<std::string_view, std::string_view> c_suffixes[] = {
-        { "L", "R" }, { "R", "L" }, { "_L", "_R" }, { "_R", "_L" }, { ".L", ".R" }, { ".R", ".L" },
-        { "Left", "Right" }, { "Right", "Left" },
+        {"L", "R"},   {"R", "L"},   {"_L", "_R"},      {"_R", "_L"},
+        {".L", ".R"}, {".R", ".L"}, {"Left", "Right"}, {"Right", "Left"},
     };
     static constexpr std::pair<std::string_view, std::string_view> c_prefixes[] = {
-        { "Left", "Right" }, { "Right", "Left" }, { "L_", "R_" }, { "R_", "L_" },
+        {"Left", "Right"},
+        {"Right", "Left"},
+        {"L_", "R_"},
+        {"R_", "L_"},
     };
     for (const auto& [from, to] : c_prefixes)
         if (StartsWith(name, from))
@@ -42,8 +45,8 @@ int Skeleton::AddBone(std::string name, int parent, const BoneTransform& rest)
 {
     const int index = static_cast<int>(_names.size());
     if (parent < -1 || parent >= index)
-        throw std::invalid_argument("skeleton bone \"" + name + "\": parent " + std::to_string(parent)
-                                    + " is not an earlier bone");
+        throw std::invalid_argument("skeleton bone \"" + name + "\": parent " + std::to_string(parent) +
+                                    " is not an earlier bone");
     if (Find(name) >= 0)
         throw std::invalid_argument("skeleton bone \"" + name + "\" is listed twice");
     _names.push_back(std::move(name));

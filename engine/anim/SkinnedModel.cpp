@@ -38,9 +38,9 @@ std::pair<std::shared_ptr<Render::Mesh>, std::shared_ptr<const Render::SkinWeigh
     if (!mesh || !skin) {
         mesh = Render::Mesh::Make(source.Name, source.Data);
         skin = std::make_shared<const Render::SkinWeights>(source.Skin);
-        entry = { mesh, skin };
+        entry = {mesh, skin};
     }
-    return { mesh, skin };
+    return {mesh, skin};
 }
 
 } // namespace
@@ -80,10 +80,7 @@ void SkinnedModel::Register(Core::TypeRegistry& types)
     });
 }
 
-void SkinnedModel::Awake()
-{
-    Build();
-}
+void SkinnedModel::Awake() { Build(); }
 
 Core::GameObject* SkinnedModel::Node(std::size_t index) const
 {

@@ -25,9 +25,6 @@ std::unique_ptr<StateBehaviour> StateBehaviourTypes::Create(std::string_view nam
     return it == Factories().end() ? nullptr : it->second();
 }
 
-bool StateBehaviourTypes::Known(std::string_view name)
-{
-    return Factories().find(name) != Factories().end();
-}
+bool StateBehaviourTypes::Known(std::string_view name) { return Factories().find(name) != Factories().end(); }
 
 } // namespace Engine::Anim

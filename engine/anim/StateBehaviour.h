@@ -18,10 +18,10 @@ namespace Engine::Anim {
 class StateMachine;
 
 struct StateInfo {
-    int State = -1;              ///< Index in the graph.
-    int NameHash = 0;            ///< StringToHash of its name.
+    int State = -1;   ///< Index in the graph.
+    int NameHash = 0; ///< StringToHash of its name.
     float NormalizedTime = 0.0f;
-    float Length = 0.0f;         ///< Seconds of one cycle at speed 1.
+    float Length = 0.0f; ///< Seconds of one cycle at speed 1.
 };
 
 class StateBehaviour {

@@ -9,19 +9,19 @@
 namespace Engine::Anim {
 
 StateMachine::StateMachine(std::shared_ptr<const Graph> graph, const Skeleton& skeleton)
-    : _graph(std::move(graph))
-    , _skeleton(&skeleton)
-    , _scratchA(skeleton.BoneCount())
-    , _scratchB(skeleton.BoneCount())
-    , _scratchC(skeleton.BoneCount())
+    : _graph(std::move(graph)),
+      _skeleton(&skeleton),
+      _scratchA(skeleton.BoneCount()),
+      _scratchB(skeleton.BoneCount()),
+      _scratchC(skeleton.BoneCount())
 {
     for (const Graph::State& state : _graph->States) {
         _motionStart.push_back(_clipOverrides.size());
         for (const Graph::Motion& motion : state.Motions) {
             for (const BoneTrack& track : motion.Source->Tracks)
                 if (track.Bone < 0 || static_cast<std::size_t>(track.Bone) >= skeleton.BoneCount())
-                    throw std::invalid_argument("clip \"" + motion.Source->Name + "\" animates bone "
-                                                + std::to_string(track.Bone) + ", which the skeleton lacks");
+                    throw std::invalid_argument("clip \"" + motion.Source->Name + "\" animates bone " +
+                                                std::to_string(track.Bone) + ", which the skeleton lacks");
             _clipOverrides.push_back(motion.Source);
         }
         auto& list = _behaviours.emplace_back();
@@ -73,7 +73,7 @@ void StateMachine::Rebind()
     _values.clear();
     for (const Graph::Parameter& p : _graph->Parameters)
         _values.push_back(p.Type == ParameterType::Trigger ? 0.0f : p.Default);
-    _current = { _graph->DefaultState, 0.0f, false };
+    _current = {_graph->DefaultState, 0.0f, false};
     _next = {};
     _fadeElapsed = 0.0f;
     _fadeDuration = 0.0f;
@@ -90,7 +90,7 @@ bool StateMachine::Play(int stateHash)
     if (_next.State >= 0)
         Exit(_next);
     Exit(_current);
-    _current = { state, 0.0f, false };
+    _current = {state, 0.0f, false};
     _next = {};
     return true;
 }
@@ -100,7 +100,7 @@ bool StateMachine::Hold(int stateHash, float normalizedTime)
     const int state = _graph->FindState(stateHash);
     if (state < 0)
         return false;
-    _current = { state, std::max(normalizedTime, 0.0f), true };
+    _current = {state, std::max(normalizedTime, 0.0f), true};
     _next = {};
     if (_graph->MirrorParameter >= 0)
         _mirrorWeight = _values[static_cast<std::size_t>(_graph->MirrorParameter)] != 0.0f ? 1.0f : 0.0f;
@@ -151,7 +151,7 @@ StateInfo StateMachine::Info(const Playing& playing) const
     if (playing.State < 0)
         return {};
     const Graph::State& s = _graph->States[static_cast<std::size_t>(playing.State)];
-    return { playing.State, s.Hash, playing.Time, StateLength(playing.State) };
+    return {playing.State, s.Hash, playing.Time, StateLength(playing.State)};
 }
 
 float StateMachine::TransitionProgress() const
@@ -183,12 +183,24 @@ bool StateMachine::ConditionsHold(const Graph::Transition& t, const Playing& fro
         const float v = _values[static_cast<std::size_t>(c.Parameter)];
         bool ok = false;
         switch (c.Mode) {
-        case ConditionMode::If: ok = v != 0.0f; break;
-        case ConditionMode::IfNot: ok = v == 0.0f; break;
-        case ConditionMode::Greater: ok = v > c.Threshold; break;
-        case ConditionMode::Less: ok = v < c.Threshold; break;
-        case ConditionMode::Equals: ok = std::lround(v) == std::lround(c.Threshold); break;
-        case ConditionMode::NotEqual: ok = std::lround(v) != std::lround(c.Threshold); break;
+        case ConditionMode::If:
+            ok = v != 0.0f;
+            break;
+        case ConditionMode::IfNot:
+            ok = v == 0.0f;
+            break;
+        case ConditionMode::Greater:
+            ok = v > c.Threshold;
+            break;
+        case ConditionMode::Less:
+            ok = v < c.Threshold;
+            break;
+        case ConditionMode::Equals:
+            ok = std::lround(v) == std::lround(c.Threshold);
+            break;
+        case ConditionMode::NotEqual:
+            ok = std::lround(v) != std::lround(c.Threshold);
+            break;
         }
         if (!ok)
             return false;
@@ -228,11 +240,11 @@ void StateMachine::Start(int index)
             _values[static_cast<std::size_t>(c.Parameter)] = 0.0f;
     if (t.Duration <= 0.0f) {
         Exit(_current);
-        _current = { t.To, 0.0f, false };
+        _current = {t.To, 0.0f, false};
         Enter(_current);
         return;
     }
-    _next = { t.To, 0.0f, false };
+    _next = {t.To, 0.0f, false};
     _fadeElapsed = 0.0f;
     _fadeDuration = t.Duration;
     Enter(_next);
@@ -283,8 +295,8 @@ void StateMachine::Update(float dt)
     if (_graph->MirrorParameter >= 0) {
         const float target = _values[static_cast<std::size_t>(_graph->MirrorParameter)] != 0.0f ? 1.0f : 0.0f;
         const float step = dt / c_mirrorFade;
-        _mirrorWeight = target > _mirrorWeight ? std::min(target, _mirrorWeight + step)
-                                               : std::max(target, _mirrorWeight - step);
+        _mirrorWeight =
+            target > _mirrorWeight ? std::min(target, _mirrorWeight + step) : std::max(target, _mirrorWeight - step);
     }
 }
 
@@ -297,7 +309,7 @@ void StateMachine::SampleState(const Playing& playing, std::span<BoneTransform> 
     auto sample = [&](std::size_t motion, std::span<BoneTransform> into) {
         std::copy(rest.begin(), rest.end(), into.begin());
         const Clip* clip = _clipOverrides[first + motion];
-        SamplingJob{ clip, phase * clip->Duration, into }.Run();
+        SamplingJob{clip, phase * clip->Duration, into}.Run();
     };
     if (s.Motions.size() == 1 || s.BlendParameter < 0) {
         sample(0, out);
@@ -318,7 +330,7 @@ void StateMachine::SampleState(const Playing& playing, std::span<BoneTransform> 
     sample(lo, out);
     if (w > 0.0f) {
         sample(lo + 1, _scratchC);
-        BlendingJob{ out, _scratchC, w, out }.Run();
+        BlendingJob{out, _scratchC, w, out}.Run();
     }
 }
 
@@ -327,17 +339,17 @@ void StateMachine::Evaluate(std::span<BoneTransform> out)
     SampleState(_current, _scratchA);
     if (_next.State >= 0) {
         SampleState(_next, _scratchB);
-        BlendingJob{ _scratchA, _scratchB, TransitionProgress(), _scratchA }.Run();
+        BlendingJob{_scratchA, _scratchB, TransitionProgress(), _scratchA}.Run();
     }
     if (_mirrorWeight <= 0.0f) {
         std::copy(_scratchA.begin(), _scratchA.end(), out.begin());
         return;
     }
-    MirrorJob{ _skeleton, _scratchA, _scratchB }.Run();
+    MirrorJob{_skeleton, _scratchA, _scratchB}.Run();
     if (_mirrorWeight >= 1.0f)
         std::copy(_scratchB.begin(), _scratchB.end(), out.begin());
     else
-        BlendingJob{ _scratchA, _scratchB, _mirrorWeight, out }.Run();
+        BlendingJob{_scratchA, _scratchB, _mirrorWeight, out}.Run();
 }
 
 } // namespace Engine::Anim

@@ -35,13 +35,15 @@ bool ReadMember(const Json& object, std::string_view name, T& value, ReadContext
 class DocumentResolver final : public ResourceResolver {
 public:
     GameObject* FindObject(const std::string& id) override {
-        const auto it = _ids.find(id);
+        const auto it = _ids.find(std::string_view(id));
         return it != _ids.end() ? it->second : nullptr;
     }
-    bool Add(const std::string& id, GameObject& object) { return _ids.emplace(id, &object).second; }
+    /// `id` points into the document, which outlives the load.
+    bool Add(std::string_view id, GameObject& object) { return _ids.emplace(id, &object).second; }
+    void Reserve(std::size_t count) { _ids.reserve(count); }
 
 private:
-    std::unordered_map<std::string, GameObject*> _ids;
+    std::unordered_map<std::string_view, GameObject*> _ids;
 };
 
 struct PendingComponent {
@@ -77,6 +79,7 @@ public:
             PathScope scope(_context, "objects");
             _context.Fail("a template needs its root object");
         }
+        _resolver.Reserve(objects->size());
         {
             PathScope scope(_context, "objects");
             for (std::size_t i = 0; i < objects->size(); ++i) {
@@ -108,7 +111,7 @@ private:
         Transform* parent = ReadParent(entry, index);
 
         GameObject& object = MakeObject(entry, name, hasName, parent);
-        if (hasId && !_resolver.Add(id, object)) {
+        if (hasId && !_resolver.Add(Member(entry, "id")->Text(), object)) {
             PathScope scope(_context, "id");
             _context.Fail("id \"" + id + "\" is used twice");
         }

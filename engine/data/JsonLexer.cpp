@@ -2,7 +2,6 @@
 
 #include "engine/data/Utf8.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -32,39 +31,6 @@ bool ReadHex(const char* at, const char* end, std::uint32_t& code) {
 
 Fault ControlCharacter(const char* at) {
     return {at, *at == '\0' ? "a NUL byte in a string" : "control character in a string (write it as an escape)"};
-}
-
-// Runs of plain string bytes: not a quote, a backslash or a control
-// character. Eight bytes at a time (strings are most of a profile's bytes):
-// per byte lane, "equals c" is "x ^ c has a zero byte" and "below 0x20" is
-// "x - 0x20 borrows into the top bit" among bytes without it. A false alarm
-// can only sit above a true one, so the lowest flagged lane is the first
-// special byte (the words are read little-endian, as the targets are).
-static_assert(std::endian::native == std::endian::little, "PlainRun reads words little-endian");
-
-const char* PlainRun(const char* at, const char* end) {
-    constexpr std::uint64_t c_ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t c_highs = 0x8080808080808080ULL;
-    while (end - at >= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, 8);
-        const std::uint64_t quote = word ^ (c_ones * '"');
-        const std::uint64_t slash = word ^ (c_ones * '\\');
-        const std::uint64_t special =
-            (((quote - c_ones) & ~quote) | ((slash - c_ones) & ~slash) | ((word - c_ones * 0x20) & ~word)) & c_highs;
-        if (special != 0) {
-            return at + (std::countr_zero(special) >> 3);
-        }
-        at += 8;
-    }
-    while (at < end) {
-        const auto c = static_cast<unsigned char>(*at);
-        if (c == '"' || c == '\\' || c < 0x20) {
-            break;
-        }
-        ++at;
-    }
-    return at;
 }
 
 } // namespace
@@ -112,21 +78,23 @@ Fault ScanNumber(const char* at, const char* end, Number& number) {
 }
 
 Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std::string& scratch,
-                 std::string_view& text, const char*& next) {
+                 std::string_view& text, const char*& next, bool& ascii) {
     const char* start = at;
-    at = PlainRun(at, end);
+    std::uint64_t high = 0;
+    at = Detail::PlainRun(at, end, high);
     if (at == end) {
         return {at, "unterminated string"};
     }
     if (*at == '"') {
         text = std::string_view(start, static_cast<std::size_t>(at - start));
         next = at + 1;
+        ascii = high == 0;
         return {};
     }
     scratch.assign(start, at);
     while (true) {
         const char* plain = at;
-        at = PlainRun(at, end);
+        at = Detail::PlainRun(at, end, high);
         scratch.append(plain, at);
         if (at == end) {
             return {at, "unterminated string"};
@@ -179,6 +147,7 @@ Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std
     }
     text = scratch;
     next = at + 1;
+    ascii = false; // escapes may have written non-ASCII; the caller checks the text
     return {};
 }
 

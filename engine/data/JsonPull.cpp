@@ -1,6 +1,7 @@
 #include "engine/data/JsonPull.h"
 
 #include "engine/data/JsonLexer.h"
+#include "engine/data/Utf8.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -85,12 +86,7 @@ bool JsonPull::NextMember(std::string_view& name) {
         SkipSpace();
     }
     if (_pos >= _text.size() || _text[_pos] != '"') FailSyntax("expected a member name in quotes");
-    const char* next = nullptr;
-    const JsonLexer::Fault fault =
-        JsonLexer::ScanString(_text.data() + _pos + 1, _text.data() + _text.size(),
-                              JsonLexer::LoneSurrogates::Replace, _nameBuffer, name, next);
-    if (fault) FailAt(fault.At, fault.What);
-    _pos = static_cast<std::size_t>(next - _text.data());
+    ScanStringHere(_nameBuffer, name); // names are only compared with known ones: no repair needed
     SkipSpace();
     if (_pos >= _text.size() || _text[_pos] != ':') FailSyntax("expected ':' after the member name");
     ++_pos;
@@ -159,6 +155,31 @@ int JsonPull::ReadInt() {
         if (c == '"' || c == '{' || c == '[' || c == 't' || c == 'f' || c == 'n') FailType("expected an integer");
         FailSyntax("unexpected character");
     }
+    // Most of a profile's values are small integers: read them in one pass.
+    // Anything unusual (a leading zero, a fraction, many digits) takes the
+    // general path below, which has every rule and message.
+    {
+        const char* p = _text.data() + _pos;
+        const char* end = _text.data() + _text.size();
+        const bool negative = *p == '-';
+        p += negative ? 1 : 0;
+        if (p < end && IsDigit(*p) && !(*p == '0' && p + 1 < end && IsDigit(p[1]))) {
+            std::int64_t value = 0;
+            int digits = 0;
+            for (; p < end && IsDigit(*p) && digits < 11; ++p, ++digits) {
+                value = value * 10 + (*p - '0');
+            }
+            if (p == end || (!IsDigit(*p) && *p != '.' && *p != 'e' && *p != 'E')) {
+                value = negative ? -value : value;
+                if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+                    FailType("expected an integer of 32 bits");
+                }
+                _pos = static_cast<std::size_t>(p - _text.data());
+                _needComma = true;
+                return static_cast<int>(value);
+            }
+        }
+    }
     bool isIntegral = false;
     const std::string_view token = NumberToken(isIntegral);
     if (!isIntegral) FailType("expected an integer");
@@ -201,26 +222,39 @@ void JsonPull::ReadString(std::string& out) {
         FailType("expected a string");
     }
     std::string_view text;
-    const char* next = nullptr;
-    const JsonLexer::Fault fault = JsonLexer::ScanString(
-        _text.data() + _pos + 1, _text.data() + _text.size(), JsonLexer::LoneSurrogates::Replace, out, text, next);
-    if (fault) FailAt(fault.At, fault.What);
-    if (text.data() != out.data()) {
-        out.assign(text);
+    const bool ascii = ScanStringHere(out, text);
+    if (ascii || IsValidUtf8(text)) {
+        if (text.data() != out.data()) {
+            out.assign(text);
+        }
+    } else {
+        // Ill-formed UTF-8 (a name saved by another editor in a legacy code
+        // page) reads as U+FFFD, so what is written again is UTF-8.
+        std::string repaired;
+        out.assign(ToValidUtf8(text, repaired));
     }
-    _pos = static_cast<std::size_t>(next - _text.data());
     _needComma = true;
 }
 
 void JsonPull::SkipString() {
     // Scanned like a read one (escapes checked), so skipping never accepts
     // what reading would refuse; only a string with escapes costs a copy.
-    const char* next = nullptr;
     std::string_view text;
-    const JsonLexer::Fault fault = JsonLexer::ScanString(_text.data() + _pos + 1, _text.data() + _text.size(),
-                                                         JsonLexer::LoneSurrogates::Replace, _scratch, text, next);
-    if (fault) FailAt(fault.At, fault.What);
+    ScanStringHere(_scratch, text);
+}
+
+bool JsonPull::ScanStringHere(std::string& scratch, std::string_view& text) {
+    const char* begin = _text.data() + _pos + 1;
+    const char* end = _text.data() + _text.size();
+    const char* next = nullptr;
+    bool ascii = false;
+    if (!JsonLexer::ScanPlainString(begin, end, text, next, ascii)) {
+        const JsonLexer::Fault fault =
+            JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, scratch, text, next, ascii);
+        if (fault) FailAt(fault.At, fault.What);
+    }
     _pos = static_cast<std::size_t>(next - _text.data());
+    return ascii;
 }
 
 void JsonPull::Skip() {

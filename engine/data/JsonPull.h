@@ -6,9 +6,10 @@
 // directly, with no document tree in between: a heavy profile is tens of
 // megabytes and is read at start-up, where a tree would double the memory
 // and the time. The tokens follow the same rules as the tree's (JsonLexer.h);
-// the pull reader lets a lone surrogate escape read as U+FFFD (a stored name
-// must not cost the profile), allows repeated members (the later wins) and
-// skips unknown ones without a depth limit (Skip is iterative).
+// the pull reader lets a lone surrogate escape and ill-formed UTF-8 in a
+// string read as U+FFFD (a stored name must not cost the profile), allows
+// repeated members (the later wins) and skips unknown ones without a depth
+// limit (Skip is iterative).
 //
 // Faults throw JsonPullError: Malformed with line, column and what, or
 // WrongType with the expectation; the caller adds the member path on the way
@@ -37,7 +38,8 @@ private:
 
 class JsonPull {
 public:
-    /// Reads `text` (UTF-8, without a byte-order mark: TextEncoding.h takes it off).
+    /// Reads `text` (UTF-8, without a byte-order mark: TextEncoding.h takes
+    /// it off and converts UTF-16 and UTF-32).
     explicit JsonPull(std::string_view text);
     virtual ~JsonPull() = default;
 
@@ -101,6 +103,9 @@ private:
     void ExpectLiteral(std::string_view literal);
     std::string_view NumberToken(bool& isIntegral);
     void SkipString();
+    // The string whose quote is at the cursor: in place or unescaped into
+    // `scratch`; the cursor moves past it. True when it is plain ASCII.
+    bool ScanStringHere(std::string& scratch, std::string_view& text);
 
     std::string_view _text;
     std::size_t _pos = 0;

@@ -53,7 +53,8 @@ private:
         const std::size_t aligned = (_used + alignof(T) - 1) & ~(alignof(T) - 1);
         if (_block == nullptr || aligned + bytes > _blockSize) {
             _blockSize = std::max(c_blockSize, bytes);
-            _doc._blocks.push_back(std::make_unique<std::byte[]>(_blockSize));
+            // Not zeroed: every byte handed out is written before it is read.
+            _doc._blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(_blockSize));
             _block = _doc._blocks.back().get();
             _used = 0;
             return Allocate<T>(count);
@@ -69,6 +70,23 @@ private:
         std::copy(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end(), stored);
         stack.resize(base);
         return stored;
+    }
+
+    // A container whose elements were all read (unless a fault ended it) becomes the value.
+    template <class T>
+    bool Close(JsonValue& value, std::vector<T>& stack, std::size_t base) {
+        if (_fault) {
+            return false;
+        }
+        value._count = static_cast<std::uint32_t>(stack.size() - base);
+        if constexpr (std::is_same_v<T, JsonMember>) {
+            value._type = JsonValue::Type::Object;
+            value._members = Store(stack, base);
+        } else {
+            value._type = JsonValue::Type::Array;
+            value._items = Store(stack, base);
+        }
+        return true;
     }
 
     bool Fail(const char* what) { return Fail(JsonLexer::Fault{_at, what}); }
@@ -190,14 +208,17 @@ private:
     bool ParseString(const char*& text, std::uint32_t& length) {
         std::string_view view;
         const char* next = nullptr;
-        const JsonLexer::Fault fault =
-            JsonLexer::ScanString(_at + 1, _end, JsonLexer::LoneSurrogates::Reject, _scratch, view, next);
-        if (fault) {
-            return Fail(fault);
+        bool ascii = false;
+        if (!JsonLexer::ScanPlainString(_at + 1, _end, view, next, ascii)) {
+            const JsonLexer::Fault fault =
+                JsonLexer::ScanString(_at + 1, _end, JsonLexer::LoneSurrogates::Reject, _scratch, view, next, ascii);
+            if (fault) {
+                return Fail(fault);
+            }
         }
         // Data files are UTF-8; a stray Latin-1 byte is an editor's mistake
         // that would otherwise show up as a box on screen much later.
-        if (!IsValidUtf8(view)) {
+        if (!ascii && !IsValidUtf8(view)) {
             return Fail("invalid UTF-8 in a string (save the file as UTF-8)");
         }
         _at = next;
@@ -235,76 +256,66 @@ private:
         return -1;
     }
 
-    bool ParseArray(JsonValue& value, int depth) {
-        const std::size_t base = _values.size();
+    // An array or object: its elements, each read by `element`, until the close.
+    template <class T, class Element>
+    bool ParseContainer(JsonValue& value, int depth, char close, const char* expected, std::vector<T>& stack,
+                        Element element) {
+        const std::size_t base = stack.size();
         bool empty = false;
-        if (!Open(depth, ']', empty)) {
+        if (!Open(depth, close, empty)) {
             return false;
         }
-        if (!empty) {
-            for (int more = 1; more == 1;) {
-                JsonValue item;
-                _at = JsonLexer::SkipSpace(_at, _end);
-                if (!ParseValue(item, depth)) {
-                    return InItem(_values.size() - base);
-                }
-                _values.push_back(item);
-                more = Next(']', "expected ',' or ']'");
-            }
-            if (_fault) {
+        for (int more = empty ? 0 : 1; more == 1;) {
+            if (!element(base)) {
                 return false;
             }
+            more = Next(close, expected);
         }
-        value._type = JsonValue::Type::Array;
-        value._count = static_cast<std::uint32_t>(_values.size() - base);
-        value._items = Store(_values, base);
-        return true;
+        return Close(value, stack, base);
+    }
+
+    bool ParseArray(JsonValue& value, int depth) {
+        return ParseContainer(value, depth, ']', "expected ',' or ']'", _values, [&](std::size_t base) {
+            JsonValue item;
+            _at = JsonLexer::SkipSpace(_at, _end);
+            if (!ParseValue(item, depth)) {
+                return InItem(_values.size() - base);
+            }
+            _values.push_back(item);
+            return true;
+        });
     }
 
     bool ParseObject(JsonValue& value, int depth) {
-        const std::size_t base = _members.size();
-        bool empty = false;
-        if (!Open(depth, '}', empty)) {
-            return false;
-        }
-        if (!empty) {
-            for (int more = 1; more == 1;) {
-                _at = JsonLexer::SkipSpace(_at, _end);
-                if (_at == _end || *_at != '"') {
-                    return Fail(_at == _end ? "unexpected end of file" : "expected a member name in quotes");
-                }
-                const char* keyAt = _at;
-                JsonMember member;
-                const char* keyText = nullptr;
-                std::uint32_t keyLength = 0;
-                if (!ParseString(keyText, keyLength)) {
-                    return false;
-                }
-                member.key = std::string_view(keyText, keyLength);
-                if (IsDuplicate(base, member.key)) {
-                    _at = keyAt;
-                    return Fail("member name used twice in one object");
-                }
-                _at = JsonLexer::SkipSpace(_at, _end);
-                if (_at == _end || *_at != ':') {
-                    return Fail("expected ':' after the member name");
-                }
-                ++_at;
-                _at = JsonLexer::SkipSpace(_at, _end);
-                if (!ParseValue(member.value, depth)) {
-                    return InMember(member.key);
-                }
-                _members.push_back(member);
-                more = Next('}', "expected ',' or '}'");
+        return ParseContainer(value, depth, '}', "expected ',' or '}'", _members, [&](std::size_t base) {
+            _at = JsonLexer::SkipSpace(_at, _end);
+            if (_at == _end || *_at != '"') {
+                return Fail(_at == _end ? "unexpected end of file" : "expected a member name in quotes");
             }
-            if (_fault) {
+            const char* keyAt = _at;
+            JsonMember member;
+            const char* keyText = nullptr;
+            std::uint32_t keyLength = 0;
+            if (!ParseString(keyText, keyLength)) {
                 return false;
             }
-        }
-        value._type = JsonValue::Type::Object;
-        value._count = static_cast<std::uint32_t>(_members.size() - base);
-        value._members = Store(_members, base);
-        return true;
+            member.key = std::string_view(keyText, keyLength);
+            if (IsDuplicate(base, member.key)) {
+                _at = keyAt;
+                return Fail("member name used twice in one object");
+            }
+            _at = JsonLexer::SkipSpace(_at, _end);
+            if (_at == _end || *_at != ':') {
+                return Fail("expected ':' after the member name");
+            }
+            ++_at;
+            _at = JsonLexer::SkipSpace(_at, _end);
+            if (!ParseValue(member.value, depth)) {
+                return InMember(member.key);
+            }
+            _members.push_back(member);
+            return true;
+        });
     }
 
     // A repeated member would silently override the first one in most

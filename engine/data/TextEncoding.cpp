@@ -67,7 +67,7 @@ std::string_view SkipUtf8Bom(std::string_view text) {
     return text;
 }
 
-std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, std::string& storage) {
+std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, std::string& storage, bool repairUtf8) {
     storage.clear();
     bool ok = true;
     // UTF-32 LE must be tested before UTF-16 LE: its mark starts with the same two bytes.
@@ -80,7 +80,7 @@ std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, st
     } else if (StartsWith(bytes, "\xFF\xFE"sv)) {
         ok = DecodeUtf16(bytes.substr(2), false, storage);
     } else {
-        return ToValidUtf8(SkipUtf8Bom(bytes), storage);
+        return repairUtf8 ? ToValidUtf8(SkipUtf8Bom(bytes), storage) : SkipUtf8Bom(bytes);
     }
     if (!ok) {
         return std::nullopt;

@@ -22,7 +22,10 @@ std::string_view SkipUtf8Bom(std::string_view text);
 /// byte order) are converted into `storage`, which the result then points
 /// into. None when the bytes do not fit the marked encoding. Ill-formed UTF-8
 /// is read with each bad part as U+FFFD (Utf8.h), copied into `storage`: one
-/// odd byte saved by another editor must not cost a whole file.
-std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, std::string& storage);
+/// odd byte saved by another editor must not cost a whole file. A reader that
+/// repairs the strings it reads itself (the pull reader) passes
+/// `repairUtf8` false and saves a pass over the text.
+std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, std::string& storage,
+                                                      bool repairUtf8 = true);
 
 } // namespace Engine::Data

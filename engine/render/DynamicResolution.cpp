@@ -13,13 +13,9 @@ constexpr double c_smoothing = 0.35;
 constexpr float c_grid = 0.025f;
 } // namespace
 
-DynamicResolution::DynamicResolution()
-    : DynamicResolution(Settings{})
-{
-}
+DynamicResolution::DynamicResolution() : DynamicResolution(Settings{}) {}
 
-DynamicResolution::DynamicResolution(const Settings& settings, float startScale)
-    : _settings(settings)
+DynamicResolution::DynamicResolution(const Settings& settings, float startScale) : _settings(settings)
 {
     _settings.MinScale = std::clamp(_settings.MinScale, 0.05f, 1.0f);
     _settings.MaxScale = std::clamp(_settings.MaxScale, _settings.MinScale, 1.0f);

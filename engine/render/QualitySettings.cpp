@@ -17,8 +17,8 @@ std::optional<float> ParseScale(const std::string& text)
 {
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)
-        || value < SceneTarget::c_minScale || value > SceneTarget::c_maxScale)
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < SceneTarget::c_minScale || value > SceneTarget::c_maxScale)
         return std::nullopt;
     return value;
 }
@@ -32,8 +32,8 @@ std::string FormatScale(float scale)
 
 void Rejected(const char* key, const std::string& value, const char* expected)
 {
-    Core::Log::Warning(std::string("(render) stored setting ") + key + " \"" + value + "\" is not " + expected
-                       + "; using the default");
+    Core::Log::Warning(std::string("(render) stored setting ") + key + " \"" + value + "\" is not " + expected +
+                       "; using the default");
 }
 
 } // namespace

@@ -11,12 +11,14 @@ RenderQuality RenderQuality::For(QualityLevel level)
     q.Level = level;
     switch (level) {
     case QualityLevel::Low:
-        // 512 texels over 40 m is 8 cm a texel: the rider's and the trees'
-        // shadows keep their shape, their edges get soft. The reach stays the
+        // 512 texels over 40 m is 8 cm a texel, compared once: the rider's
+        // and the trees' shadows keep their shape, their edges get stair
+        // steps, and a pixel's shadow costs one fetch instead of a filtered
+        // four (a third of this preset's frame on two cores). The reach stays the
         // scene's: shortening it to 30 m took the trees' long shadows off the
         // banks of Mountain, which a player sees; the texels cost the time.
         q.ShadowMapSize = 512;
-        q.Filter = ShadowFilter::Linear;
+        q.Filter = ShadowFilter::Hard;
         q.ShadowDistanceScale = 1.0f;
         q.PerPixelLighting = false;
         q.CurvedSky = false;
@@ -24,7 +26,7 @@ RenderQuality RenderQuality::For(QualityLevel level)
         q.SmallPropDistance = 120.0f;
         break;
     case QualityLevel::Medium:
-        q.ShadowMapSize = 1024;
+        q.ShadowMapSize = 768;
         q.Filter = ShadowFilter::Linear;
         q.ShadowDistanceScale = 1.0f;
         q.PerPixelLighting = false;
@@ -53,7 +55,7 @@ const char* QualityName(QualityLevel level)
 
 std::optional<QualityLevel> ParseQuality(std::string_view name)
 {
-    for (QualityLevel level : { QualityLevel::Low, QualityLevel::Medium, QualityLevel::High })
+    for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High})
         if (name == QualityName(level))
             return level;
     return std::nullopt;
@@ -74,13 +76,13 @@ QualityLevel DefaultQuality(int cores, int screenWidth, int screenHeight)
 
 std::optional<std::uint32_t> ParsePasses(std::string_view list, std::string* error)
 {
-    static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 5> c_names{ {
-        { "shadows", Passes::Shadows },
-        { "opaque", Passes::Opaque },
-        { "sky", Passes::Sky },
-        { "transparent", Passes::Transparent },
-        { "ui", Passes::Ui },
-    } };
+    static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 5> c_names{{
+        {"shadows", Passes::Shadows},
+        {"opaque", Passes::Opaque},
+        {"sky", Passes::Sky},
+        {"transparent", Passes::Transparent},
+        {"ui", Passes::Ui},
+    }};
     std::uint32_t mask = 0;
     // Every piece between commas must name a pass, the last one too ("sky," is a typo).
     for (std::size_t start = 0;;) {

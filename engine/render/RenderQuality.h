@@ -27,14 +27,15 @@ enum class QualityLevel : std::uint8_t { Low, Medium, High };
 enum class ShadowFilter : std::uint8_t {
     Hard,   ///< one comparison: stair-stepped edges, the cheapest
     Linear, ///< the hardware's 2x2 comparison filter: soft by one texel
-    Pcf4,   ///< four filtered taps: soft by two texels
 };
 
 struct RenderQuality {
     QualityLevel Level = QualityLevel::High;
-    /// Shadow map side in texels.
-    int ShadowMapSize = 2048;
-    ShadowFilter Filter = ShadowFilter::Pcf4;
+    /// Shadow map side in texels. 1024 at most: over the 40 m a scene's sun
+    /// usually covers that is 4 cm a texel, enough for a rider, and a 2048 map
+    /// cost a sixth of the frame in the frame benchmark.
+    int ShadowMapSize = 1024;
+    ShadowFilter Filter = ShadowFilter::Linear;
     /// Multiplies the sun's ShadowDistance: how far around the view shadows reach.
     float ShadowDistanceScale = 1.0f;
     /// Sunlight per pixel (true) or per vertex. Per vertex looks the same on our

@@ -134,7 +134,7 @@ unsigned Renderer::LitFeatures(bool textured, bool flatDerivatives, bool unlit, 
         if (flatDerivatives)
             features |= LitFeature::FlatDerivatives;
         if (receivesShadows && _litFrame.Shadows)
-            features |= LitFeature::Shadowed | (static_cast<unsigned>(_quality.Filter) << LitFeature::FilterShift);
+            features |= LitFeature::Shadowed;
     }
     if (_quality.PerPixelLighting)
         features |= LitFeature::PerPixel;
@@ -168,8 +168,6 @@ LitProgram& Renderer::UseLit(unsigned features)
         glUniform3fv(lit.FogColour, 1, glm::value_ptr(f.FogColour));
         glUniform2f(lit.FogRange, f.FogRange.x, f.FogRange.y);
         glUniform1f(lit.ShadowStrength, f.ShadowStrength);
-        const float texel = 1.0f / static_cast<float>(std::max(_shadowMapSize, 1));
-        glUniform2f(lit.ShadowTexel, texel, texel);
         lit.Frame = f.Stamp;
     }
     return lit;
@@ -269,8 +267,11 @@ void Renderer::Render(const SceneLists& scene, int windowWidth, int windowHeight
         }
         ++_stats.Cameras;
     }
-    if (scaled && drewWindow)
-        _sceneTarget.BlitToWindow();
+    if (scaled && drewWindow) {
+        _sceneTarget.DrawToWindow();
+        CountDraw(3);
+        _litInUse = nullptr;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
 }

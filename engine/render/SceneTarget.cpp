@@ -29,12 +29,28 @@ void SceneTarget::Bind() const
     glViewport(0, 0, _width, _height);
 }
 
-void SceneTarget::BlitToWindow() const
+void SceneTarget::DrawToWindow()
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _target->Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _windowWidth, _windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (!_upscale) {
+        _upscale = std::make_unique<UpscaleProgram>();
+        _vao = std::make_unique<Gl::VertexArray>();
+        _upscale->Program.Use();
+        glUniform1i(_upscale->Source, 0);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _windowWidth, _windowHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    _upscale->Program.Use();
+    glUniform2f(_upscale->UvScale, static_cast<float>(_width) / static_cast<float>(_windowWidth),
+                static_cast<float>(_height) / static_cast<float>(_windowHeight));
+    _target->ColourTexture()->Bind(0);
+    _vao->Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 } // namespace Engine::Render

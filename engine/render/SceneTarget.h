@@ -11,6 +11,8 @@
 // only remade when the window's size changes.
 //
 // Owned by the Renderer. Main thread, context current.
+#include "engine/render/Shaders.h"
+#include "engine/render/gl/Buffer.h"
 #include "engine/render/gl/RenderTarget.h"
 
 #include <memory>
@@ -31,7 +33,10 @@ public:
     /// Binds the buffer with the viewport on its scaled part.
     void Bind() const;
     /// Stretches the scaled part over the whole window (framebuffer 0), filtered.
-    void BlitToWindow() const;
+    /// Drawn as a textured triangle rather than glBlitFramebuffer: a software
+    /// rasteriser blits on the calling thread, and that cost more than the
+    /// pixels it saved.
+    void DrawToWindow();
 
     /// The scaled size of the 3D view.
     int Width() const { return _width; }
@@ -39,6 +44,8 @@ public:
 
 private:
     std::unique_ptr<Gl::RenderTarget> _target;
+    std::unique_ptr<UpscaleProgram> _upscale;
+    std::unique_ptr<Gl::VertexArray> _vao;
     int _windowWidth = 0;
     int _windowHeight = 0;
     int _width = 0;

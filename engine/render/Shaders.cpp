@@ -1,7 +1,5 @@
 #include "engine/render/Shaders.h"
 
-#include "engine/render/RenderQuality.h"
-
 #include <string>
 
 namespace Engine::Render {
@@ -83,7 +81,6 @@ uniform sampler2D u_mainTexture;
 in vec3 v_shadow;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowStrength;
-uniform vec2 u_shadowTexel;
 #endif
 #if defined(PIXEL_LIGHT) || defined(PIXEL_FOG)
 in vec3 v_world;
@@ -112,16 +109,7 @@ float Sunlight() {
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float z = p.z - 0.002;
-#ifdef SHADOW_PCF4
-    // Four filtered taps half a texel apart: a 3x3-texel soft edge.
-    vec2 d = u_shadowTexel * 0.5;
-    float lit = 0.25 * (texture(u_shadowMap, vec3(p.xy + vec2(-d.x, -d.y), z))
-                      + texture(u_shadowMap, vec3(p.xy + vec2(d.x, -d.y), z))
-                      + texture(u_shadowMap, vec3(p.xy + vec2(-d.x, d.y), z))
-                      + texture(u_shadowMap, vec3(p.xy + vec2(d.x, d.y), z)));
-#else
     float lit = texture(u_shadowMap, vec3(p.xy, z));
-#endif
     return mix(1.0, lit, u_shadowStrength);
 #else
     return 1.0;
@@ -169,11 +157,8 @@ std::string LitDefines(unsigned features)
         defines += "#define TEXTURED\n";
     if (unlit)
         defines += "#define UNLIT\n";
-    if (!unlit && (features & LitFeature::Shadowed) != 0) {
+    if (!unlit && (features & LitFeature::Shadowed) != 0)
         defines += "#define SHADOWED\n";
-        if (((features >> LitFeature::FilterShift) & 3u) == static_cast<unsigned>(ShadowFilter::Pcf4))
-            defines += "#define SHADOW_PCF4\n";
-    }
     if (!unlit && (perPixel || flat))
         defines += "#define PIXEL_LIGHT\n";
     if (!unlit && flat)
@@ -232,6 +217,25 @@ void main() {
 }
 )";
 
+constexpr const char* c_upscaleVertex = R"(
+uniform vec2 u_uvScale;
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_uv = (p * 0.5 + 0.5) * u_uvScale;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* c_upscaleFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_source;
+out vec4 o_colour;
+void main() {
+    o_colour = vec4(texture(u_source, v_uv).rgb, 1.0);
+}
+)";
+
 constexpr const char* c_streamVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -282,7 +286,6 @@ LitProgram::LitProgram(unsigned features)
     ShadowMap = Program.Uniform("u_shadowMap");
     Colour = Program.Uniform("u_colour");
     ShadowStrength = Program.Uniform("u_shadowStrength");
-    ShadowTexel = Program.Uniform("u_shadowTexel");
     LightDirection = Program.Uniform("u_lightDirection");
     LightColour = Program.Uniform("u_lightColour");
     AmbientSky = Program.Uniform("u_ambientSky");
@@ -307,6 +310,13 @@ SkyProgram::SkyProgram(bool curved)
     Zenith = Program.Uniform("u_zenith");
     Horizon = Program.Uniform("u_horizon");
     Ground = Program.Uniform("u_ground");
+}
+
+UpscaleProgram::UpscaleProgram()
+    : Program(Gl::ShaderProgram::Compile("upscale", c_upscaleVertex, c_upscaleFragment))
+{
+    Source = Program.Uniform("u_source");
+    UvScale = Program.Uniform("u_uvScale");
 }
 
 StreamProgram::StreamProgram()

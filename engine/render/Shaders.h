@@ -21,15 +21,14 @@ inline constexpr unsigned Unlit = 1u << 1;           ///< colour as it is, fogge
 inline constexpr unsigned FlatDerivatives = 1u << 2; ///< face normals from screen derivatives (dynamic flat meshes)
 inline constexpr unsigned Shadowed = 1u << 3;        ///< receives the sun's shadow
 inline constexpr unsigned PerPixel = 1u << 4;        ///< sunlight and fog per pixel, else per vertex
-inline constexpr unsigned FilterShift = 5;           ///< ShadowFilter in bits 5-6
-inline constexpr unsigned Count = 1u << 7;
+inline constexpr unsigned Count = 1u << 5;
 } // namespace LitFeature
 
 /// The lit surface shader: sun with shadow map, hemisphere ambient, fog.
 struct LitProgram {
     Gl::ShaderProgram Program;
     GLint Model, NormalMatrix, ViewProjection, ShadowMatrix, UvTransform;
-    GLint MainTexture, ShadowMap, Colour, ShadowStrength, ShadowTexel, LightDirection, LightColour;
+    GLint MainTexture, ShadowMap, Colour, ShadowStrength, LightDirection, LightColour;
     GLint AmbientSky, AmbientGround, CameraPosition, FogColour, FogRange;
     /// The frame whose per-frame uniforms this program holds (the renderer's count).
     std::uint64_t Frame = 0;
@@ -50,6 +49,14 @@ struct SkyProgram {
     Gl::ShaderProgram Program;
     GLint InverseViewProjection, Zenith, Horizon, Ground;
     explicit SkyProgram(bool curved);
+};
+
+/// Stretches the scaled 3D view over the window: one full-screen triangle
+/// sampling the view's texture, filtered.
+struct UpscaleProgram {
+    Gl::ShaderProgram Program;
+    GLint Source, UvScale;
+    UpscaleProgram();
 };
 
 /// Unlit, vertex-coloured, fogged geometry streamed each frame (trails, particles).

@@ -7,18 +7,16 @@
 
 namespace Engine::Render {
 
-void SkinnedMeshRenderer::SetSkin(std::shared_ptr<const SkinWeights> skin)
-{
-    _skin = std::move(skin);
-}
+void SkinnedMeshRenderer::SetSkin(std::shared_ptr<const SkinWeights> skin) { _skin = std::move(skin); }
 
-void SkinnedMeshRenderer::SetBones(std::vector<Core::Handle<Core::Transform>> bones, std::vector<Math::Mat4> inverseBind)
+void SkinnedMeshRenderer::SetBones(std::vector<Core::Handle<Core::Transform>> bones,
+                                   std::vector<Math::Mat4> inverseBind)
 {
     if (bones.size() != inverseBind.size())
         throw std::invalid_argument("skinned mesh: one inverse bind matrix per bone");
     if (bones.size() > c_maxBones)
-        throw std::invalid_argument("skinned mesh: " + std::to_string(bones.size()) + " bones, at most "
-                                    + std::to_string(c_maxBones));
+        throw std::invalid_argument("skinned mesh: " + std::to_string(bones.size()) + " bones, at most " +
+                                    std::to_string(c_maxBones));
     _bones = std::move(bones);
     _inverseBind = std::move(inverseBind);
     _matrices.assign(_bones.size(), Math::Mat4(1.0f));

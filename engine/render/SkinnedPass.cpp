@@ -128,9 +128,9 @@ struct SkinVertex {
 
 struct SkinnedPass::GpuSkinnedMesh {
     Gl::VertexArray Vao;
-    Gl::Buffer Vertices{ GL_ARRAY_BUFFER, GL_STATIC_DRAW };
-    Gl::Buffer Skin{ GL_ARRAY_BUFFER, GL_STATIC_DRAW };
-    Gl::Buffer Indices{ GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW };
+    Gl::Buffer Vertices{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
+    Gl::Buffer Skin{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
+    Gl::Buffer Indices{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
     GLsizei IndexCount = 0;
     std::uint64_t Version = 0;
     const SkinWeights* Weights = nullptr;
@@ -138,9 +138,9 @@ struct SkinnedPass::GpuSkinnedMesh {
 };
 
 SkinnedPass::SkinnedPass()
-    : _lit{ Gl::ShaderProgram::Compile("lit skinned", c_skinnedVertex, c_skinnedFragment) }
-    , _depth{ Gl::ShaderProgram::Compile("shadow depth skinned", c_skinnedDepthVertex, c_emptyFragment) }
-    , _white(Gl::Texture::Solid(glm::vec4(1.0f)))
+    : _lit{Gl::ShaderProgram::Compile("lit skinned", c_skinnedVertex, c_skinnedFragment)},
+      _depth{Gl::ShaderProgram::Compile("shadow depth skinned", c_skinnedDepthVertex, c_emptyFragment)},
+      _white(Gl::Texture::Solid(glm::vec4(1.0f)))
 {
     Gl::ShaderProgram& p = _lit.Program;
     _lit.ViewProjection = p.Uniform("u_viewProjection");
@@ -171,8 +171,8 @@ const SkinnedPass::GpuSkinnedMesh* SkinnedPass::GpuFor(const SkinnedMeshRenderer
 {
     const std::shared_ptr<Mesh>& mesh = r.GetMesh();
     const SkinWeights* skin = r.Skin().get();
-    if (!mesh || skin == nullptr || skin->Joints.size() != mesh->Data().VertexCount()
-        || skin->Weights.size() != skin->Joints.size())
+    if (!mesh || skin == nullptr || skin->Joints.size() != mesh->Data().VertexCount() ||
+        skin->Weights.size() != skin->Joints.size())
         return nullptr;
     std::unique_ptr<GpuSkinnedMesh>& entry = _meshes[mesh->Id()];
     if (entry && entry->Version == mesh->Version() && entry->Weights == skin)
@@ -246,8 +246,7 @@ int SkinnedPass::Draw(const SceneLists& scene, const Camera& camera, const Skinn
             continue;
         glUniformMatrix4fv(_lit.Bones, static_cast<GLsizei>(bones.size()), GL_FALSE, glm::value_ptr(bones[0]));
         glUniform4f(_lit.Flags, material && material->GetShading() == Shading::Flat ? 1.0f : 0.0f,
-                    material && material->Unlit() ? 1.0f : 0.0f, r->ReceiveShadows ? 1.0f : 0.0f,
-                    frame.ShadowStrength);
+                    material && material->Unlit() ? 1.0f : 0.0f, r->ReceiveShadows ? 1.0f : 0.0f, frame.ShadowStrength);
         const Math::Vec4 colour = material ? material->Colour() : Math::Vec4(1.0f);
         glUniform4fv(_lit.Colour, 1, glm::value_ptr(colour));
         const Gl::Texture* texture = nullptr;

@@ -19,6 +19,8 @@ namespace Engine::UI {
 
 namespace {
 constexpr float c_huge = 1.0e7f;
+// How far beyond its rectangle a graphic may draw (drop shadows), in pixels.
+constexpr float c_cullMargin = 32.0f;
 const Render::UiRect c_noClip{-c_huge, -c_huge, 2.0f * c_huge, 2.0f * c_huge};
 
 bool Contains(const Render::UiRect& rect, Math::Vec2 point)
@@ -37,8 +39,11 @@ Math::Vec2 AlignmentFactor(ChildAlignment alignment)
 } // namespace
 
 Canvas::Canvas(const Canvas& other)
-    : UIBehaviour(other), Render::UiDrawer(other), SortOrder(other.SortOrder),
-      ReferenceResolution(other.ReferenceResolution), MatchWidthOrHeight(other.MatchWidthOrHeight)
+    : UIBehaviour(other),
+      Render::UiDrawer(other),
+      SortOrder(other.SortOrder),
+      ReferenceResolution(other.ReferenceResolution),
+      MatchWidthOrHeight(other.MatchWidthOrHeight)
 {
 }
 
@@ -245,8 +250,8 @@ void Canvas::Place(int axis)
                     rect.SizeDelta[axis] = size - span;
                 }
             }
-            const float pivot = parent.RectMin[axis] + parent.RectSize[axis] * rect.AnchorMin[axis]
-                              + span * rect.Pivot[axis] + rect.AnchoredPosition[axis];
+            const float pivot = parent.RectMin[axis] + parent.RectSize[axis] * rect.AnchorMin[axis] +
+                                span * rect.Pivot[axis] + rect.AnchoredPosition[axis];
             node.RectSize[axis] = size;
             node.RectMin[axis] = pivot - size * rect.Pivot[axis];
         }
@@ -307,7 +312,8 @@ void Canvas::PlaceChildren(int index, int axis)
     float used = spacing;
     if (along)
         for (int c = index + 1; c < node.End; c = _nodes[static_cast<std::size_t>(c)].End)
-            if (!(_nodes[static_cast<std::size_t>(c)].Element && _nodes[static_cast<std::size_t>(c)].Element->IgnoreLayout))
+            if (!(_nodes[static_cast<std::size_t>(c)].Element &&
+                  _nodes[static_cast<std::size_t>(c)].Element->IgnoreLayout))
                 used += _nodes[static_cast<std::size_t>(c)].RectSize[axis];
 
     // Then the positions: rows from the top, columns from the left.
@@ -336,8 +342,9 @@ void Canvas::PlaceChildren(int index, int axis)
         RectTransform& rect = *child.Rect;
         const float span = node.RectSize[axis] * (rect.AnchorMax[axis] - rect.AnchorMin[axis]);
         rect.SizeDelta[axis] = size - span;
-        rect.AnchoredPosition[axis] = min + size * rect.Pivot[axis]
-                                    - (node.RectMin[axis] + node.RectSize[axis] * rect.AnchorMin[axis] + span * rect.Pivot[axis]);
+        rect.AnchoredPosition[axis] =
+            min + size * rect.Pivot[axis] -
+            (node.RectMin[axis] + node.RectSize[axis] * rect.AnchorMin[axis] + span * rect.Pivot[axis]);
     }
 }
 
@@ -429,6 +436,11 @@ void Canvas::DrawInto(DrawContext& context)
             continue;
         if (node.Clip.Empty())
             continue;
+        // Rows scrolled out of a list: nothing of them (shadow included) can show.
+        const Render::UiRect reach{node.Screen.X - c_cullMargin, node.Screen.Y - c_cullMargin,
+                                   node.Screen.Width + 2.0f * c_cullMargin, node.Screen.Height + 2.0f * c_cullMargin};
+        if (reach.Intersect(node.Clip).Empty())
+            continue;
         if (node.Sort != sort) {
             sort = node.Sort;
             batch.SetCanvas(sort);
@@ -456,8 +468,12 @@ void Canvas::DrawUi(Render::UiLayer& layer)
     if (!IsRoot() || _nodes.empty())
         return;
     Render::Font& font = layer.TextFont();
-    DrawContext context{layer.Batch(), layer.TextTexture(), SpriteLibrary::Main().PictureTexture(),
-                        Render::GlyphAtlasTexture::SolidUv(font.Atlas()), _scale, 1.0f};
+    DrawContext context{layer.Batch(),
+                        layer.TextTexture(),
+                        SpriteLibrary::Main().PictureTexture(),
+                        Render::GlyphAtlasTexture::SolidUv(font.Atlas()),
+                        _scale,
+                        1.0f};
     DrawInto(context);
 }
 

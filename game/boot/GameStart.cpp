@@ -2,6 +2,8 @@
 
 #include "engine/core/data/FileSystem.h"
 #include "game/core/GameCore.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/UIManager.h"
 
 namespace Game::Boot {
 
@@ -10,10 +12,10 @@ GameStart::GameStart(const GameStartOptions& options)
     using Engine::Core::FileSystem::Join;
     _notifications =
         std::make_unique<Engine::Services::LocalNotifications>(Join(options.DataFolder, c_notificationsFile));
-    _analytics = std::make_unique<Engine::Services::LocalAnalytics>("analytics",
-                                                                    Join(options.DataFolder, c_analyticsFile));
-    _appAnalytics = std::make_unique<Engine::Services::LocalAnalytics>("appAnalytics",
-                                                                       Join(options.DataFolder, c_analyticsFile));
+    _analytics =
+        std::make_unique<Engine::Services::LocalAnalytics>("analytics", Join(options.DataFolder, c_analyticsFile));
+    _appAnalytics =
+        std::make_unique<Engine::Services::LocalAnalytics>("appAnalytics", Join(options.DataFolder, c_analyticsFile));
     Core::GameCoreSetup setup;
     setup.DataFolder = options.DataFolder;
     setup.Notifications = _notifications.get();
@@ -21,7 +23,12 @@ GameStart::GameStart(const GameStartOptions& options)
     setup.AppAnalytics = _appAnalytics.get();
     setup.SetGravity = options.SetGravity;
     setup.StartWithoutStates = options.DirectScene;
+    setup.InitializeUI = [] { UI::UIManager::Instance().Initialize(); };
     Core::GameCore::Initialize(std::move(setup));
+    // After the core, which has loaded the profile with the player's volumes.
+    Services::SoundManager::Initialize(Core::GameCore::Instance()->Profile());
+    // Trick and scoring code names its effects without knowing the manager.
+    Tricks::Scoring::SetSfxPlayer([](Tricks::Scoring::SfxId id) { Services::SoundManager::PlaySfxOnceEx(nullptr, id); });
 }
 
 GameStart::~GameStart() { Stop(); }
@@ -33,6 +40,10 @@ void GameStart::Update()
     }
 }
 
-void GameStart::Stop() { Core::GameCore::Shutdown(); }
+void GameStart::Stop()
+{
+    Tricks::Scoring::SetSfxPlayer(nullptr);
+    Core::GameCore::Shutdown();
+}
 
 } // namespace Game::Boot

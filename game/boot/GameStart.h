@@ -1,8 +1,8 @@
 #pragma once
 // Game::Boot::GameStart — starts the game layer once the engine is up (the
 // world, physics and storage folder exist) and before the first scene loads:
-// the local platform services (notifications, analytics) and GameCore with
-// its start-up steps. Stop() ends it before the world is torn down.
+// the local platform services (notifications, analytics), GameCore with
+// its start-up steps, then the sound manager. Stop() ends it before the world is torn down.
 //
 // Owned by the executable for the whole run. Main thread.
 #include "engine/math/Types.h"

@@ -3,22 +3,29 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/CoreTypes.h"
-#include "game/level/LevelTypes.h"
-#include "game/player/PlayerTypes.h"
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
+#include "game/level/LevelTypes.h"
 #include "game/player/PlayerModelTypes.h"
+#include "game/player/PlayerTypes.h"
+#include "game/services/SoundManager.h"
+#include "game/tricks/components/TrickTypes.h"
+#include "game/ui/GameUiTypes.h"
 
 namespace Game::Boot {
 
-void RegisterGameTypes(Engine::Core::TypeRegistry& types) {
+void RegisterGameTypes(Engine::Core::TypeRegistry& types)
+{
     // One call per game subsystem with components or data assets that data
     // files name.
     Core::RegisterCoreTypes(types);
+    UI::RegisterGameUiTypes(types);
     Player::RegisterPlayerTypes(types);
     Level::RegisterLevelTypes(types);
     Level::RegisterCourseTypes(types);
     Player::RegisterRiderModelTypes(types);
+    Services::SoundManager::Register(types);
+    Tricks::Components::RegisterTrickTypes(types);
 }
 
 void AddGameSceneSources(Engine::Core::SceneManager& scenes)

@@ -1,5 +1,6 @@
 #include "game/boot/RideSimulation.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFileSource.h"
@@ -10,8 +11,11 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UiTypes.h"
 #include "game/boot/GameTypes.h"
 #include "game/boot/MeshColliderType.h"
+#include "game/core/MonoHelper.h"
 #include "game/level/Level.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawner.h"
@@ -36,11 +40,16 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     Engine::Render::RegisterRenderTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);
     RegisterMeshColliderType(types);
+    Engine::Anim::RegisterAnimTypes(types);
+    Engine::UI::RegisterUiTypes(types);
     RegisterGameTypes(types);
 
+    // The scheduling host lives in a World: a fresh World needs a fresh host.
+    Core::MonoHelper::Reset();
     _world = std::make_unique<Engine::Core::World>();
     _world->MakeCurrent();
     _world->Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>());
+    AddGameSceneSources(_world->Scenes());
     _physics = std::make_unique<Engine::Physics::PhysicsSystem>(
         *_world,
         Engine::Physics::LayerMatrix::Load(Engine::Core::Resources::AssetsDir() + "/settings/PhysicsLayers.json"));
@@ -53,6 +62,9 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
     input.SetScreenSize({1280.0f, 720.0f}, {1280.0f, 720.0f});
     _input = std::make_unique<RideInputSystem>();
     _world->AddSystem(*_input);
+    // The bird animates and the HUD routes fingers as in the game; only drawing is left out.
+    _world->AddSystem(_animation);
+    _ui = std::make_unique<Engine::UI::UISystem>(*_world, input);
 
     if (_options.Trace) {
         Player::RideTrace::SetWriter([this](std::string_view line) { _trace.emplace_back(line); });
@@ -75,8 +87,10 @@ RideSimulation::RideSimulation(RideSimulationOptions options) : _options(std::mo
 RideSimulation::~RideSimulation()
 {
     Player::RideTrace::SetWriter({});
+    _ui.reset();
     _physics.reset();
     _world.reset();
+    Core::MonoHelper::Reset();
     Player::RideSettings::UnloadAll();
     Engine::Core::Resources::UnloadAll();
     Engine::Platform::Input& input = Engine::Platform::Input::Main();

@@ -7,6 +7,7 @@
 //
 // One simulation at a time (it makes its World current and owns the game's
 // Input while it lives). Main thread.
+#include "engine/anim/AnimationSystem.h"
 #include "engine/platform/InputScript.h"
 
 #include <memory>
@@ -19,6 +20,9 @@ class World;
 namespace Engine::Physics {
 class PhysicsSystem;
 }
+namespace Engine::UI {
+class UISystem;
+}
 namespace Game::Player {
 class PlayerController;
 }
@@ -26,7 +30,7 @@ class PlayerController;
 namespace Game::Boot {
 
 struct RideSimulationOptions {
-    /// The scene under assets/scenes/.
+    /// The scene under assets/scenes/, or a course under assets/levels/.
     std::string Scene = "TestSlope";
     /// The spawner the ride starts at (by object name); empty keeps the scene's starting spawner.
     std::string StartSpawner;
@@ -66,8 +70,10 @@ private:
     RideSimulationOptions _options;
     // Torn down in reverse: physics before its World, the input system after it.
     std::unique_ptr<class RideInputSystem> _input;
+    Engine::Anim::AnimationSystem _animation;
     std::unique_ptr<Engine::Core::World> _world;
     std::unique_ptr<Engine::Physics::PhysicsSystem> _physics;
+    std::unique_ptr<Engine::UI::UISystem> _ui; // routes the fingers to the HUD's widgets
     std::vector<std::string> _trace;
 };
 

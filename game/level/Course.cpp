@@ -20,7 +20,11 @@ void RegisterCourseTypes(Engine::Core::TypeRegistry& types)
                              {{"Snow", SurfaceTypes::Snow}, {"Ice", SurfaceTypes::Ice}, {"Powder", SurfaceTypes::Powder}});
     types.Enum<KickerSizes>("KickerSizes",
                             {{"Small", KickerSizes::Small}, {"Medium", KickerSizes::Medium}, {"Large", KickerSizes::Large}});
-    types.Enum<CoinKinds>("CoinKinds", {{"Small", CoinKinds::Small}, {"Medium", CoinKinds::Medium}, {"Big", CoinKinds::Big}});
+    // The coins' kinds are the game's own; the scoring registers them too.
+    if (types.FindEnum(typeid(Model::CoinType)) == nullptr) {
+        types.Enum<Model::CoinType>(
+            "CoinType", {{"Apple", Model::CoinType::Apple}, {"Pumpkin", Model::CoinType::Pumpkin}, {"Cheese", Model::CoinType::Cheese}});
+    }
     types.Record<SlopePoint>("SlopePoint")
         .Field("position", &SlopePoint::Position)
         .Field("width", &SlopePoint::Width)

@@ -19,7 +19,8 @@
 //   walls        {"from", "to", "offset", "height"}           (a fence line)
 //   killers      {"at", "offset", "size": [w, h, l]}          (crash volumes)
 //   areas        {"name", "from", "to", "offset", "width"}    (named trigger zones)
-//   coins        {"kind", "at", "offset", "height", "count", "spacing", "arc"}
+//   coins        {"kind": "Apple"|"Pumpkin"|"Cheese", "at", "offset", "height",
+//                "count", "spacing", "arc"}
 //   letters      {"letter", "at", "offset", "height"}
 //   spawners     {"at", "offset", "start"}
 //   finish       {"at"}
@@ -32,6 +33,7 @@
 // Main thread (loaded like every data asset).
 #include "engine/core/Asset.h"
 #include "engine/math/Types.h"
+#include "game/model/CoinStat.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +46,6 @@ namespace Game::Level {
 
 enum class SurfaceTypes { Snow, Ice, Powder };
 enum class KickerSizes { Small, Medium, Large };
-enum class CoinKinds { Small, Medium, Big };
 
 struct SlopePoint {
     Engine::Math::Vec3 Position{0.0f};
@@ -104,7 +105,7 @@ struct CourseArea {
 };
 
 struct CourseCoins {
-    CoinKinds Kind = CoinKinds::Small;
+    Model::CoinType Kind = Model::CoinType::Apple;
     float At = 0.0f;
     float Offset = 0.0f;
     float Height = 0.9f;

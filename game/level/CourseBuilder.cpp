@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -242,7 +243,52 @@ private:
             Json& fieldObject = Object(std::string(name) + " Field");
             fieldObject["layer"] = c_groundLayer;
             Mesh(fieldObject, fieldMesh, SnowMaterial(Colour(0.92f, 0.94f, 0.99f), 13), true, false);
+            Solid(fieldObject, fieldMesh, 0.3f);
         }
+        EdgeWalls();
+        SafetyNet();
+    }
+
+    // Invisible walls at the foot of both banks keep the rider on the run: it
+    // bounces off them as off any wall. One box per stretch between two points.
+    void EdgeWalls()
+    {
+        constexpr float c_height = 2.5f;
+        const std::vector<SlopePoint>& points = _course.Slope.Points;
+        int index = 0;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const SlopeFrame a = FrameAtPoint(points[i]);
+            const SlopeFrame b = FrameAtPoint(points[i + 1]);
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec3 from = a.Position + a.Right * (side * (points[i].Width * 0.5f + 0.3f));
+                const Vec3 to = b.Position + b.Right * (side * (points[i + 1].Width * 0.5f + 0.3f));
+                const Vec3 along = to - from;
+                const float length = glm::length(along);
+                Json& wall = Object("Edge Wall " + std::to_string(++index));
+                wall["tag"] = "Wall";
+                wall["layer"] = c_obstaclesLayer;
+                wall["position"] = Vector((from + to) * 0.5f + Vec3(0.0f, c_height * 0.5f - 0.3f, 0.0f));
+                wall["rotation"] = Vector(Engine::Math::EulerAngles(Engine::Math::LookRotation(along / length)));
+                wall["components"].push_back({{"type", "BoxCollider"}, {"size", Json::array({0.6f, c_height, length + 0.6f})},
+                                              {"friction", 0.1}, {"bounciness", 0.0}});
+            }
+        }
+    }
+
+    // Far below the course: whatever falls off the world crashes there and
+    // the rider stands up again at the nearest spawner.
+    void SafetyNet()
+    {
+        float lowest = 0.0f;
+        for (const SlopePoint& point : _course.Slope.Points) {
+            lowest = std::min(lowest, point.Position.y);
+        }
+        const Vec3 middle = (_course.Slope.Points.front().Position + _course.Slope.Points.back().Position) * 0.5f;
+        Json& net = Object("Safety Net");
+        net["tag"] = "Killer";
+        net["layer"] = c_obstaclesLayer;
+        net["position"] = Vector(Vec3(middle.x, lowest - 40.0f, middle.z));
+        Trigger(net, Vec3(4000.0f, 20.0f, 4000.0f));
     }
 
     SlopeFrame FrameAtPoint(const SlopePoint& point) const
@@ -381,8 +427,9 @@ private:
 
     void Coins()
     {
-        static constexpr const char* c_kindNames[] = {"Small", "Medium", "Big"};
-        static const Json c_colours[] = {Colour(1.0f, 0.8f, 0.2f), Colour(0.75f, 0.85f, 0.95f), Colour(1.0f, 0.45f, 0.2f)};
+        // Apples, pumpkins and cheese: red, orange and yellow, each a size bigger.
+        static constexpr const char* c_kindNames[] = {"Apple", "Pumpkin", "Cheese"};
+        static const Json c_colours[] = {Colour(0.9f, 0.16f, 0.14f), Colour(1.0f, 0.5f, 0.1f), Colour(1.0f, 0.85f, 0.2f)};
         static constexpr float c_radius[] = {0.32f, 0.4f, 0.5f};
         int index = 0;
         for (const CourseCoins& group : _course.Coins) {
@@ -398,7 +445,7 @@ private:
                 Mesh(object, {{"shape", "Cylinder"}, {"radius", c_radius[kind]}, {"height", 0.08}, {"segments", 20}},
                      {{"colour", c_colours[kind]}}, false, true);
                 object["components"].push_back({{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", c_radius[kind] + 0.15f}});
-                Add(object, "Coin", {{"kind", c_kindNames[kind]}});
+                Add(object, "Coin", {{"CoinType", c_kindNames[kind]}});
             }
         }
     }
@@ -448,7 +495,10 @@ private:
         int index = 0;
         for (const CourseSpawner& spawner : _course.Spawners) {
             const SlopeFrame frame = _path.At(spawner.At, spawner.Offset, 0.3f);
-            Json& object = Object(spawner.Start ? "Start" : "Spawner " + std::to_string(++index), &frame);
+            Json& object = Object(spawner.Start ? "Start" : "Spawner " + std::to_string(++index));
+            // Upright and heading down the slope: the rider takes the spawner's orientation.
+            object["position"] = Vector(frame.Position);
+            object["rotation"] = Json::array({0.0f, glm::degrees(std::atan2(frame.Forward.x, frame.Forward.z)), 0.0f});
             Add(object, "PlayerSpawner", {{"startingPoint", spawner.Start}});
         }
     }
@@ -531,6 +581,12 @@ private:
 
     void LevelObject()
     {
+        // The ride's controls: the joystick and buttons (touch, keys and pads feed them) and the balance bar.
+        Json hud{{"name", "Ride HUD"}, {"components", Json::array()}};
+        Add(hud, "JoystickUI");
+        Add(hud, "RideInput");
+        Add(hud, "BalancerUI");
+        _objects.push_back(std::move(hud));
         Json level{{"name", "Level"}, {"components", Json::array()}};
         Add(level, "Level",
             {{"playerPrefab", {{"template", c_riderTemplate}}}, {"cameraRig", {{"ref", "camera"}}}, {"location", {{"ref", "course"}}}});

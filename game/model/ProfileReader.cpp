@@ -295,7 +295,9 @@ private:
 std::optional<PlayerModel> ProfileSerializer::Read(std::string_view bytes, const LocalZone& zone)
 {
     std::string converted;
-    const std::optional<std::string_view> text = Engine::Data::DecodeByByteOrderMark(bytes, converted);
+    // The pull reader repairs ill-formed UTF-8 in the strings it reads; a
+    // whole pass over the text for it first would cost a tenth of the load.
+    const std::optional<std::string_view> text = Engine::Data::DecodeByByteOrderMark(bytes, converted, false);
     if (!text) {
         throw ProfileReadError(ProfileReadError::Kinds::Malformed, "the text does not match its byte-order mark");
     }

@@ -32,7 +32,23 @@ struct Pending {
     std::optional<std::string> Place;
     std::array<bool, MemberCount> Present{};
     /// The fault of the last occurrence of a member, if reading it failed.
-    std::array<std::optional<ProfileReadError>, MemberCount> Faults{};
+    /// Faults are rare and this record is made for every element of a heavy
+    /// profile: a list that stays empty costs nothing, where one slot per
+    /// member cost a cleared kilobyte each time.
+    std::vector<std::pair<Member, ProfileReadError>> Faults;
+
+    const ProfileReadError* FaultOf(Member member) const
+    {
+        for (const auto& [which, error] : Faults) {
+            if (which == member) return &error;
+        }
+        return nullptr;
+    }
+    void SetFault(Member member, std::optional<ProfileReadError> error)
+    {
+        std::erase_if(Faults, [member](const auto& entry) { return entry.first == member; });
+        if (error) Faults.emplace_back(member, std::move(*error));
+    }
 };
 
 void ReadGrabs(JsonPull& json, std::vector<Tricks::GrabTypes>& grabs)
@@ -67,8 +83,8 @@ void ReadValue(JsonPull& json, Pending& pending, Member member)
 // Whether the member was read cleanly; rethrows its fault when it was not.
 bool Take(Pending& pending, Member member)
 {
-    if (pending.Faults[member]) {
-        ProfileReadError error = *pending.Faults[member];
+    if (const ProfileReadError* fault = pending.FaultOf(member)) {
+        ProfileReadError error = *fault;
         throw error;
     }
     return pending.Present[member];
@@ -145,13 +161,13 @@ std::unique_ptr<TrickElement> TrickElementJsonConverter::Read(JsonPull& json)
         try {
             ReadValue(json, pending, member);
             pending.Present[member] = true;
-            pending.Faults[member].reset();
+            if (!pending.Faults.empty()) pending.SetFault(member, std::nullopt);
         } catch (ProfileReadError& error) {
             if (error.Kind() == ProfileReadError::Kinds::Malformed) {
                 throw; // not JSON at all: nothing after it can be read
             }
             error.PrependPath(std::string(c_names[member]));
-            pending.Faults[member] = error;
+            pending.SetFault(member, error);
             json.Seek(start);
             json.Skip();
         }

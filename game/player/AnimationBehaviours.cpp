@@ -26,15 +26,9 @@ void BrakeEndStateBehavior::OnStateExit(Engine::Anim::StateMachine&, const Engin
     OnExit.Invoke();
 }
 
-SwitchRunBehavior::SwitchRunBehavior()
-    : MirrorHash(Engine::Anim::StringToHash("MirrorPose"))
-{
-}
+SwitchRunBehavior::SwitchRunBehavior() : MirrorHash(Engine::Anim::StringToHash("MirrorPose")) {}
 
-void SwitchRunBehavior::OnStateEnter(Engine::Anim::StateMachine&, const Engine::Anim::StateInfo&)
-{
-    _start = true;
-}
+void SwitchRunBehavior::OnStateEnter(Engine::Anim::StateMachine&, const Engine::Anim::StateInfo&) { _start = true; }
 
 void SwitchRunBehavior::OnStateUpdate(Engine::Anim::StateMachine& machine, const Engine::Anim::StateInfo& state)
 {
@@ -45,10 +39,7 @@ void SwitchRunBehavior::OnStateUpdate(Engine::Anim::StateMachine& machine, const
     OnExit.Invoke();
 }
 
-void WingsFlyStateBehavior::SetWingsFlyPlay(std::function<void(bool)> play)
-{
-    WingsSink() = std::move(play);
-}
+void WingsFlyStateBehavior::SetWingsFlyPlay(std::function<void(bool)> play) { WingsSink() = std::move(play); }
 
 void WingsFlyStateBehavior::OnStateEnter(Engine::Anim::StateMachine&, const Engine::Anim::StateInfo&)
 {

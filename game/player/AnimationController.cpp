@@ -29,8 +29,7 @@ const AnimationController::Hashes& AnimationController::Parameters()
 }
 
 AnimationController::AnimationController(const AnimationController& other)
-    : Component(other)
-    , _animator(other._animator)
+    : Component(other), _animator(other._animator)
 {
 }
 
@@ -97,7 +96,8 @@ void AnimationController::SetTricksStarted(bool value, float spinDir)
     a->SetBool(Parameters().TricksStarted, value);
 }
 
-void AnimationController::RailSliding(Game::Tricks::RailSlidingTypes type, bool isFromFace, bool isSlide, float balancer)
+void AnimationController::RailSliding(Game::Tricks::RailSlidingTypes type, bool isFromFace, bool isSlide,
+                                      float balancer)
 {
     Animator* a = _animator.Get();
     if (a == nullptr || type == Game::Tricks::RailSlidingTypes::None)
@@ -166,9 +166,6 @@ void AnimationController::OnPoseChangedHandler(PoseState pose)
         a->SetBool(Parameters().Mirror, pose == PoseState::Regular);
 }
 
-void AnimationController::OnBrakeExitHandler()
-{
-    OnBrakeCompleteAnimation.Invoke();
-}
+void AnimationController::OnBrakeExitHandler() { OnBrakeCompleteAnimation.Invoke(); }
 
 } // namespace Game::Player

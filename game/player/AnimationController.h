@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "game/core/HandlerList.h"
 #include "game/player/PoseState.h"
+#include "game/player/RideHooks.h"
 #include "game/tricks/TrickVocabulary.h"
 
 namespace Engine::Core {
@@ -30,7 +31,7 @@ namespace Game::Player {
 
 class BrakeEndStateBehavior;
 
-class AnimationController : public Engine::Core::Component {
+class AnimationController : public Engine::Core::Component, public IRiderAnimation {
 public:
     AnimationController() = default;
     AnimationController(const AnimationController& other);
@@ -40,21 +41,21 @@ public:
 
     // --- Operations ----------------------------------------------------------------
     /// speed: the speed model's SpeedDiff; turn: the stick's horizontal part.
-    void StartMove(float speed, float turn, bool accelerate);
-    void AnimateBrake(bool value);
-    void AnimateGrab(bool start, Game::Tricks::GrabTypes type);
-    void SetTricksStarted(bool value, float spinDir);
+    void StartMove(float speed, float turn, bool accelerate) override;
+    void AnimateBrake(bool value) override;
+    void AnimateGrab(bool start, Game::Tricks::GrabTypes type) override;
+    void SetTricksStarted(bool value, float spinDir) override;
     /// Nothing at all for RailSlidingTypes::None.
-    void RailSliding(Game::Tricks::RailSlidingTypes type, bool isFromFace, bool isSlide, float balancer);
+    void RailSliding(Game::Tricks::RailSlidingTypes type, bool isFromFace, bool isSlide, float balancer) override;
     /// A crash: the machine stops and is reset (the rag-doll takes over).
-    void Falldown();
+    void Falldown() override;
     /// Back on the feet: the stance is applied again and the machine runs.
-    void Standup();
+    void Standup() override;
 
     // --- Listeners (wired by the rider controller and the board) -------------------
-    void OnGroundChanged(bool isGrounded);
-    void OnFallingUpdate(bool isFallingDown);
-    void OnPoseChangedHandler(PoseState pose);
+    void OnGroundChanged(bool isGrounded) override;
+    void OnFallingUpdate(bool isFallingDown) override;
+    void OnPoseChangedHandler(PoseState pose) override;
 
     /// Raised when the brake-end state is left.
     Game::Core::HandlerList<> OnBrakeCompleteAnimation;

@@ -7,6 +7,7 @@
 #include "game/player/BalancerEvents.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerSettings.h"
+#include "game/player/RideTrace.h"
 
 #include <string>
 
@@ -62,6 +63,9 @@ float BalancerManager::Update(bool& loose)
     if (_changeRange.IsMaximum(_currentBalance) || _changeRange.IsMinimum(_currentBalance)) {
         _timeTolose += dt;
         if (_timeTolose >= _settings->CheckBalanceLooseSeconds) {
+            if (!_balanceLoose) {
+                RideTrace::Event("balanceLost", TraceLine().Number("balance", _currentBalance));
+            }
             _balanceLoose = true;
             loose = true;
         }

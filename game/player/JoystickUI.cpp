@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Scalar.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/RideHooks.h"
 
 #include <glm/geometric.hpp>
@@ -23,6 +24,7 @@ void JoystickUI::Register(Engine::Core::TypeRegistry& types)
 {
     types.Component<JoystickUI>("JoystickUI")
         .Field("areaSize", &JoystickUI::_areaSize)
+        .Field("_sticker", &JoystickUI::_sticker)
         .Field("DetectDoubleTapDelaySeconds", &JoystickUI::DetectDoubleTapDelaySeconds);
 }
 
@@ -47,6 +49,7 @@ void JoystickUI::Reset()
 {
     StickDirection = Vec2(0.0f);
     _knob = Vec2(0.0f);
+    PlaceKnob();
     GrabCombo = GrabCombination::None;
     AnyGrabPressed = false;
     DetectSmoothValue = 1.0f;
@@ -104,6 +107,30 @@ void JoystickUI::OnFingerUp()
     Reset();
 }
 
+Vec2 JoystickUI::LocalOf(const Vec2& screen)
+{
+    if (auto* rect = GetComponent<Engine::UI::RectTransform>(); rect != nullptr && rect->IsLaidOut()) {
+        _areaSize = rect->Size();
+        return rect->ScreenToLocal(screen);
+    }
+    return screen;
+}
+
+void JoystickUI::OnPointerDown(const Engine::Platform::PointerEvent& event) { OnFingerDown(LocalOf(event.Position)); }
+
+void JoystickUI::OnDrag(const Engine::Platform::PointerEvent& event) { OnDrag(LocalOf(event.Position)); }
+
+void JoystickUI::OnPointerUp(const Engine::Platform::PointerEvent&) { OnFingerUp(); }
+
+void JoystickUI::PlaceKnob()
+{
+    if (Engine::Core::GameObject* sticker = _sticker.Get()) {
+        if (auto* rect = sticker->GetComponent<Engine::UI::RectTransform>()) {
+            rect->AnchoredPosition = _knob;
+        }
+    }
+}
+
 void JoystickUI::Process(const Vec2& localPoint)
 {
     Vec2 d = _startDrag + localPoint / _areaSize;
@@ -112,6 +139,7 @@ void JoystickUI::Process(const Vec2& localPoint)
     }
     StickDirection = d;
     _knob = d * _areaSize * 0.5f;
+    PlaceKnob();
     if (LockHorizontal) {
         StickDirection.x = 0.0f;
     }

@@ -14,7 +14,10 @@
 // Readers poll the fields during their own updates, so a decision made by a
 // drag is seen by the next physics step or frame. Main thread only.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Types.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UIBehaviour.h"
 #include "game/core/HandlerList.h"
 #include "game/tricks/TrickVocabulary.h"
 
@@ -28,7 +31,7 @@ enum class Axis { Up = 0, Down = 1, Left = 2, Right = 3, None = 4 };
 enum class VerticalAxis { Up = 1, Down = -1, None = 0 };
 enum class HorizontalAxis { Left = 0, Right = 1, None = 2 };
 
-class JoystickUI final : public Engine::Core::Component {
+class JoystickUI final : public Engine::UI::UIBehaviour, public Engine::UI::IPointerHandler {
 public:
     /// Stick component needed for a grab direction.
     static constexpr float GrabDetectThreshould = 0.25f;
@@ -38,8 +41,9 @@ public:
     JoystickUI() = default;
     /// Clones copy the tuning; listeners and touch state start afresh.
     JoystickUI(const JoystickUI& other)
-        : Engine::Core::Component(other),
+        : Engine::UI::UIBehaviour(other),
           DetectDoubleTapDelaySeconds(other.DetectDoubleTapDelaySeconds),
+          _sticker(other._sticker),
           _areaSize(other._areaSize)
     {
     }
@@ -59,6 +63,12 @@ public:
     void OnDrag(const Engine::Math::Vec2& localPoint);
     void OnFingerUp();
 
+    // --- UI toolkit: a finger routed to the joystick's rectangle ---------------------
+    void OnPointerDown(const Engine::Platform::PointerEvent& event) override;
+    void OnDrag(const Engine::Platform::PointerEvent& event) override;
+    void OnPointerUp(const Engine::Platform::PointerEvent& event) override;
+    bool HandlesDrag() const override { return true; }
+
     // --- Grab buttons -------------------------------------------------------------
     /// A grab button reports true every frame while held and false once on release.
     void OnGrabLeftButtonPressed(bool pressed);
@@ -73,7 +83,7 @@ public:
     void Reset();
 
     // --- Area -------------------------------------------------------------------------
-    /// The joystick area's size in pixels.
+    /// The joystick area's size (its rectangle's size in canvas units when it has one, else pixels).
     const Engine::Math::Vec2& AreaSize() const { return _areaSize; }
     void SetAreaSize(const Engine::Math::Vec2& size) { _areaSize = size; }
     /// The knob's position relative to the area's centre, pixels.
@@ -104,7 +114,13 @@ protected:
 
 private:
     void Process(const Engine::Math::Vec2& localPoint);
+    /// A screen point in the joystick's area (from its rectangle when it has one).
+    Engine::Math::Vec2 LocalOf(const Engine::Math::Vec2& screen);
+    /// Moves the drawn knob to the knob position.
+    void PlaceKnob();
 
+    /// The knob image (a child with a RectTransform), or none.
+    Engine::Core::Handle<Engine::Core::GameObject> _sticker;
     Engine::Math::Vec2 _areaSize{240.0f, 240.0f};
     Engine::Math::Vec2 _knob{0.0f};
     Engine::Math::Vec2 _startDrag{0.0f};

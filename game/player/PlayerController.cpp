@@ -165,12 +165,11 @@ void PlayerController::Awake()
     if (RigBody && CenterOfMass) {
         RigBody->SetCenterOfMass(CenterOfMass->GetTransform().LocalPosition());
     }
+    // The animation driver hears the board's ground changes and falling
+    // updates and the stance changes through this controller's handlers.
     _animation = GetComponentInChildren<IRiderAnimation>(true);
-    if (_animation != nullptr) {
-        if (Snowboard* board = GetSnowboard()) {
-            _animation->Initialize(*board);
-        }
-    }
+    // Fetching the halfpipe component disables it until the board flies out of a halfpipe wall.
+    TrickHalfpipeJump();
     _groundStates.SetState(PGS::Stopped);
     RideServices::Sounds().WindPlay(true);
 }
@@ -185,6 +184,7 @@ void PlayerController::OnEnable()
     _groundStates.StateChanged.Add(Core::MakeHandler<&PlayerController::OnGroundStateChanged>(this));
     if (Snowboard* board = GetSnowboard()) {
         board->OnGroundChanged.Add(Core::MakeHandler<&PlayerController::OnGroundChanged>(this));
+        board->OnFallingUpdate.Add(Core::MakeHandler<&PlayerController::OnFallingUpdate>(this));
     }
     _subscribed = true;
 }
@@ -201,6 +201,7 @@ void PlayerController::OnDisable()
     _groundStates.StateChanged.Remove(Core::MakeHandler<&PlayerController::OnGroundStateChanged>(this));
     if (Snowboard* board = _snowboard.Get()) {
         board->OnGroundChanged.Remove(Core::MakeHandler<&PlayerController::OnGroundChanged>(this));
+        board->OnFallingUpdate.Remove(Core::MakeHandler<&PlayerController::OnFallingUpdate>(this));
     }
     _subscribed = false;
 }
@@ -225,6 +226,9 @@ void PlayerController::SetCurrentPose(PoseState pose)
     Log::Info(std::string("(player) Pose changed to:") + ToString(pose));
     if (IAirTrick* air = TrickAir()) {
         air->ResetHorizontalAngle();
+    }
+    if (_animation != nullptr) {
+        _animation->OnPoseChangedHandler(pose);
     }
     OnPoseChanged.Invoke();
     Core::EventsManager::Instance().Publish(PlayerEvents::PoseChanged, pose);

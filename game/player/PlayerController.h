@@ -31,6 +31,7 @@
 #include "game/player/PlayerGroundStateMachine.h"
 #include "game/player/PlayerGroundStates.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine::Core {
@@ -50,10 +51,9 @@ class IAirTrick;
 class IHalfpipeJump;
 class ILocation;
 class IRailTrick;
-class IRiderAnimation;
-class IRiderOutfit;
 class IScoreHooks;
 class ITricksState;
+class IRiderAnimation;
 class JoystickUI;
 class PlayerSettings;
 class Snowboard;
@@ -90,7 +90,9 @@ public:
     PlayerGroundStateMachine& GroundSM() { return _groundStates; }
     const PlayerGroundStateMachine& GroundSM() const { return _groundStates; }
     GroundDetector* GetGroundDetector();
+    /// The ride's score manager, or null outside a level (RideServices::FindScoreManager).
     IScoreHooks* ScoreManager();
+    /// The per-jump tricks bookkeeping, created on first use with the score manager; null without tricks.
     ITricksState* TricksManager();
     IHalfpipeJump* TrickHalfpipeJump();
     IRailTrick* TrickRail();
@@ -172,6 +174,7 @@ private:
     void SlowDownStep();
     void OnGroundStateChanged(PlayerGroundStates state);
     void OnGroundChanged(bool isGround);
+    void OnFallingUpdate();
     void OnJump();
     void OnRailsPressed(bool pressed);
     float StickHorizontal();

@@ -19,6 +19,7 @@
 #include "game/model/PlayerModel.h"
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
+#include "game/player/PlayerDecorator.h"
 #include "game/player/PlayerRagdoll.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/PlayerSpawner.h"
@@ -137,7 +138,7 @@ void PlayerController::ProcessFalldown()
     } else if (ragdollRigidbody != nullptr) {
         ragdollRigidbody->SetKinematic(false);
     }
-    if (auto* outfit = ragdoll.GetComponent<IRiderOutfit>()) {
+    if (auto* outfit = ragdoll.GetComponentInChildren<PlayerDecorator>(true)) {
         outfit->UpdateStyle();
     }
     const Vec3 push = forward * _settings->DefaultRbMass;

@@ -186,8 +186,20 @@ void PlayerController::OnGroundStateChanged(PlayerGroundStates state)
     }
 }
 
+void PlayerController::OnFallingUpdate()
+{
+    if (_animation != nullptr) {
+        if (Snowboard* board = GetSnowboard()) {
+            _animation->OnFallingUpdate(board->IsFallingDown());
+        }
+    }
+}
+
 void PlayerController::OnGroundChanged(bool isGround)
 {
+    if (_animation != nullptr) {
+        _animation->OnGroundChanged(isGround);
+    }
     IRideSounds& sounds = RideServices::Sounds();
     if (isGround) {
         if (!_groundStates.CheckState(PGS::Stopped) && CharacterForward) {

@@ -13,9 +13,9 @@
 
 namespace Game::Player {
 
+using Engine::Core::GameObject;
 using Game::Model::AssetSubTypes;
 using Game::Model::AssetTypes;
-using Engine::Core::GameObject;
 
 namespace {
 
@@ -123,15 +123,28 @@ void PlayerDecorator::UpdateStyle(const Worn& dressed)
 
 void PlayerDecorator::UpdateStyle(const Game::Model::PlayerAsset& asset)
 {
-    const Worn one{ asset.Subtype };
+    const Worn one{asset.Subtype};
     switch (asset.Type) {
-    case AssetTypes::Hat: UpdateStyle_Hats(one); break;
-    case AssetTypes::Glasses: UpdateStyle_Glasses(one); break;
-    case AssetTypes::Backpacks: UpdateStyle_Backpacks(one); break;
-    case AssetTypes::Vest: UpdateStyle_Vests(one); break;
-    case AssetTypes::Boots: UpdateStyle_Boots(one); break;
-    case AssetTypes::Board: UpdateStyle_Boards(one); break;
-    case AssetTypes::_Unknown: break;
+    case AssetTypes::Hat:
+        UpdateStyle_Hats(one);
+        break;
+    case AssetTypes::Glasses:
+        UpdateStyle_Glasses(one);
+        break;
+    case AssetTypes::Backpacks:
+        UpdateStyle_Backpacks(one);
+        break;
+    case AssetTypes::Vest:
+        UpdateStyle_Vests(one);
+        break;
+    case AssetTypes::Boots:
+        UpdateStyle_Boots(one);
+        break;
+    case AssetTypes::Board:
+        UpdateStyle_Boards(one);
+        break;
+    case AssetTypes::_Unknown:
+        break;
     }
 }
 
@@ -189,7 +202,7 @@ GameObject* PlayerDecorator::Part(const std::string& part) const
     if (part.empty())
         return nullptr;
     // Breadth-first below the decorator: the model's nodes are near the top.
-    std::vector<Engine::Core::Transform*> queue{ &GetTransform() };
+    std::vector<Engine::Core::Transform*> queue{&GetTransform()};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (i > 0 && queue[i]->GetGameObject().Name() == part)
             return &queue[i]->GetGameObject();
@@ -224,16 +237,20 @@ GameObject* PlayerDecorator::GetObject(AssetSubTypes subType)
         const int slot = GlassesSlot(subType);
         return slot < 0 ? unsupported("GetObjectGlass") : _glasses[static_cast<std::size_t>(slot)].Get();
     }
-    case AssetTypes::Vest: return VestRange(Value(subType)) ? Part(_vest) : unsupported("GetObjectVest");
-    case AssetTypes::Boots: return BootsRange(Value(subType)) ? Part(_bootLeft) : unsupported("GetObjectBoots");
-    case AssetTypes::Board: return BoardRange(Value(subType)) ? Part(_board) : unsupported("GetObjectBoard");
+    case AssetTypes::Vest:
+        return VestRange(Value(subType)) ? Part(_vest) : unsupported("GetObjectVest");
+    case AssetTypes::Boots:
+        return BootsRange(Value(subType)) ? Part(_bootLeft) : unsupported("GetObjectBoots");
+    case AssetTypes::Board:
+        return BoardRange(Value(subType)) ? Part(_board) : unsupported("GetObjectBoard");
     case AssetTypes::Backpacks: {
         if (subType == AssetSubTypes::NoBackpack)
             return nullptr;
         const int slot = BackpackSlot(subType);
         return slot < 1 ? unsupported("GetObjectBackpack") : _backpacks[static_cast<std::size_t>(slot)].Get();
     }
-    case AssetTypes::_Unknown: break;
+    case AssetTypes::_Unknown:
+        break;
     }
     return unsupported("GetObject");
 }
@@ -264,18 +281,20 @@ void PlayerDecorator::RemapReferences(const Engine::Core::CloneMap& copies)
 void PlayerDecorator::Register(Engine::Core::TypeRegistry& types)
 {
     auto builder = types.Component<PlayerDecorator>("PlayerDecorator");
-    static const char* const hats[c_hatSlots] = { "hatBeanie", "hatHair", "hat_3", "hat_4", "hat_5", "hat_6", "hat_7",
-                                                  "hat_8", "hat_9", "hat_10", "hat_11", "hat_12", "hat_13", "hat_14",
-                                                  "hat_15", "hat_16", "hat_17", "hat_18", "hat_19", "hat_20", "hat_21" };
-    static const char* const glasses[c_glassesSlots] = { "glassesRed", "glassesGray", "glasses_3", "glasses_4",
-                                                         "glasses_5", "glasses_6", "glasses_7" };
+    static const char* const hats[c_hatSlots] = {"hatBeanie", "hatHair", "hat_3",  "hat_4",  "hat_5",  "hat_6",
+                                                 "hat_7",     "hat_8",   "hat_9",  "hat_10", "hat_11", "hat_12",
+                                                 "hat_13",    "hat_14",  "hat_15", "hat_16", "hat_17", "hat_18",
+                                                 "hat_19",    "hat_20",  "hat_21"};
+    static const char* const glasses[c_glassesSlots] = {"glassesRed", "glassesGray", "glasses_3", "glasses_4",
+                                                        "glasses_5",  "glasses_6",   "glasses_7"};
     using Slot = Engine::Core::Handle<GameObject>;
     for (std::size_t i = 0; i < c_hatSlots; ++i)
         builder.Setter<Slot>(hats[i], [i](PlayerDecorator& d, Slot slot) { d._hats[i] = slot; });
     for (std::size_t i = 0; i < c_glassesSlots; ++i)
         builder.Setter<Slot>(glasses[i], [i](PlayerDecorator& d, Slot slot) { d._glasses[i] = slot; });
     for (std::size_t i = 0; i < c_backpackSlots; ++i)
-        builder.Setter<Slot>("backpack_" + std::to_string(i), [i](PlayerDecorator& d, Slot slot) { d._backpacks[i] = slot; });
+        builder.Setter<Slot>("backpack_" + std::to_string(i),
+                             [i](PlayerDecorator& d, Slot slot) { d._backpacks[i] = slot; });
     builder.Field("vest", &PlayerDecorator::_vest)
         .Field("bootLeft", &PlayerDecorator::_bootLeft)
         .Field("bootRight", &PlayerDecorator::_bootRight)

@@ -85,8 +85,8 @@ protected:
 
 private:
     template <std::size_t N>
-    void ShowSlots(const std::array<Engine::Core::Handle<Engine::Core::GameObject>, N>& slots,
-                   const Worn& dressed, int (*slotOf)(AssetSubTypes));
+    void ShowSlots(const std::array<Engine::Core::Handle<Engine::Core::GameObject>, N>& slots, const Worn& dressed,
+                   int (*slotOf)(AssetSubTypes));
     void Print(const std::string& part, const Worn& dressed, bool (*inRange)(int));
     Engine::Render::MeshRenderer* Renderer(const std::string& part) const;
     Engine::Core::GameObject* Part(const std::string& part) const;

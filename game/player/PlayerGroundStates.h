@@ -2,6 +2,8 @@
 // The rider's movement state as a set of flags, the board's one-shot ground
 // marker and the rider's stance. The controller and the trick components
 // decide by testing these flags (PlayerGroundStateMachine::CheckState).
+#include "game/player/PoseState.h"
+
 #include <cstdint>
 #include <string>
 #include "game/player/PoseState.h"

@@ -4,7 +4,9 @@
 #include "game/player/AnimationController.h"
 #include "game/player/CenterOfMassHelper.h"
 #include "game/player/PlayerDecorator.h"
+#include "game/player/PlayerRagdoll.h"
 #include "game/player/PomponHelper.h"
+#include "game/player/RiderGalleryPose.h"
 
 namespace Game::Player {
 
@@ -15,6 +17,8 @@ void RegisterRiderModelTypes(Engine::Core::TypeRegistry& types)
     PlayerDecorator::Register(types);
     PomponHelper::Register(types);
     CenterOfMassHelper::Register(types);
+    PlayerRagdoll::Register(types);
+    RiderGalleryPose::Register(types);
 }
 
 } // namespace Game::Player

@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Game::Player {
 
 /// AnimationController, PlayerDecorator, PomponHelper, CenterOfMassHelper,
-/// PlayerRagdoll and the animation state behaviours.
+/// PlayerRagdoll, RiderGalleryPose and the animation state behaviours.
 void RegisterRiderModelTypes(Engine::Core::TypeRegistry& types);
 
 } // namespace Game::Player

@@ -25,3 +25,9 @@ void PlayerRagdoll::OnTriggerEnter(const Engine::Physics::Contact& contact)
 }
 
 } // namespace Game::Player
+
+namespace Game::Player {
+
+PlayerController* PlayerRagdoll::Player() const { return _player.Get(); }
+
+} // namespace Game::Player

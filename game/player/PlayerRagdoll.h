@@ -21,7 +21,7 @@ public:
 
     /// The rider that crashed.
     void Init(PlayerController* player);
-    PlayerController* Player() const { return _player.Get(); }
+    PlayerController* Player() const;
 
     void OnTriggerEnter(const Engine::Physics::Contact& contact) override;
 

@@ -9,10 +9,7 @@ using Engine::Math::Clamp;
 namespace {
 
 // Skill levels are percentages.
-float Percent(int skill)
-{
-    return static_cast<float>(skill) / 100.0f;
-}
+float Percent(int skill) { return static_cast<float>(skill) / 100.0f; }
 
 } // namespace
 
@@ -48,10 +45,7 @@ void PlayerSettings::AddSpeed(bool accelerate, bool slowDown, float dt)
     _currentSpeed = Clamp(_currentSpeed + delta, _minSpeed, _maxSpeed + boost * _constantAcceleration);
 }
 
-void PlayerSettings::SetSpeed(float speed)
-{
-    _currentSpeed = Clamp(speed, _minSpeed, MaxSpeed());
-}
+void PlayerSettings::SetSpeed(float speed) { _currentSpeed = Clamp(speed, _minSpeed, MaxSpeed()); }
 
 void PlayerSettings::UpdateBrakeSpeed(float dt)
 {
@@ -59,25 +53,13 @@ void PlayerSettings::UpdateBrakeSpeed(float dt)
     _currentSpeed = Clamp(_currentSpeed - _brakeSpeed * dt, 0.0f, _maxSpeed);
 }
 
-void PlayerSettings::OnDisable()
-{
-    _currentSpeed = 0.0f;
-}
+void PlayerSettings::OnDisable() { _currentSpeed = 0.0f; }
 
-float PlayerSettings::JumpForce() const
-{
-    return jumpForce * (1.0f + Percent(currentSkills.Get().JumpBooster()));
-}
+float PlayerSettings::JumpForce() const { return jumpForce * (1.0f + Percent(currentSkills.Get().JumpBooster())); }
 
-float PlayerSettings::AirSpinSpeed() const
-{
-    return airSpinSpeed * (1.0f + Percent(currentSkills.Get().AirBooster()));
-}
+float PlayerSettings::AirSpinSpeed() const { return airSpinSpeed * (1.0f + Percent(currentSkills.Get().AirBooster())); }
 
-float PlayerSettings::AirFlipSpeed() const
-{
-    return airFlipSpeed * (1.0f + Percent(currentSkills.Get().AirBooster()));
-}
+float PlayerSettings::AirFlipSpeed() const { return airFlipSpeed * (1.0f + Percent(currentSkills.Get().AirBooster())); }
 
 float PlayerSettings::AirTrickCompleteSpeed() const
 {

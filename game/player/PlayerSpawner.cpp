@@ -8,6 +8,7 @@
 #include "game/core/GameCore.h"
 #include "game/model/PlayerModel.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerDecorator.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/RideHooks.h"
 #include "game/player/RideTrace.h"
@@ -48,7 +49,7 @@ PlayerController& PlayerSpawner::SpawnPlayer(const Engine::Core::GameObject& pla
             player->Settings().CurrentSkills(skills);
         }
     }
-    if (auto* outfit = rider.GetComponent<IRiderOutfit>()) {
+    if (auto* outfit = rider.GetComponentInChildren<PlayerDecorator>(true)) {
         outfit->UpdateStyle();
     }
     rider.GetTransform().SetLocalPosition(Engine::Math::Vec3(0.0f));

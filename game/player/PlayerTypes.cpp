@@ -5,9 +5,9 @@
 #include "game/player/GroundDetector.h"
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerRagdoll.h"
 #include "game/player/PlayerSpawner.h"
 #include "game/player/Rails.h"
+#include "game/player/RideButton.h"
 #include "game/player/RideInput.h"
 #include "game/player/Snowboard.h"
 
@@ -24,10 +24,10 @@ void RegisterPlayerTypes(Engine::Core::TypeRegistry& types)
     Snowboard::Register(types);
     JoystickUI::Register(types);
     RideInput::Register(types);
+    RideButton::Register(types);
     BalancerUI::Register(types);
     PlayerSpawner::Register(types);
     Rails::Register(types);
-    PlayerRagdoll::Register(types);
 }
 
 } // namespace Game::Player

@@ -9,10 +9,7 @@
 
 namespace Game::Player {
 
-void PomponHelper::Register(Engine::Core::TypeRegistry& types)
-{
-    types.Component<PomponHelper>("PomponHelper");
-}
+void PomponHelper::Register(Engine::Core::TypeRegistry& types) { types.Component<PomponHelper>("PomponHelper"); }
 
 void PomponHelper::LateUpdate()
 {

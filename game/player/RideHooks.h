@@ -14,6 +14,8 @@
 // Main thread only.
 #include "engine/core/Routine.h"
 #include "engine/math/Types.h"
+#include "game/player/PoseState.h"
+#include "game/tricks/TrickVocabulary.h"
 
 #include <string>
 
@@ -90,19 +92,21 @@ public:
 class IRiderAnimation {
 public:
     virtual ~IRiderAnimation() = default;
-    virtual void Initialize(Snowboard& board) = 0;
     virtual void StartMove(float speed, float turn, bool accelerate) = 0;
     virtual void AnimateBrake(bool value) = 0;
     virtual void Falldown() = 0;
     virtual void Standup() = 0;
-};
-
-/// The outfit dresser on a rider model or rag-doll.
-class IRiderOutfit {
-public:
-    virtual ~IRiderOutfit() = default;
-    /// Dresses the model from the profile's worn items.
-    virtual void UpdateStyle() = 0;
+    // The board's and the stance's news, passed on by the rider controller.
+    virtual void OnGroundChanged(bool isGrounded) = 0;
+    virtual void OnFallingUpdate(bool isFallingDown) = 0;
+    virtual void OnPoseChangedHandler(PoseState pose) = 0;
+    // The trick components' poses; a driver without them shows none.
+    /// Tricks run in the air, with the stick's x as the spin direction.
+    virtual void SetTricksStarted(bool /*started*/, float /*direction*/) {}
+    /// A grab is shown (or hidden with GrabTypes::None).
+    virtual void AnimateGrab(bool /*grab*/, Tricks::GrabTypes /*type*/) {}
+    /// The rail pose of a slide, leaning by the balance.
+    virtual void RailSliding(Tricks::RailSlidingTypes /*type*/, bool /*isFromFace*/, bool /*start*/, float /*pitch*/) {}
 };
 
 /// The level's rails and spawn points.

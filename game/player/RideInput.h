@@ -1,30 +1,24 @@
 #pragma once
-// RideInput — the ride's one input layer. Touch on the on-screen controls,
-// the keyboard and the gamepad all end in the same places: the joystick's
-// finger handlers (JoystickUI), its grab buttons, and the HUD's jump and rail
-// button events on the bus (GameMainUIEvents). The rider never reads a key.
+// RideInput — keys and gamepads on the ride's one input layer. They end in
+// the same places as touch on the HUD widgets (JoystickUI, RideButton): the
+// joystick's finger handlers and grab buttons, and the HUD's jump and rail
+// events on the bus (GameMainUIEvents). The rider never reads a key.
 //
 //   stick (keys, pad)  a "finger" on the joystick: down when the stick leaves
 //                      the centre, drags while it moves, up when it returns;
 //                      so two quick taps of a steering key are a double tap
 //   jump               JumpPressed once per press
 //   rail               RailsInputPressed(true) every frame held, false once
-//   grab1 / grab2      the joystick's left / right grab button
+//   grab1 / grab2      the joystick's left / right grab button (before the
+//                      stick, so the stick's processing sees the button)
 //
-// Touch: the controls sit where the thumbs are in landscape (joystick bottom
-// left, jump and rail bottom right, grabs beside them). Until the UI toolkit
-// routes pointers to widgets, this component hit-tests the frame's pointer
-// events against those rectangles itself; a pointer keeps the control it went
-// down on until it is released. TouchControlsVisible is false while a
-// keyboard or pad is in use, so the HUD can hide the on-screen controls.
+// The on-screen controls (touchControls, a CanvasGroup) fade out while a
+// keyboard or pad is in use and come back at the next touch.
 //
 // Main thread only; runs in Update, after the input phase.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Types.h"
-#include "engine/platform/InputTypes.h"
-
-#include <array>
 
 namespace Engine::Core {
 class TypeRegistry;
@@ -36,32 +30,22 @@ class JoystickUI;
 
 class RideInput final : public Engine::Core::Component {
 public:
-    enum class Control { None, Stick, Jump, Rail, GrabLeft, GrabRight };
-
     static void Register(Engine::Core::TypeRegistry& types);
 
-    /// The screen rectangle of a control for a screen of this size (pixels, top-left origin).
-    static Engine::Platform::ScreenRect RectOf(Control control, const Engine::Math::Vec2& screen);
-    /// Whether the on-screen controls should be drawn.
-    bool TouchControlsVisible = true;
+    /// Whether the on-screen controls are shown.
+    bool TouchControlsVisible() const { return _touchVisible; }
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
-    struct Finger {
-        Engine::Platform::PointerId Pointer = Engine::Platform::c_noPointer;
-        Control Held = Control::None;
-    };
-
     JoystickUI* Joystick();
-    void HandlePointers(const Engine::Math::Vec2& screen);
     void HandleActions();
-    Engine::Math::Vec2 StickLocal(const Engine::Math::Vec2& position, const Engine::Math::Vec2& screen) const;
+    void ShowTouchControls(bool visible);
 
     Engine::Core::Handle<JoystickUI> _joystick;
-    std::array<Finger, 11> _fingers{};
+    Engine::Core::Handle<Engine::Core::GameObject> _touchControls;
+    bool _touchVisible = true;
     bool _keyStickDown = false;
     bool _railHeldLastFrame = false;
     bool _grabLeftHeldLastFrame = false;

@@ -6,9 +6,9 @@
                                    killer volume, a trampoline, the finish
                                    line, spawners and a flat run-out
   assets/prefabs/Rider.json        the rider (body, colliders, body trigger,
-                                   markers, visual child, board with anchors,
-                                   trails and sparks)
-  assets/prefabs/RiderRagdoll.json the crash rag-doll
+                                   markers, the bird (Prefabs/Bird) as its
+                                   visual child, board with anchors, trails
+                                   and sparks)
   assets/prefabs/GroundTrail.json  the snow trail laid behind the board
 
 Run from the repository root: python3 tools/courses/testslope.py
@@ -94,6 +94,58 @@ def rail(name, x, z, points):
     return obj
 
 
+MARGIN = 43.2   # 6 % of the 720-unit canvas height
+STICK = 288.0   # the joystick area: full deflection is one area size from the centre
+BUTTON = 144.0
+GRAB = 108.0
+
+
+def ui(name, parent, anchor, position, size, components, oid=None):
+    o = {"name": name, "parent": parent,
+         "components": [{"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
+                         "anchoredPosition": [r(position[0]), r(position[1])], "sizeDelta": [size, size]}] + components}
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def button(name, action, anchor, position, size, colour, text):
+    b = ui(name, "hud", anchor, position, size,
+           [{"type": "Image", "sprite": "Circle", "colour": colour}, {"type": "RideButton", "action": action}],
+           oid=name.lower().replace(" ", ""))
+    label = {"name": name + " Label", "parent": b["id"],
+             "components": [{"type": "RectTransform", "stretch": True},
+                            {"type": "Label", "text": text, "size": int(size * 0.22), "align": "Center",
+                             "verticalAlign": "Middle", "colour": [1, 1, 1, 0.95], "raycastTarget": False}]}
+    return [b, label]
+
+
+def hud():
+    """The ride's touch controls, placed for thumbs in landscape on a 1280x720 canvas."""
+    objects = [
+        {"id": "hud", "name": "Ride HUD",
+         "components": [{"type": "RectTransform", "stretch": True},
+                        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+                        {"type": "CanvasGroup"},
+                        {"type": "RideInput", "touchControls": {"ref": "hud"}}, {"type": "BalancerUI"}]},
+        ui("Joystick", "hud", [0, 0], (MARGIN + STICK / 2, MARGIN + STICK / 2), STICK,
+           [{"type": "Image", "sprite": "Circle", "colour": [0.12, 0.18, 0.3, 0.35]},
+            {"type": "JoystickUI", "_sticker": {"ref": "knob"}}], oid="joystick"),
+        ui("Knob", "joystick", [0.5, 0.5], (0, 0), 112,
+           [{"type": "Image", "sprite": "Circle", "colour": [1, 1, 1, 0.9], "raycastTarget": False,
+             "shadowOffset": [0, -3], "shadowColour": [0, 0, 0, 0.3]}], oid="knob"),
+    ]
+    objects += button("Jump", "Jump", [1, 0], (-(MARGIN + BUTTON / 2), MARGIN + BUTTON / 2), BUTTON,
+                      [0.16, 0.55, 0.95, 0.8], "JUMP")
+    objects += button("Rail", "Rail", [1, 0], (-(MARGIN + BUTTON * 1.6), MARGIN + BUTTON * 1.5), BUTTON,
+                      [0.9, 0.35, 0.2, 0.8], "RAIL")
+    objects += button("Grab Left", "GrabLeft", [0, 0], (MARGIN * 2 + STICK + GRAB / 2, MARGIN + GRAB * 1.7), GRAB,
+                      [0.3, 0.75, 0.4, 0.8], "GRAB 1")
+    objects += button("Grab Right", "GrabRight", [0, 0], (MARGIN * 2 + STICK + GRAB / 2, MARGIN + GRAB / 2), GRAB,
+                      [0.3, 0.75, 0.4, 0.8], "GRAB 2")
+    return objects
+
+
 def scene():
     objects = [
         {"id": "camera", "name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -8], "rotation": [15, 0, 0],
@@ -109,7 +161,7 @@ def scene():
                          "ambientGround": [0.32, 0.32, 0.36], "fog": True, "fogStart": 60, "fogEnd": 420}]},
         {"name": "Level", "components": [{"type": "Level", "playerPrefab": {"template": "prefabs/Rider"},
                                           "cameraRig": {"ref": "camera"}, "location": {"ref": "course"}}]},
-        {"name": "Ride HUD", "components": [{"type": "JoystickUI"}, {"type": "RideInput"}, {"type": "BalancerUI"}]},
+    ] + hud() + [
         {"id": "course", "name": "TestSlope Course", "components": [{"type": "LocationController"}]},
     ]
     course = [
@@ -127,7 +179,7 @@ def scene():
             bounciness=0.8),
         box("Finish Line", "Finish", PICKUPS, on_slope(0, 330, 2.0), (2 * HALF + 20, 6, 1.0), trigger=True,
             colour="#E0303060"),
-        box("Finish Crevasse", "Killer", PICKUPS, on_slope(10, 325, 0.6), (4, 2.4, 2), trigger=True,
+        box("Finish Crevasse", "Killer", PICKUPS, on_slope(10, 328.3, 0.6), (4, 2.4, 1.6), trigger=True,
             colour="#30303880"),
     ]
     # Walls along the outer edges of the banks, on the slope and along the run-out.
@@ -146,6 +198,7 @@ def scene():
         spawner("Start", 0.0, 4.0, starting=True),
         spawner("Kicker", 0.0, 28.0),
         spawner("Rails", -6.7, 68.0),
+        spawner("Open", 4.0, 70.0),
         spawner("Walls", -14.0, 134.0),
         spawner("Killer", 12.0, 142.0),
         spawner("Trampoline", -14.0, 220.0, lift=3.0),
@@ -167,23 +220,18 @@ def rider():
               "Child": {"ref": "visual"}, "ForwardChild": {"ref": "front"}, "BackwardChild": {"ref": "back"},
               "CharacterForward": {"ref": "facing"}, "CameraLook": {"ref": "look"}, "ForwardBase": {"ref": "base"}},
              {"type": "GroundDetector", "snowboard": {"ref": "board"}},
+             # The trick components: air tricks, rail slides, the halfpipe top.
+             {"type": "TrickAir"},
+             {"type": "TrickRail"},
+             {"type": "TrickHalfpipeJump"},
          ]},
         {"id": "base", "name": "ForwardBase", "parent": "root"},
         {"id": "com", "name": "CenterOfMass", "parent": "root", "position": [0, 0.3, 0]},
         {"id": "look", "name": "CameraLook", "parent": "root", "position": [0, 1.1, 1.5]},
-        {"id": "visual", "name": "Visual", "parent": "root"},
+        {"id": "visual", "name": "Visual", "parent": "root", "template": "Prefabs/Bird"},
         {"id": "facing", "name": "CharacterForward", "parent": "visual"},
         {"id": "front", "name": "ForwardChild", "parent": "visual", "position": [0, 0.3, 0.65]},
         {"id": "back", "name": "BackwardChild", "parent": "visual", "position": [0, 0.3, -0.65]},
-        {"name": "Body", "parent": "visual", "position": [0, 0.85, 0],
-         "components": [{"type": "MeshRenderer", "mesh": {"shape": "Capsule", "radius": 0.26, "height": 0.9},
-                         "material": {"colour": "#F2F2F4"}}]},
-        {"name": "Head", "parent": "visual", "position": [0, 1.42, 0.05],
-         "components": [{"type": "MeshRenderer", "mesh": {"shape": "Sphere", "radius": 0.2, "segments": 16, "rings": 10},
-                         "material": {"colour": "#1E2430"}}]},
-        {"name": "Beak", "parent": "visual", "position": [0, 1.4, 0.27], "rotation": [90, 0, 0],
-         "components": [{"type": "MeshRenderer", "mesh": {"shape": "Cone", "radius": 0.06, "height": 0.14, "segments": 8},
-                         "material": {"colour": "#F0A020"}}]},
         {"id": "board", "name": "Board", "parent": "root", "position": [0, 0.06, 0],
          "components": [{"type": "MeshRenderer", "mesh": {"shape": "Box", "size": [0.32, 0.04, 1.35]},
                          "material": {"colour": "#E05A20"}},
@@ -209,11 +257,6 @@ def rider():
     return {"objects": objects}
 
 
-def ragdoll():
-    return {"objects": [{"name": "RiderRagdoll", "layer": RAGDOLL, "components": [{"type": "RagdollBody"},
-                                                                                  {"type": "PlayerRagdoll"}]}]}
-
-
 def snow_trail():
     return {"objects": [{"name": "SnowTrail", "components": [
         {"type": "TrailRenderer", "emitting": True, "lifetime": 3.0, "width": 1.0, "endWidthFraction": 0.8,
@@ -231,5 +274,4 @@ if __name__ == "__main__":
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     write(os.path.join(root, "assets/scenes/TestSlope.json"), scene())
     write(os.path.join(root, "assets/prefabs/Rider.json"), rider())
-    write(os.path.join(root, "assets/prefabs/RiderRagdoll.json"), ragdoll())
     write(os.path.join(root, "assets/prefabs/SnowTrail.json"), snow_trail())

@@ -12,7 +12,7 @@ namespace RiderContent {
 /// Bones of the bird, parents first (also the node order of Bird.glb).
 struct BirdBone {
     const char* Name;
-    const char* Parent; ///< nullptr for the root.
+    const char* Parent;        ///< nullptr for the root.
     Engine::Math::Vec3 Offset; ///< From the parent, in the rest pose.
 };
 const std::vector<BirdBone>& BirdBones();

@@ -19,7 +19,7 @@ std::string FieldOf(const std::string& subtype)
     return field;
 }
 
-std::string Document(const char* rootName, const std::string& rootComponents)
+std::string Document(const char* rootName, const std::string& rootComponents, const char* layer = nullptr)
 {
     std::ostringstream o;
     std::vector<std::string> objects;
@@ -28,28 +28,33 @@ std::string Document(const char* rootName, const std::string& rootComponents)
     const std::vector<OutfitModel> items = BuildOutfitModels();
     for (const OutfitModel& item : items)
         decorator << ", \"" << FieldOf(item.Name) << "\": { \"ref\": \"" << item.Name << "\" }";
-    decorator << ", \"vest\": \"Vest\", \"bootLeft\": \"BootLeft\", \"bootRight\": \"BootRight\", \"board\": \"Board\" }";
-    objects.push_back("{ \"id\": \"root\", \"name\": \"" + std::string(rootName) + "\", \"components\": [" + rootComponents
-                      + ", " + decorator.str() + "] }");
+    decorator
+        << ", \"vest\": \"Vest\", \"bootLeft\": \"BootLeft\", \"bootRight\": \"BootRight\", \"board\": \"Board\" }";
+    const std::string onLayer = layer ? std::string(", \"layer\": ") + layer : std::string();
+    objects.push_back("{ \"id\": \"root\", \"name\": \"" + std::string(rootName) + "\"" + onLayer +
+                      ", \"components\": [" + rootComponents + ", " + decorator.str() + "] }");
     for (const OutfitModel& item : items) {
-        objects.push_back("{ \"id\": \"" + item.Name + "\", \"name\": \"" + item.Name
-                          + "\", \"parent\": \"root\", \"active\": false, \"components\": ["
-                          + "{ \"type\": \"SkinnedModel\", \"model\": \"models/outfit/" + item.Name + "\" }, "
-                          + "{ \"type\": \"BoneAttachment\", \"bone\": \"" + item.Bone + "\" }] }");
-        // Bobble hats get a pom-pom that always faces the camera.
+        objects.push_back("{ \"id\": \"" + item.Name + "\", \"name\": \"" + item.Name +
+                          "\", \"parent\": \"root\", \"active\": false, \"components\": [" +
+                          "{ \"type\": \"SkinnedModel\", \"model\": \"models/outfit/" + item.Name + "\" }, " +
+                          "{ \"type\": \"BoneAttachment\", \"bone\": \"" + item.Bone + "\" }] }");
+        // Bobble hats get a pom-pom: a fluffy disc that always faces the camera,
+        // unlit so it reads as a round ball from every side.
         if (item.Name == "HatBeanie" || item.Name == "Hat_3" || item.Name == "Hat_17") {
             const char* colour = item.Name == "Hat_3" ? "#FFF3C4" : item.Name == "Hat_17" ? "#3E2723" : "#FFFFFF";
-            const float y = item.Name == "Hat_3" ? 0.23f : 0.215f;
+            const float y = item.Name == "Hat_3" ? 0.26f : 0.245f;
             std::ostringstream pompon;
             pompon << "{ \"id\": \"" << item.Name << "Pompon\", \"name\": \"Pompon\", \"parent\": \"" << item.Name
                    << "\", \"position\": [0, " << y << ", -0.01], \"components\": [{ \"type\": \"PomponHelper\" }] }";
             objects.push_back(pompon.str());
-            objects.push_back("{ \"name\": \"PomponDisc\", \"parent\": \"" + item.Name
-                              + "Pompon\", \"rotation\": [90, 0, 0], \"components\": [{ \"type\": \"MeshRenderer\", "
-                                "\"castShadows\": false, \"mesh\": { \"shape\": \"Cylinder\", \"radius\": 0.065, "
-                                "\"height\": 0.01, \"segments\": 14 }, \"material\": { \"colour\": \"" + std::string(colour)
-                              + "\", \"generated\": { \"pattern\": \"Dots\", \"width\": 32, \"height\": 32, "
-                                "\"first\": [1, 1, 1, 1], \"second\": [0.82, 0.82, 0.86, 1], \"period\": 6, \"radius\": 2 } } }] }");
+            objects.push_back(
+                "{ \"name\": \"PomponDisc\", \"parent\": \"" + item.Name +
+                "Pompon\", \"rotation\": [90, 0, 0], \"components\": [{ \"type\": \"MeshRenderer\", "
+                "\"castShadows\": false, \"mesh\": { \"shape\": \"Cylinder\", \"radius\": 0.065, "
+                "\"height\": 0.01, \"segments\": 14 }, \"material\": { \"unlit\": true, \"colour\": \"" +
+                std::string(colour) +
+                "\", \"generated\": { \"pattern\": \"Dots\", \"width\": 32, \"height\": 32, "
+                "\"first\": [1, 1, 1, 1], \"second\": [0.82, 0.82, 0.86, 1], \"period\": 6, \"radius\": 2 } } }] }");
         }
     }
     o << "{\n  \"objects\": [\n";
@@ -70,9 +75,13 @@ std::string BuildBirdTemplate()
 
 std::string BuildRagdollTemplate()
 {
-    return Document("RiderRagdoll", "{ \"type\": \"RagdollBody\" }, "
-                                    "{ \"type\": \"SkinnedModel\", \"model\": \"models/Bird\" }, "
-                                    "{ \"type\": \"RagdollSkin\" }, { \"type\": \"PlayerRagdoll\" }");
+    return Document("RiderRagdoll",
+                    "{ \"type\": \"RagdollBody\" }, "
+                    "{ \"type\": \"SkinnedModel\", \"model\": \"models/Bird\" }, "
+                    "{ \"type\": \"RagdollSkin\" }, { \"type\": \"PlayerRagdoll\" }",
+                    // The "Ragdoll" layer of assets/settings/PhysicsLayers.json: the
+                    // bones do not collide with the rider's own body.
+                    "12");
 }
 
 } // namespace RiderContent

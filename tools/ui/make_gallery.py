@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/ui/UiGallery.json, the widget gallery screen: every widget of
-the UI toolkit in the game's look, laid out in three columns. Run from the
+the UI toolkit and the game's wrappers (SimpleButton, SimpleToggle,
+ProgressBar, UILocalizedLabel) in the game's look, laid out in three columns. Run from the
 repository root after changing the gallery; the output is committed."""
 import json
 import pathlib
@@ -45,27 +46,38 @@ def label(text, style, align="Left", valign="Middle", **kw):
     return c
 
 
+def key(locale_key):
+    """The label beside it shows this locale key's text (assets/locales/*)."""
+    return {"type": "UILocalizedLabel", "key": locale_key}
+
+
 def centred(size, pos=(0, 0)):
     return rect(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], sizeDelta=list(size), anchoredPosition=list(pos))
 
 
-def button(id, parent, text, colour, shadow, text_colour="white", icon=None, interactable=True, height=88):
+def button(id, parent, text, colour, shadow, text_colour="white", icon=None, interactable=True, height=88,
+           locale=None):
     # Never squeezed below a thumb's width (48 dp is about 86 units on a phone).
     node(id, parent, text, rect(), fixed(h=height, min_h=height, flex=1),
          {"type": "Image", "sprite": "Pill", "imageType": "Sliced", "colour": colour,
           "shadowColour": shadow, "shadowOffset": [0, -6]},
-         {"type": "Button", "interactable": interactable})
+         {"type": "Button", "interactable": interactable},
+         {"type": "SimpleButton", "specialId": id, "label": {"ref": id + "Text"}})
     if icon:
         node(id + "Icon", id, "Icon", rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
-                                         anchoredPosition=[28, 0], sizeDelta=[44, 44]),
+                                         anchoredPosition=[24, 0], sizeDelta=[40, 40]),
              {"type": "Image", "sprite": icon, "colour": text_colour, "raycastTarget": False})
     # With an icon the caption is centred in the room right of it.
-    node(id + "Text", id, "Caption", rect(stretch=True, insets=[64, 0, 20, 0] if icon else [0, 0, 0, 0]),
-         label(text, "button", align="Center", colour=text_colour))
+    # Captions shrink to fit a narrow button (another language's longer word) rather than run under the icon.
+    node(id + "Text", id, "Caption", rect(stretch=True, insets=[66, 0, 18, 0] if icon else [0, 0, 0, 0]),
+         label(text, "button", align="Center", colour=text_colour, autoSize=True, minSize=20),
+         {"type": "UITextHelper"},
+         *([key(locale)] if locale else []))
 
 
-def section(id, parent, title):
-    node(id, parent, title, rect(), fixed(h=32), label(title, "caption", colour="inkSoft"))
+def section(id, parent, title, locale=None):
+    node(id, parent, title, rect(), fixed(h=32), label(title, "caption", colour="inkSoft"),
+         *([key(locale)] if locale else []))
 
 
 def panel(id, parent, name, width):
@@ -76,10 +88,10 @@ def panel(id, parent, name, width):
           "forceExpandWidth": True, "childAlignment": "UpperCenter"})
 
 
-def switch(id, parent, text, on):
+def switch(id, parent, text, on, locale):
     node(id, parent, text, rect(), fixed(h=64),
          {"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "MiddleLeft", "forceExpandHeight": True})
-    node(id + "Text", id, "Caption", rect(), fixed(flex=1), label(text, "body"))
+    node(id + "Text", id, "Caption", rect(), fixed(flex=1), label(text, "body"), key(locale))
     node(id + "Track", id, "Switch", rect(), fixed(w=104, h=60),
          {"type": "Image", "sprite": "Pill", "imageType": "Sliced", "colour": "frost"},
          {"type": "Toggle", "isOn": on, "onColour": "pine", "offColour": "frost",
@@ -99,8 +111,9 @@ node("root", None, "UiGallery", rect(stretch=True), {"type": "Canvas", "sortOrde
 # Header: title, coins, pause.
 node("header", "root", "Header", rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-48, 88],
                                       anchoredPosition=[0, -20]))
-node("title", "header", "Title", rect(anchorMin=[0, 0], anchorMax=[0.6, 1], sizeDelta=[0, 0], pivot=[0, 0.5]),
-     label("Widget gallery", "title", outline=0))
+# The title keeps clear of the toast in the middle: it shrinks for longer translations.
+node("title", "header", "Title", rect(anchorMin=[0, 0], anchorMax=[0.38, 1], sizeDelta=[0, 0], pivot=[0, 0.5]),
+     label("Widget gallery", "title", autoSize=True, minSize=28), key("ui_gallery_title"))
 node("coins", "header", "Coins", rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5],
                                     anchoredPosition=[-112, 0], sizeDelta=[200, 72]),
      {"type": "Image", "sprite": "Pill", "imageType": "Sliced", "colour": "sun", "shadowColour": "sunDeep",
@@ -126,12 +139,12 @@ panel("left", "body", "Buttons and toggles", 392)
 section("sButtons", "left", "Buttons")
 node("pair", "left", "Pair", rect(), fixed(h=88, min_h=88),
      {"type": "HorizontalLayoutGroup", "spacing": 12, "forceExpandHeight": True})
-button("play", "pair", "Play", "sky", "skyDeep", icon="IconPlay")
-button("shop", "pair", "Shop", "white", "frost", text_colour="ink", icon="IconStar")
+button("play", "pair", "Play", "sky", "skyDeep", icon="IconPlay", locale="play")
+button("shop", "pair", "Shop", "white", "frost", text_colour="ink", icon="IconStar", locale="shop")
 button("locked", "left", "Locked", "sky", "skyDeep", icon="IconLock", interactable=False)
 section("sToggles", "left", "Toggles")
-switch("music", "left", "Music", True)
-switch("sound", "left", "Sound", False)
+switch("music", "left", "Music", True, "music")
+switch("sound", "left", "Sounds", False, "sounds")
 node("segments", "left", "Difficulty", rect(), fixed(h=64),
      {"type": "Image", "sprite": "Pill", "imageType": "Sliced", "colour": "mist"},
      {"type": "ToggleGroup"},
@@ -161,11 +174,12 @@ node("volumeHandle", "volumeTrack", "Handle", rect(anchorMin=[0.7, 0.5], anchorM
       "shadowColour": "shadow", "shadowOffset": [0, -3]})
 node("volumeValue", "volumeRow", "Value", rect(), fixed(w=84), label("70 %", "body", align="Right"))
 
-section("sProgress", "middle", "Progress")
+section("sProgress", "middle", "Progress", "progress")
 node("progress", "middle", "Progress bar", rect(), fixed(h=28),
      {"type": "Image", "sprite": "Pill", "imageType": "Sliced", "colour": "mist"},
      {"type": "Slider", "interactable": False, "value": 0.65, "fillRect": {"ref": "progressFill"},
-      "disabledTint": "#FFFFFF"})
+      "disabledTint": "#FFFFFF"},
+     {"type": "ProgressBar", "closedAtAwake": False})
 node("progressFill", "progress", "Fill", rect(anchorMin=[0, 0], anchorMax=[0.65, 1], sizeDelta=[0, 0]),
      {"type": "Image", "sprite": "Pill", "imageType": "Sliced", "colour": "pine", "raycastTarget": False})
 
@@ -199,7 +213,7 @@ node("scripts", "middle", "Scripts", rect(), fixed(h=36),
 
 # Column 3: a scroll list and a stepped scroller.
 panel("right", "body", "Lists", 392)
-section("sTasks", "right", "Tasks")
+section("sTasks", "right", "Tasks", "tasks")
 node("tasks", "right", "Task list", rect(), fixed(h=264),
      {"type": "Image", "sprite": "Panel", "imageType": "Sliced", "colour": "mist"},
      {"type": "RectMask"},

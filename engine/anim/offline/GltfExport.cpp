@@ -98,8 +98,8 @@ void AddMesh(tinygltf::Model& m, BufferWriter& w, const ModelMesh& mesh)
     }
     tinygltf::Primitive prim;
     prim.mode = TINYGLTF_MODE_TRIANGLES;
-    prim.attributes["POSITION"] = w.Floats(positions, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER,
-                                           { lo.x, lo.y, lo.z }, { hi.x, hi.y, hi.z });
+    prim.attributes["POSITION"] =
+        w.Floats(positions, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER, {lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z});
     prim.attributes["NORMAL"] = w.Floats(normals, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
     prim.attributes["COLOR_0"] = w.Floats(d.Colours, TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
     prim.attributes["TEXCOORD_0"] = w.Floats(d.Uvs, TINYGLTF_TYPE_VEC2, TINYGLTF_TARGET_ARRAY_BUFFER);
@@ -112,8 +112,8 @@ void AddMesh(tinygltf::Model& m, BufferWriter& w, const ModelMesh& mesh)
                          TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     tinygltf::Material material;
     material.name = mesh.Name;
-    material.pbrMetallicRoughness.baseColorFactor = { mesh.BaseColour.r, mesh.BaseColour.g, mesh.BaseColour.b,
-                                                      mesh.BaseColour.a };
+    material.pbrMetallicRoughness.baseColorFactor = {mesh.BaseColour.r, mesh.BaseColour.g, mesh.BaseColour.b,
+                                                     mesh.BaseColour.a};
     material.pbrMetallicRoughness.metallicFactor = 0.0;
     material.pbrMetallicRoughness.roughnessFactor = 0.9;
     m.materials.push_back(material);
@@ -134,7 +134,7 @@ void AddTrack(tinygltf::Animation& anim, BufferWriter& w, const Track<V>& track,
     tinygltf::AnimationSampler sampler;
     const float lo = track.Times.front();
     const float hi = track.Times.back();
-    sampler.input = w.Floats(track.Times, TINYGLTF_TYPE_SCALAR, 0, { lo }, { hi });
+    sampler.input = w.Floats(track.Times, TINYGLTF_TYPE_SCALAR, 0, {lo}, {hi});
     if constexpr (std::is_same_v<V, Quat>) {
         std::vector<Vec4> values;
         for (const Quat& q : track.Values) {
@@ -178,9 +178,9 @@ std::vector<std::uint8_t> ExportGlb(const ModelData& model)
         const BoneTransform& rest = nodes.RestPose()[i];
         const Vec3 t = Flip(rest.Translation);
         const Quat r = Flip(rest.Rotation);
-        node.translation = { t.x, t.y, t.z };
-        node.rotation = { r.x, r.y, r.z, r.w };
-        node.scale = { rest.Scale.x, rest.Scale.y, rest.Scale.z };
+        node.translation = {t.x, t.y, t.z};
+        node.rotation = {r.x, r.y, r.z, r.w};
+        node.scale = {rest.Scale.x, rest.Scale.y, rest.Scale.z};
         node.mesh = model.NodeContent[i].Mesh;
         node.skin = model.NodeContent[i].Skin;
         m.nodes.push_back(node);
@@ -221,7 +221,7 @@ std::vector<std::uint8_t> ExportGlb(const ModelData& model)
     if (!writer.WriteGltfSceneToStream(&m, stream, false, true))
         throw std::invalid_argument("tinygltf could not write the model");
     const std::string bytes = stream.str();
-    return { bytes.begin(), bytes.end() };
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace Engine::Anim

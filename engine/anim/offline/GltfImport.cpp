@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/data/DataError.h"
+#include "engine/data/JsonValue.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -13,7 +14,6 @@
 #pragma GCC diagnostic pop
 
 #include <glm/gtc/type_ptr.hpp>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -59,15 +59,20 @@ public:
                 const std::uint8_t* p = base + e * stride + static_cast<std::size_t>(c * size);
                 float v = 0.0f;
                 switch (a.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, p, 4); break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = *p / (a.normalized ? 255.0f : 1.0f); break;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    std::memcpy(&v, p, 4);
+                    break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                    v = *p / (a.normalized ? 255.0f : 1.0f);
+                    break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                     std::uint16_t s;
                     std::memcpy(&s, p, 2);
                     v = s / (a.normalized ? 65535.0f : 1.0f);
                     break;
                 }
-                default: Fail(path, "unsupported component type " + std::to_string(a.componentType));
+                default:
+                    Fail(path, "unsupported component type " + std::to_string(a.componentType));
                 }
                 out[e * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)] = v;
             }
@@ -83,15 +88,20 @@ public:
         for (std::size_t e = 0; e < a.count; ++e) {
             const std::uint8_t* p = base + e * stride;
             switch (a.componentType) {
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: out[e] = *p; break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                out[e] = *p;
+                break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                 std::uint16_t s;
                 std::memcpy(&s, p, 2);
                 out[e] = s;
                 break;
             }
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: std::memcpy(&out[e], p, 4); break;
-            default: Fail(path, "indices must be unsigned integers");
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                std::memcpy(&out[e], p, 4);
+                break;
+            default:
+                Fail(path, "indices must be unsigned integers");
             }
         }
         return out;
@@ -122,9 +132,9 @@ private:
             Fail(path, "buffer view without a buffer");
         const std::vector<unsigned char>& data = _m.buffers[static_cast<std::size_t>(view.buffer)].data;
         const std::size_t stride = Stride(a, path);
-        const std::size_t elementSize = static_cast<std::size_t>(
-            tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType))
-            * tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type)));
+        const std::size_t elementSize =
+            static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType)) *
+                                     tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type)));
         const std::size_t begin = view.byteOffset + a.byteOffset;
         const std::size_t end = a.count == 0 ? begin : begin + stride * (a.count - 1) + elementSize;
         if (end > data.size() || end > view.byteOffset + view.byteLength)
@@ -145,14 +155,15 @@ BoneTransform NodePlacement(const tinygltf::Node& node)
             glm::value_ptr(m)[i] = static_cast<float>(node.matrix[static_cast<std::size_t>(i)]);
         t.Translation = Vec3(m[3]);
         t.Scale = Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
-        const Math::Mat3 r{Vec3(m[0]) / t.Scale.x, Vec3(m[1]) / t.Scale.y, Vec3(m[2]) / t.Scale.z};
+        const Math::Mat3 r{ Vec3(m[0]) / t.Scale.x, Vec3(m[1]) / t.Scale.y, Vec3(m[2]) / t.Scale.z };
         t.Rotation = glm::quat_cast(r);
     } else {
         if (node.translation.size() == 3)
             t.Translation = Vec3(node.translation[0], node.translation[1], node.translation[2]);
         if (node.rotation.size() == 4)
-            t.Rotation = glm::normalize(Quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
-                                             static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
+            t.Rotation =
+                glm::normalize(Quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                                    static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2])));
         if (node.scale.size() == 3)
             t.Scale = Vec3(node.scale[0], node.scale[1], node.scale[2]);
     }
@@ -161,10 +172,7 @@ BoneTransform NodePlacement(const tinygltf::Node& node)
     return t;
 }
 
-std::string At(const char* list, std::size_t i)
-{
-    return std::string(list) + "[" + std::to_string(i) + "]";
-}
+std::string At(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
 void ReadMesh(const Reader& r, const tinygltf::Model& m, std::size_t index, const std::string& baseDir,
               const std::string& file, ModelMesh& out)
@@ -208,8 +216,9 @@ void ReadMesh(const Reader& r, const tinygltf::Model& m, std::size_t index, cons
         const std::size_t colourWidth = count > 0 ? colours.size() / count : 0;
         for (std::size_t v = 0; v < count; ++v) {
             out.Data.Positions.push_back(Flip(Vec3(pos[v * 3], pos[v * 3 + 1], pos[v * 3 + 2])));
-            out.Data.Normals.push_back(normals.empty() ? Vec3(0.0f, 1.0f, 0.0f)
-                                                       : Flip(Vec3(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2])));
+            out.Data.Normals.push_back(normals.empty()
+                                           ? Vec3(0.0f, 1.0f, 0.0f)
+                                           : Flip(Vec3(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2])));
             out.Data.Uvs.push_back(uvs.empty() ? Vec2(0.0f) : Vec2(uvs[v * 2], uvs[v * 2 + 1]));
             Vec4 c(1.0f);
             for (std::size_t k = 0; k < colourWidth; ++k)
@@ -219,8 +228,8 @@ void ReadMesh(const Reader& r, const tinygltf::Model& m, std::size_t index, cons
                 const Vec4 w(weights[v * 4], weights[v * 4 + 1], weights[v * 4 + 2], weights[v * 4 + 3]);
                 const float sum = w.x + w.y + w.z + w.w;
                 if (std::abs(sum - 1.0f) > 0.01f)
-                    r.Fail(path + ".WEIGHTS_0", "vertex " + std::to_string(v) + ": weights sum to "
-                                                    + std::to_string(sum) + ", not 1");
+                    r.Fail(path + ".WEIGHTS_0",
+                           "vertex " + std::to_string(v) + ": weights sum to " + std::to_string(sum) + ", not 1");
                 out.Skin.Joints.emplace_back(joints[v * 4], joints[v * 4 + 1], joints[v * 4 + 2], joints[v * 4 + 3]);
                 out.Skin.Weights.push_back(w / sum);
             }
@@ -237,15 +246,16 @@ void ReadMesh(const Reader& r, const tinygltf::Model& m, std::size_t index, cons
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             for (std::size_t k = 0; k < 3; ++k)
                 if (indices[i + k] >= count)
-                    r.Fail(path + ".indices", "index " + std::to_string(indices[i + k]) + " past the "
-                                                  + std::to_string(count) + " vertices");
+                    r.Fail(path + ".indices", "index " + std::to_string(indices[i + k]) + " past the " +
+                                                  std::to_string(count) + " vertices");
             // The mirror turns the winding round.
             out.Data.Indices.push_back(first + indices[i]);
             out.Data.Indices.push_back(first + indices[i + 2]);
             out.Data.Indices.push_back(first + indices[i + 1]);
         }
         if (prim.material >= 0 && static_cast<std::size_t>(prim.material) < m.materials.size()) {
-            const tinygltf::PbrMetallicRoughness& pbr = m.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness;
+            const tinygltf::PbrMetallicRoughness& pbr =
+                m.materials[static_cast<std::size_t>(prim.material)].pbrMetallicRoughness;
             if (pbr.baseColorFactor.size() == 4)
                 out.BaseColour = Vec4(pbr.baseColorFactor[0], pbr.baseColorFactor[1], pbr.baseColorFactor[2],
                                       pbr.baseColorFactor[3]);
@@ -258,7 +268,8 @@ void ReadMesh(const Reader& r, const tinygltf::Model& m, std::size_t index, cons
                     r.Fail(path + ".material", "its texture has no image");
                 if (m.images[static_cast<std::size_t>(source)].image.empty()) {
                     const std::string& uri = m.images[static_cast<std::size_t>(source)].uri;
-                    r.Fail(path + ".material", "texture image " + (uri.empty() ? "(embedded)" : uri) + " is missing or unreadable");
+                    r.Fail(path + ".material",
+                           "texture image " + (uri.empty() ? "(embedded)" : uri) + " is missing or unreadable");
                 }
                 const tinygltf::Image& image = m.images[static_cast<std::size_t>(source)];
                 auto pixels = std::make_shared<Render::Image>();
@@ -309,11 +320,16 @@ void ReadTrack(const Reader& r, const tinygltf::AnimationSampler& s, const std::
     if (bytes.size() >= 20)
         std::memcpy(&length, bytes.data() + 12, 4);
     if (bytes.size() >= 20 + static_cast<std::size_t>(length)) {
-        const auto json = nlohmann::json::parse(bytes.begin() + 20, bytes.begin() + 20 + length, nullptr, false);
-        if (json.is_object() && json.contains("skins") && json["skins"].is_array())
-            for (std::size_t s = 0; s < json["skins"].size(); ++s)
-                if (!json["skins"][s].contains("joints") || json["skins"][s]["joints"].empty())
+        std::string parseError;
+        const auto document = Engine::Data::JsonDocument::Parse(
+            std::string(reinterpret_cast<const char*>(bytes.data()) + 20, length), parseError);
+        const Engine::Data::JsonValue* skins = document ? document->Root().find("skins") : nullptr;
+        if (skins != nullptr && skins->is_array())
+            for (std::size_t s = 0; s < skins->size(); ++s) {
+                const Engine::Data::JsonValue* joints = (*skins)[s].find("joints");
+                if (joints == nullptr || joints->empty())
                     throw Core::DataError(file, At("skins", s) + ".joints", "a skin needs joints");
+            }
     }
     throw Core::DataError(file, "", "cannot read the glTF data");
 }
@@ -337,8 +353,10 @@ ModelData ImportGlb(std::span<const std::uint8_t> bytes, const std::string& file
     std::vector<int> parent(m.nodes.size(), -1);
     for (std::size_t n = 0; n < m.nodes.size(); ++n)
         for (const int child : m.nodes[n].children) {
-            if (child < 0 || static_cast<std::size_t>(child) >= m.nodes.size() || parent[static_cast<std::size_t>(child)] >= 0)
-                r.Fail(At("nodes", n) + ".children", "child " + std::to_string(child) + " is out of range or has two parents");
+            if (child < 0 || static_cast<std::size_t>(child) >= m.nodes.size() ||
+                parent[static_cast<std::size_t>(child)] >= 0)
+                r.Fail(At("nodes", n) + ".children",
+                       "child " + std::to_string(child) + " is out of range or has two parents");
             parent[static_cast<std::size_t>(child)] = static_cast<int>(n);
         }
     std::vector<int> order;
@@ -411,13 +429,14 @@ ModelData ImportGlb(std::span<const std::uint8_t> bytes, const std::string& file
         const ModelMesh& mesh = model.Meshes[static_cast<std::size_t>(content.Mesh)];
         const std::size_t joints = model.Skins[static_cast<std::size_t>(content.Skin)].Joints.size();
         if (mesh.Skin.Empty())
-            r.Fail(At("meshes", static_cast<std::size_t>(content.Mesh)), "a skinned node's mesh has no JOINTS_0/WEIGHTS_0");
+            r.Fail(At("meshes", static_cast<std::size_t>(content.Mesh)),
+                   "a skinned node's mesh has no JOINTS_0/WEIGHTS_0");
         for (std::size_t v = 0; v < mesh.Skin.Joints.size(); ++v)
             for (int k = 0; k < 4; ++k)
                 if (mesh.Skin.Joints[v][k] >= joints && mesh.Skin.Weights[v][k] > 0.0f)
                     r.Fail(At("meshes", static_cast<std::size_t>(content.Mesh)) + ".JOINTS_0",
-                           "vertex " + std::to_string(v) + " names joint " + std::to_string(mesh.Skin.Joints[v][k])
-                               + " of a skin with " + std::to_string(joints));
+                           "vertex " + std::to_string(v) + " names joint " + std::to_string(mesh.Skin.Joints[v][k]) +
+                               " of a skin with " + std::to_string(joints));
     }
 
     for (std::size_t a = 0; a < m.animations.size(); ++a) {
@@ -435,7 +454,7 @@ ModelData ImportGlb(std::span<const std::uint8_t> bytes, const std::string& file
             const int bone = ourIndex[static_cast<std::size_t>(channel.target_node)];
             auto [it, added] = trackOf.try_emplace(bone, clip.Tracks.size());
             if (added)
-                clip.Tracks.push_back(BoneTrack{ bone, {}, {}, {} });
+                clip.Tracks.push_back(BoneTrack{bone, {}, {}, {}});
             BoneTrack& track = clip.Tracks[it->second];
             const tinygltf::AnimationSampler& s = anim.samplers[static_cast<std::size_t>(channel.sampler)];
             if (channel.target_path == "translation") {
@@ -472,7 +491,7 @@ std::shared_ptr<const ModelData> LoadModel(const std::string& path)
     const std::string shown = Core::Resources::DisplayName(file);
     const std::size_t slash = file.find_last_of('/');
     auto model = std::make_shared<const ModelData>(
-        ImportGlb({ reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size() }, shown,
+        ImportGlb({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, shown,
                   slash == std::string::npos ? "" : file.substr(0, slash)));
     loaded[path] = model;
     return model;

@@ -6,7 +6,7 @@
 
 namespace Engine::Anim::GltfSpace {
 
-inline Math::Vec3 Flip(const Math::Vec3& v) { return { -v.x, v.y, v.z }; }
+inline Math::Vec3 Flip(const Math::Vec3& v) { return {-v.x, v.y, v.z}; }
 inline Math::Quat Flip(const Math::Quat& q) { return Math::Quat(q.w, q.x, -q.y, -q.z); }
 inline Math::Mat4 Flip(const Math::Mat4& m)
 {

@@ -10,8 +10,8 @@
 // afterwards and shared by every model instance made from it. Any thread.
 #include "engine/anim/Clip.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/render/SkinWeights.h"
 #include "engine/geometry/MeshData.h"
+#include "engine/render/SkinWeights.h"
 #include "engine/render/texture/Image.h"
 
 #include <memory>
@@ -25,15 +25,15 @@ using Render::SkinWeights;
 struct ModelMesh {
     std::string Name;
     Geometry::MeshData Data;
-    SkinWeights Skin;                       ///< Empty for a rigid mesh.
-    Math::Vec4 BaseColour{ 1.0f };
+    SkinWeights Skin; ///< Empty for a rigid mesh.
+    Math::Vec4 BaseColour{1.0f};
     std::shared_ptr<Render::Image> Texture; ///< Base colour texture, or null.
 };
 
 struct ModelSkin {
     std::string Name;
-    std::vector<int> Joints;                ///< Node indices.
-    std::vector<Math::Mat4> InverseBind;    ///< One per joint.
+    std::vector<int> Joints;             ///< Node indices.
+    std::vector<Math::Mat4> InverseBind; ///< One per joint.
 };
 
 struct ModelNode {
@@ -47,7 +47,7 @@ struct ModelData {
     std::vector<ModelNode> NodeContent; ///< One per node.
     std::vector<ModelMesh> Meshes;
     std::vector<ModelSkin> Skins;
-    std::vector<Clip> Clips;            ///< Tracks name nodes by index.
+    std::vector<Clip> Clips; ///< Tracks name nodes by index.
 
     /// The clip with this name, or nullptr.
     const Clip* FindClip(std::string_view name) const;

@@ -6,7 +6,9 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/Scalar.h"
 #include "engine/math/Vector.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerSettings.h"
+#include "game/tricks/components/ControllerRider.h"
 #include "game/tricks/components/TrickRider.h"
 #include "game/tricks/scoring/Sfx.h"
 #include "game/tricks/scoring/TricksManager.h"
@@ -41,6 +43,20 @@ bool IsRunning(SpinFlipState state) { return state == SpinFlipState::Start || st
 } // namespace
 
 void TrickAir::Register(Engine::Core::TypeRegistry& types) { types.Component<TrickAir>("TrickAir"); }
+
+TrickAir::TrickAir() = default;
+TrickAir::TrickAir(const TrickAir& other) : Engine::Core::Component(other) {}
+TrickAir::~TrickAir() = default;
+
+void TrickAir::Awake()
+{
+    if (_player == nullptr) {
+        if (auto* controller = GetComponent<Player::PlayerController>()) {
+            _controllerRider = std::make_unique<ControllerRider>(*controller);
+            _player = _controllerRider.get();
+        }
+    }
+}
 
 void TrickAir::Update() { Step(Engine::Core::Time::Delta()); }
 

@@ -18,7 +18,10 @@
 // explicit frame time (tests and benchmarks).
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "game/player/RideHooks.h"
 #include "game/tricks/TrickVocabulary.h"
+
+#include <memory>
 
 namespace Engine::Core {
 class TypeRegistry;
@@ -26,32 +29,40 @@ class TypeRegistry;
 
 namespace Game::Tricks::Components {
 
+class ControllerRider;
 class TrickRider;
 
-class TrickAir : public Engine::Core::Component {
+class TrickAir : public Engine::Core::Component, public Player::IAirTrick {
 public:
     /// The flip target angle, just short of a full turn.
     static constexpr float c_checkFlipAngle = 359.999f;
     /// One spin unit.
     static constexpr float c_checkSpinAngle = 180.0f;
 
-    /// The rider this component reads and acts on; null unbinds.
+    TrickAir();
+    /// A clone (of a rider template) starts a fresh jump and binds its own rider.
+    TrickAir(const TrickAir& other);
+    ~TrickAir() override;
+
+    /// The rider this component reads and acts on; null unbinds. Without one
+    /// the component binds the PlayerController of its object when it wakes.
     void SetRider(TrickRider* rider) { _player = rider; }
 
     // --- Frame ----------------------------------------------------------------
+    void Awake() override;
     void Update() override;
     /// The per-frame step with the frame time given.
     void Step(float dt);
 
     // --- Called by the controller and the rail ------------------------------------
     /// The jump is over (take-off and landing with false, crash and respawn with true).
-    void Reset(bool isFalldown);
+    void Reset(bool isFalldown) override;
     /// Both rotations become the identity, the angles their stance's rest.
     void ResetTotal();
     /// The spin angle becomes the stance's rest: 0 in Switch, 180 in Regular.
-    void ResetHorizontalAngle();
+    void ResetHorizontalAngle() override;
     /// ResetHorizontalAngle, then UpdateRotations.
-    void SwapPose();
+    void SwapPose() override;
     /// Applies the angles to the visual rider (with the steering tilt on the ground).
     void UpdateRotations();
     /// Finishes a released flip by a step factor (not seconds).
@@ -100,6 +111,7 @@ private:
     /// The frame time of the step in progress.
     float _dt = 0.0f;
     TrickRider* _player = nullptr;
+    std::unique_ptr<ControllerRider> _controllerRider;
 };
 
 } // namespace Game::Tricks::Components

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Rotation.h"
+#include "game/player/PlayerController.h"
+#include "game/tricks/components/ControllerRider.h"
 #include "game/tricks/components/TrickRider.h"
 
 namespace Game::Tricks::Components {
@@ -12,6 +14,31 @@ using Engine::Core::Log;
 void TrickHalfpipeJump::Register(Engine::Core::TypeRegistry& types)
 {
     types.Component<TrickHalfpipeJump>("TrickHalfpipeJump");
+}
+
+TrickHalfpipeJump::TrickHalfpipeJump() = default;
+TrickHalfpipeJump::TrickHalfpipeJump(const TrickHalfpipeJump& other)
+    : Engine::Core::Component(other), _side(other._side)
+{
+}
+TrickHalfpipeJump::~TrickHalfpipeJump() = default;
+
+void TrickHalfpipeJump::Awake()
+{
+    // Asleep until the board wakes it at a halfpipe lip: left enabled, its
+    // first frame would read the spawn drop as the top of a flight.
+    SetEnabled(false);
+    if (_player == nullptr) {
+        if (auto* controller = GetComponent<Player::PlayerController>()) {
+            _controllerRider = std::make_unique<ControllerRider>(*controller);
+            _player = _controllerRider.get();
+        }
+    }
+}
+
+Player::HalfpipeSide TrickHalfpipeJump::Side() const
+{
+    return _side == Sides::Right ? Player::HalfpipeSide::Right : Player::HalfpipeSide::Left;
 }
 
 void TrickHalfpipeJump::OnEnable() { Log::Info("(trickHalfpipeJump) TrickHalfpipeJump ENABLE"); }

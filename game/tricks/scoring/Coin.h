@@ -15,6 +15,7 @@
 // Main thread only.
 #include "engine/core/Component.h"
 #include "game/model/CoinStat.h"
+#include "game/player/RideHooks.h"
 
 namespace Engine::Core {
 class TypeRegistry;
@@ -22,9 +23,10 @@ class TypeRegistry;
 
 namespace Game::Tricks::Scoring {
 
+class CoinProps;
 class ScoreManager;
 
-class Coin : public Engine::Core::Component {
+class Coin : public Engine::Core::Component, public Player::ICoinPickup {
 public:
     /// The kind, set per coin in the level data.
     Model::CoinType CoinType = Model::CoinType::Apple;
@@ -32,12 +34,19 @@ public:
     /// Pays the coin into the ride and plays its sound; false (and nothing
     /// done) when this coin has already paid.
     bool Handle(ScoreManager& scoreManager);
+    /// The rider's trigger rule: pays into the ride's score manager, if there is one.
+    void Handle(Player::IScoreHooks* scoreManager) override;
     /// Whether the coin has already paid.
     bool IsCollected() const { return _collected; }
 
     static void Register(Engine::Core::TypeRegistry& types);
 
 private:
+    static constexpr int c_burstParticles = 24;
+
+    /// The pick-up sparkle in the coin's colour where the coin was.
+    void Burst(const CoinProps& props) const;
+
     bool _collected = false;
 };
 

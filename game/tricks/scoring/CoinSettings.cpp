@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/tricks/DisplayNames.h"
+#include "game/tricks/scoring/Sfx.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,17 +14,7 @@ Engine::Core::Handle<CoinSettings> CoinSettings::_instance;
 
 void CoinProps::Register(Engine::Core::TypeRegistry& types)
 {
-    types.Enum<Game::Tricks::Scoring::SfxId>("SfxId", {{"None", SfxId::None},
-                                                       {"Click", SfxId::Click},
-                                                       {"AirSpin", SfxId::AirSpin},
-                                                       {"GoodTrickFansApplause", SfxId::GoodTrickFansApplause},
-                                                       {"GoodTrick1", SfxId::GoodTrick1},
-                                                       {"GoodTrick2", SfxId::GoodTrick2},
-                                                       {"GoodTrick3", SfxId::GoodTrick3},
-                                                       {"FailedTrick1", SfxId::FailedTrick1},
-                                                       {"Coin1", SfxId::Coin1},
-                                                       {"Coin2", SfxId::Coin2},
-                                                       {"Coin3", SfxId::Coin3}});
+    RegisterSfxIdNames(types);
     types.Record<CoinProps>("CoinProps")
         .Field("_score", &CoinProps::_score)
         .Field("_sfxId", &CoinProps::_sfxId)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/model/ScoreMath.h"
+#include "game/player/RideTrace.h"
 #include "game/tricks/DisplayNames.h"
 
 #include <stdexcept>
@@ -21,6 +22,19 @@ Model::RideStat& NewRide(Model::PlayerModel& model, std::string_view sceneName)
         throw std::invalid_argument("sceneName not defined");
     }
     return level->Rides.emplace_back();
+}
+
+const char* CoinName(CoinType type)
+{
+    switch (type) {
+    case CoinType::Apple:
+        return "Apple";
+    case CoinType::Pumpkin:
+        return "Pumpkin";
+    case CoinType::Cheese:
+        return "Cheese";
+    }
+    return "Unknown";
 }
 
 /// "" for a first unit, "X{count}" from the second on.
@@ -61,6 +75,7 @@ void ScoreManager::OpenTrick()
 {
     _statTrickCurrent.emplace();
     _statTrickCurrent->ScoreMultiplyForStyle = _model.ScoreMultiplier;
+    Player::RideTrace::Event("trickStarted");
     OnTrickStarted.Invoke();
 }
 
@@ -247,6 +262,12 @@ void ScoreManager::CoinCollect(CoinType type, const CoinProps& props)
 {
     _currentScore = Model::AddSaturated(_currentScore, props.Score());
     _statRide.Coins.push_back(Model::CoinStat{type, props.Score()});
+    if (Player::RideTrace::Enabled()) {
+        Player::RideTrace::Event("coin", Player::TraceLine()
+                                             .Text("type", CoinName(type))
+                                             .Number("score", props.Score())
+                                             .Number("current", _currentScore));
+    }
     OnCoinCollected.Invoke(props);
 }
 
@@ -259,7 +280,22 @@ void ScoreManager::Commit()
     if (_statTrickCurrent) {
         _statTrickCurrent->Result = TrickResults::Success;
     }
+    TraceEnd("trickCommitted", _successMessage);
     Reset();
+}
+
+void ScoreManager::TraceEnd(std::string_view event, const std::string& message) const
+{
+    if (!Player::RideTrace::Enabled()) {
+        return;
+    }
+    Player::TraceLine line;
+    line.Number("score", _currentScore).Text("message", message);
+    if (_statTrickCurrent && !_statTrickCurrent->Elements.empty()) {
+        line.Text("title", _statTrickCurrent->Title())
+            .Number("elements", static_cast<double>(_statTrickCurrent->Elements.size()));
+    }
+    Player::RideTrace::Event(event, line);
 }
 
 void ScoreManager::Fail()
@@ -269,6 +305,7 @@ void ScoreManager::Fail()
     if (_statTrickCurrent) {
         _statTrickCurrent->Result = TrickResults::Failed;
     }
+    TraceEnd("trickFailed", _failedMessage);
     Reset();
     SfxPlayOnce(SfxId::FailedTrick1);
 }

@@ -21,6 +21,7 @@
 #include "game/core/HandlerList.h"
 #include "game/model/PlayerModel.h"
 #include "game/model/RideStat.h"
+#include "game/player/RideHooks.h"
 #include "game/tricks/TrickVocabulary.h"
 #include "game/tricks/scoring/CoinSettings.h"
 
@@ -31,7 +32,7 @@
 
 namespace Game::Tricks::Scoring {
 
-class ScoreManager {
+class ScoreManager final : public Player::IScoreHooks {
 public:
     // --- Unit sizes and points ---------------------------------------------
     static constexpr int SpinAngle = 180;
@@ -62,9 +63,9 @@ public:
     /// The jump has ended: a landing (complete) or a crash.
     void TrickAirComplete(bool complete);
     /// The trick in progress failed (a killer volume, a crash with points).
-    void TrickSetFailed();
+    void TrickSetFailed() override;
     /// The stance was switched; commits everything collected so far.
-    void TrickSwitchComplete();
+    void TrickSwitchComplete() override;
     /// A slide step; only the first call of a slide counts.
     void TrickRailUpdate(RailSlidingTypes type, bool isFromFace, std::string_view railName);
     /// The rider left the rail; isComplete when the end of the rail was reached.
@@ -122,6 +123,8 @@ private:
     /// Adds (int)(style multiplier x points) to the current score.
     void AddPoints(int points);
     void Commit();
+    /// The ride trace's line for a trick that ends (before the reset).
+    void TraceEnd(std::string_view event, const std::string& message) const;
     void Fail();
     void Reset();
     std::string GetMessageSuccess() const;

@@ -10,6 +10,10 @@
 
 #include <functional>
 
+namespace Engine::Core {
+class TypeRegistry;
+}
+
 namespace Game::Tricks::Scoring {
 
 /// One-shot effects by the name of the clip that plays them.
@@ -34,6 +38,9 @@ using SfxPlayer = std::function<void(SfxId)>;
 SfxPlayer SetSfxPlayer(SfxPlayer player);
 /// Plays an effect once; None plays nothing.
 void SfxPlayOnce(SfxId id);
+
+/// Lets data files name effects by member name ("Coin2"); every type with an SfxId field calls it.
+void RegisterSfxIdNames(Engine::Core::TypeRegistry& types);
 
 } // namespace Game::Tricks::Scoring
 

@@ -115,6 +115,12 @@ void TricksManager::Reset(bool failed)
     _currentCompleteGrabs.fill(0);
 }
 
+void TricksManager::ResetSpinFlipStates()
+{
+    SpinState(SpinFlipState::Idle);
+    FlipState(SpinFlipState::Idle);
+}
+
 int TricksManager::CompletedCount(TrickTypes trick) const
 {
     const auto kind = static_cast<std::size_t>(trick);

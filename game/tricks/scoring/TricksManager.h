@@ -10,6 +10,7 @@
 // A plain object owned by the rider controller, created on first use with the
 // level's score manager (which may be absent: then nothing is scored). Main
 // thread only.
+#include "game/player/RideHooks.h"
 #include "game/tricks/TrickVocabulary.h"
 
 #include <array>
@@ -19,7 +20,7 @@ namespace Game::Tricks::Scoring {
 
 class ScoreManager;
 
-class TricksManager {
+class TricksManager final : public Player::ITricksState {
 public:
     TricksManager(ScoreManager* scoreManager, bool logFlipSpinStates, bool logTrickState);
 
@@ -46,6 +47,8 @@ public:
     void Reset(bool failed);
     /// Nothing to release.
     void Dispose() {}
+    /// Both states back to Idle (the rider controller's reset).
+    void ResetSpinFlipStates() override;
 
     // --- Counts of this jump ---------------------------------------------------------
     /// Completed units of a trick kind (half turns for Spin, turns for flips).

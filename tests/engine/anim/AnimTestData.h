@@ -25,16 +25,15 @@ inline Skeleton ArmSkeleton()
 }
 
 /// A clip of `length` seconds moving the root from y = 0 to y = `to`.
-inline Clip RootRise(const std::string& name, float to, float length = 1.0f,
-                     Interpolation mode = Interpolation::Linear)
+inline Clip RootRise(const std::string& name, float to, float length = 1.0f, Interpolation mode = Interpolation::Linear)
 {
     Clip clip;
     clip.Name = name;
     BoneTrack track;
     track.Bone = 0;
     track.Translation.Mode = mode;
-    track.Translation.Times = { 0.0f, length };
-    track.Translation.Values = { Math::Vec3(0.0f), Math::Vec3(0.0f, to, 0.0f) };
+    track.Translation.Times = {0.0f, length};
+    track.Translation.Values = {Math::Vec3(0.0f), Math::Vec3(0.0f, to, 0.0f)};
     clip.Tracks.push_back(track);
     clip.UpdateDuration();
     return clip;
@@ -50,12 +49,12 @@ inline Clip RootAt(const std::string& name, float at, float length = 1.0f)
 
 inline ParameterDesc Param(const std::string& name, ParameterType type, float value = 0.0f)
 {
-    return { name, type, { value } };
+    return {name, type, {value}};
 }
 
 inline ConditionDesc When(const std::string& parameter, ConditionMode mode, float threshold = 0.0f)
 {
-    return { parameter, mode, threshold };
+    return {parameter, mode, threshold};
 }
 
 inline TransitionDesc Go(const std::string& from, const std::string& to, std::vector<ConditionDesc> conditions,

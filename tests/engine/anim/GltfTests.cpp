@@ -28,7 +28,7 @@ ModelData SmallModel()
     upper.Rotation = Math::AngleAxis(20.0f, Vec3(0, 0, 1));
     m.Nodes.AddBone("Hip", -1, {});
     m.Nodes.AddBone("Knee", 0, upper);
-    m.NodeContent = { { 0, 0 }, { 1, -1 } };
+    m.NodeContent = {{0, 0}, {1, -1}};
     ModelMesh skinned;
     skinned.Name = "Leg";
     for (int i = 0; i < 4; ++i) {
@@ -37,39 +37,42 @@ ModelData SmallModel()
         skinned.Skin.Joints.emplace_back(0, 1, 0, 0);
         skinned.Skin.Weights.emplace_back(1.0f - 0.25f * i, 0.25f * i, 0.0f, 0.0f);
     }
-    skinned.Data.Indices = { 0, 1, 2, 2, 1, 3 };
+    skinned.Data.Indices = {0, 1, 2, 2, 1, 3};
     skinned.BaseColour = Vec4(0.9f, 0.8f, 0.7f, 1.0f);
     ModelMesh rigid;
     rigid.Name = "Kneecap";
     rigid.Data.AddVertex(Vec3(0, 0, 0), Vec3(0, 1, 0), Math::Vec2(0));
     rigid.Data.AddVertex(Vec3(1, 0, 0), Vec3(0, 1, 0), Math::Vec2(0));
     rigid.Data.AddVertex(Vec3(0, 0, 1), Vec3(0, 1, 0), Math::Vec2(0));
-    rigid.Data.Indices = { 0, 1, 2 };
-    m.Meshes = { skinned, rigid };
+    rigid.Data.Indices = {0, 1, 2};
+    m.Meshes = {skinned, rigid};
     ModelSkin skin;
     skin.Name = "LegSkin";
-    skin.Joints = { 0, 1 };
-    skin.InverseBind = { Math::Mat4(1.0f), glm::inverse(upper.ToMatrix()) };
-    m.Skins = { skin };
+    skin.Joints = {0, 1};
+    skin.InverseBind = {Math::Mat4(1.0f), glm::inverse(upper.ToMatrix())};
+    m.Skins = {skin};
     Clip clip;
     clip.Name = "Kick";
     BoneTrack knee;
     knee.Bone = 1;
-    knee.Rotation.Times = { 0.0f, 0.5f, 1.0f };
-    knee.Rotation.Values = { Math::AngleAxis(0.0f, Vec3(1, 0, 0)), Math::AngleAxis(60.0f, Vec3(1, 0, 0)),
-                             Math::AngleAxis(10.0f, Vec3(0, 1, 0)) };
+    knee.Rotation.Times = {0.0f, 0.5f, 1.0f};
+    knee.Rotation.Values = {Math::AngleAxis(0.0f, Vec3(1, 0, 0)), Math::AngleAxis(60.0f, Vec3(1, 0, 0)),
+                            Math::AngleAxis(10.0f, Vec3(0, 1, 0))};
     knee.Translation.Mode = Interpolation::Step;
-    knee.Translation.Times = { 0.0f, 0.25f };
-    knee.Translation.Values = { Vec3(0.3f, 1.0f, -0.2f), Vec3(-0.5f, 1.1f, 0.4f) };
-    knee.Scale.Times = { 0.0f, 1.0f };
-    knee.Scale.Values = { Vec3(1.0f), Vec3(1.2f, 0.9f, 1.0f) };
+    knee.Translation.Times = {0.0f, 0.25f};
+    knee.Translation.Values = {Vec3(0.3f, 1.0f, -0.2f), Vec3(-0.5f, 1.1f, 0.4f)};
+    knee.Scale.Times = {0.0f, 1.0f};
+    knee.Scale.Values = {Vec3(1.0f), Vec3(1.2f, 0.9f, 1.0f)};
     clip.Tracks.push_back(knee);
     clip.UpdateDuration();
-    m.Clips = { clip };
+    m.Clips = {clip};
     return m;
 }
 
-void ExpectNear(const Vec3& a, const Vec3& b) { EXPECT_NEAR(glm::length(a - b), 0.0f, 1e-5f) << a.x << "," << a.y << "," << a.z; }
+void ExpectNear(const Vec3& a, const Vec3& b)
+{
+    EXPECT_NEAR(glm::length(a - b), 0.0f, 1e-5f) << a.x << "," << a.y << "," << a.z;
+}
 
 TEST(Gltf, AWrittenModelReadsBackWithTheSameJointsWeightsAndKeys)
 {
@@ -103,7 +106,7 @@ TEST(Gltf, AWrittenModelReadsBackWithTheSameJointsWeightsAndKeys)
     EXPECT_EQ(back.NodeContent[1].Mesh, 1);
 
     ASSERT_EQ(back.Skins.size(), 1u);
-    EXPECT_EQ(back.Skins[0].Joints, (std::vector<int>{ 0, 1 }));
+    EXPECT_EQ(back.Skins[0].Joints, (std::vector<int>{0, 1}));
     for (int c = 0; c < 4; ++c)
         EXPECT_NEAR(glm::length(back.Skins[0].InverseBind[1][c] - source.Skins[0].InverseBind[1][c]), 0.0f, 1e-5f);
 
@@ -126,13 +129,14 @@ TEST(Gltf, SampledKeysFollowTheirInterpolation)
 {
     const ModelData back = ImportGlb(ExportGlb(SmallModel()), "memory.glb");
     std::vector<BoneTransform> pose(back.Nodes.RestPose().begin(), back.Nodes.RestPose().end());
-    SamplingJob job{ &back.Clips[0], 0.2f, pose };
+    SamplingJob job{&back.Clips[0], 0.2f, pose};
     ASSERT_TRUE(job.Validate());
     job.Run();
     ExpectNear(pose[1].Translation, Vec3(0.3f, 1.0f, -0.2f)); // step: held until 0.25
-    EXPECT_LT(Math::Angle(pose[1].Rotation, Math::AngleAxis(24.0f, Vec3(1, 0, 0))), 1.0f) << "linear: 0.4 of 60 degrees";
+    EXPECT_LT(Math::Angle(pose[1].Rotation, Math::AngleAxis(24.0f, Vec3(1, 0, 0))), 1.0f)
+        << "linear: 0.4 of 60 degrees";
     ExpectNear(pose[1].Scale, Vec3(1.04f, 0.98f, 1.0f));
-    SamplingJob{ &back.Clips[0], 5.0f, pose }.Run();
+    SamplingJob{&back.Clips[0], 5.0f, pose}.Run();
     EXPECT_TRUE(Math::ApproxEqual(pose[1].Rotation, Math::AngleAxis(10.0f, Vec3(0, 1, 0)))) << "clamped to the end";
 }
 
@@ -141,11 +145,12 @@ TEST(Gltf, TheShippedBirdHasTheSkeletonTheRideNeeds)
     std::ifstream file(GLACEMUT_ASSETS_DIR "/models/Bird.glb", std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const ModelData bird = ImportGlb(bytes, "assets/models/Bird.glb");
-    for (const char* bone : { "Pelvis", "Belly", "Chest", "Head", "UpperWingL", "LowerWingL", "UpperWingR",
-                              "LowerWingR", "ThighL", "ShinL", "ThighR", "ShinR", "Board", "Tail" })
+    for (const char* bone : {"Pelvis", "Belly", "Chest", "Head", "UpperWingL", "LowerWingL", "UpperWingR", "LowerWingR",
+                             "ThighL", "ShinL", "ThighR", "ShinR", "Board", "Tail"})
         EXPECT_GE(bird.Nodes.Find(bone), 0) << bone;
-    EXPECT_EQ(bird.Nodes.MirrorOf(static_cast<std::size_t>(bird.Nodes.Find("UpperWingL"))), bird.Nodes.Find("UpperWingR"));
-    for (const char* clip : { "Idle", "Ride", "Brake", "Jump", "Grab_Indy", "Rail_Slide5050_Front_L", "SwitchRun" })
+    EXPECT_EQ(bird.Nodes.MirrorOf(static_cast<std::size_t>(bird.Nodes.Find("UpperWingL"))),
+              bird.Nodes.Find("UpperWingR"));
+    for (const char* clip : {"Idle", "Ride", "Brake", "Jump", "Grab_Indy", "Rail_Slide5050_Front_L", "SwitchRun"})
         EXPECT_NE(bird.FindClip(clip), nullptr) << clip;
     EXPECT_LE(bytes.size(), 2u * 1024u * 1024u);
 }
@@ -164,8 +169,9 @@ std::vector<std::uint8_t> Glb(std::string json, std::vector<std::uint8_t> bin = 
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
-    const std::uint32_t total = 12 + 8 + static_cast<std::uint32_t>(json.size()) + (bin.empty() ? 0 : 8 + static_cast<std::uint32_t>(bin.size()));
-    out.insert(out.end(), { 'g', 'l', 'T', 'F' });
+    const std::uint32_t total = 12 + 8 + static_cast<std::uint32_t>(json.size()) +
+                                (bin.empty() ? 0 : 8 + static_cast<std::uint32_t>(bin.size()));
+    out.insert(out.end(), {'g', 'l', 'T', 'F'});
     u32(2);
     u32(total);
     u32(static_cast<std::uint32_t>(json.size()));
@@ -193,7 +199,7 @@ std::string ErrorOf(const std::vector<std::uint8_t>& bytes)
 TEST(Gltf, NotAGlbFileIsRefused)
 {
     const std::string text = "{\"asset\":{\"version\":\"2.0\"}}";
-    EXPECT_NE(ErrorOf({ text.begin(), text.end() }).find("not a binary glTF file"), std::string::npos);
+    EXPECT_NE(ErrorOf({text.begin(), text.end()}).find("not a binary glTF file"), std::string::npos);
     std::vector<std::uint8_t> truncated = ExportGlb(SmallModel());
     truncated.resize(truncated.size() / 2);
     EXPECT_NE(ErrorOf(truncated).find("assets/models/Broken.glb: "), std::string::npos);
@@ -213,7 +219,8 @@ TEST(Gltf, WeightsThatDoNotSumToOneAreRefused)
     ModelData m = SmallModel();
     m.Meshes[0].Skin.Weights[2] = Vec4(0.5f, 0.2f, 0.0f, 0.0f);
     const std::string error = ErrorOf(ExportGlb(m));
-    EXPECT_NE(error.find("meshes[0].primitives[0].WEIGHTS_0: vertex 2: weights sum to 0.7"), std::string::npos) << error;
+    EXPECT_NE(error.find("meshes[0].primitives[0].WEIGHTS_0: vertex 2: weights sum to 0.7"), std::string::npos)
+        << error;
 }
 
 TEST(Gltf, AJointPastTheSkinIsRefused)
@@ -227,8 +234,8 @@ TEST(Gltf, AMissingTextureIsNamed)
 {
     // One triangle whose material's base colour texture is a file that is not there.
     std::vector<std::uint8_t> bin(36 + 12);
-    const float positions[9] = { 0, 0, 0, 1, 0, 0, 0, 1, 0 };
-    const std::uint32_t indices[3] = { 0, 1, 2 };
+    const float positions[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::uint32_t indices[3] = {0, 1, 2};
     std::memcpy(bin.data(), positions, 36);
     std::memcpy(bin.data() + 36, indices, 12);
     const std::string json = R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":48}],

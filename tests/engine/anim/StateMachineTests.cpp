@@ -40,11 +40,11 @@ protected:
     {
         StateBehaviourTypes::Register<Recorder>("Recorder");
         g_journal.Lines.clear();
-        _clips = { RootAt("A", 1.0f), RootAt("B", 2.0f), RootAt("C", 3.0f, 2.0f), RootRise("Rise", 4.0f) };
-        _desc.Parameters = { Param("Go", ParameterType::Bool), Param("Count", ParameterType::Int),
-                             Param("Speed", ParameterType::Float, 0.5f), Param("Kick", ParameterType::Trigger),
-                             Param("Flip", ParameterType::Bool) };
-        _desc.States = { Plays("First", "A"), Plays("Second", "B"), Plays("Third", "C", false) };
+        _clips = {RootAt("A", 1.0f), RootAt("B", 2.0f), RootAt("C", 3.0f, 2.0f), RootRise("Rise", 4.0f)};
+        _desc.Parameters = {Param("Go", ParameterType::Bool), Param("Count", ParameterType::Int),
+                            Param("Speed", ParameterType::Float, 0.5f), Param("Kick", ParameterType::Trigger),
+                            Param("Flip", ParameterType::Bool)};
+        _desc.States = {Plays("First", "A"), Plays("Second", "B"), Plays("Third", "C", false)};
         _desc.DefaultState = "First";
     }
 
@@ -82,7 +82,7 @@ class ConditionTest : public StateMachineTest, public ::testing::WithParamInterf
 
 TEST_P(ConditionTest, ATransitionStartsExactlyWhenItsConditionHolds)
 {
-    _desc.Transitions = { Go("First", "Second", { GetParam().Condition }) };
+    _desc.Transitions = {Go("First", "Second", {GetParam().Condition})};
     StateMachine& m = Make();
     const int hash = StringToHash(GetParam().Parameter);
     const Graph::Parameter& p = _graph->Parameters[static_cast<std::size_t>(_graph->FindParameter(hash))];
@@ -94,21 +94,23 @@ TEST_P(ConditionTest, ATransitionStartsExactlyWhenItsConditionHolds)
     EXPECT_EQ(State(), GetParam().Moves ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ConditionTest,
-                         ::testing::Values(ConditionCase{ When("Go", ConditionMode::If), "Go", 1.0f, true },
-                                           ConditionCase{ When("Go", ConditionMode::If), "Go", 0.0f, false },
-                                           ConditionCase{ When("Go", ConditionMode::IfNot), "Go", 0.0f, true },
-                                           ConditionCase{ When("Count", ConditionMode::Equals, 3), "Count", 3, true },
-                                           ConditionCase{ When("Count", ConditionMode::Equals, 3), "Count", 4, false },
-                                           ConditionCase{ When("Count", ConditionMode::NotEqual, 3), "Count", 4, true },
-                                           ConditionCase{ When("Speed", ConditionMode::Greater, 0.5f), "Speed", 0.5f, false },
-                                           ConditionCase{ When("Speed", ConditionMode::Greater, 0.5f), "Speed", 0.51f, true },
-                                           ConditionCase{ When("Speed", ConditionMode::Less, 0.5f), "Speed", 0.2f, true },
-                                           ConditionCase{ When("Count", ConditionMode::Less, 0), "Count", -1, true }));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ConditionTest,
+    ::testing::Values(ConditionCase{When("Go", ConditionMode::If), "Go", 1.0f, true},
+                      ConditionCase{When("Go", ConditionMode::If), "Go", 0.0f, false},
+                      ConditionCase{When("Go", ConditionMode::IfNot), "Go", 0.0f, true},
+                      ConditionCase{When("Count", ConditionMode::Equals, 3), "Count", 3, true},
+                      ConditionCase{When("Count", ConditionMode::Equals, 3), "Count", 4, false},
+                      ConditionCase{When("Count", ConditionMode::NotEqual, 3), "Count", 4, true},
+                      ConditionCase{When("Speed", ConditionMode::Greater, 0.5f), "Speed", 0.5f, false},
+                      ConditionCase{When("Speed", ConditionMode::Greater, 0.5f), "Speed", 0.51f, true},
+                      ConditionCase{When("Speed", ConditionMode::Less, 0.5f), "Speed", 0.2f, true},
+                      ConditionCase{When("Count", ConditionMode::Less, 0), "Count", -1, true}));
 
 TEST_F(StateMachineTest, AllConditionsOfATransitionMustHold)
 {
-    _desc.Transitions = { Go("First", "Second", { When("Go", ConditionMode::If), When("Count", ConditionMode::Greater, 1) }) };
+    _desc.Transitions = {
+        Go("First", "Second", {When("Go", ConditionMode::If), When("Count", ConditionMode::Greater, 1)})};
     StateMachine& m = Make();
     m.SetBool(StringToHash("Go"), true);
     m.Update(0.1f);
@@ -121,7 +123,7 @@ TEST_F(StateMachineTest, AllConditionsOfATransitionMustHold)
 TEST_F(StateMachineTest, ExitTimeWaitsForTheSourceStateToPlayThatFar)
 {
     _desc.States[0].Loop = false;
-    _desc.Transitions = { Go("First", "Second", {}, 0.0f, 0.75f) };
+    _desc.Transitions = {Go("First", "Second", {}, 0.0f, 0.75f)};
     StateMachine& m = Make();
     m.Update(0.5f);
     EXPECT_EQ(State(), 0);
@@ -133,7 +135,7 @@ TEST_F(StateMachineTest, ExitTimeWaitsForTheSourceStateToPlayThatFar)
 
 TEST_F(StateMachineTest, ALoopingStateOffersItsExitTimeInLaterCyclesToo)
 {
-    _desc.Transitions = { Go("First", "Second", { When("Go", ConditionMode::If) }, 0.0f, 0.5f) };
+    _desc.Transitions = {Go("First", "Second", {When("Go", ConditionMode::If)}, 0.0f, 0.5f)};
     StateMachine& m = Make();
     m.Update(1.1f); // past the exit time of the first cycle, without Go
     m.SetBool(StringToHash("Go"), true);
@@ -157,7 +159,7 @@ TEST_F(StateMachineTest, NormalisedTimeGrowsByDeltaOverLengthTimesSpeed)
 
 TEST_F(StateMachineTest, ACrossFadeBlendsFromSourceToTargetOverItsDuration)
 {
-    _desc.Transitions = { Go("First", "Second", { When("Go", ConditionMode::If) }, 0.4f) };
+    _desc.Transitions = {Go("First", "Second", {When("Go", ConditionMode::If)}, 0.4f)};
     StateMachine& m = Make();
     m.SetBool(StringToHash("Go"), true);
     m.Update(0.01f);
@@ -176,9 +178,9 @@ TEST_F(StateMachineTest, ACrossFadeBlendsFromSourceToTargetOverItsDuration)
 
 TEST_F(StateMachineTest, BehavioursHearEnterUpdateAndExitWithNormalisedTimes)
 {
-    _desc.States[0].Behaviours = { "Recorder" };
-    _desc.States[1].Behaviours = { "Recorder" };
-    _desc.Transitions = { Go("First", "Second", { When("Go", ConditionMode::If) }, 0.2f) };
+    _desc.States[0].Behaviours = {"Recorder"};
+    _desc.States[1].Behaviours = {"Recorder"};
+    _desc.Transitions = {Go("First", "Second", {When("Go", ConditionMode::If)}, 0.2f)};
     StateMachine& m = Make();
     m.Update(0.25f);
     m.SetBool(StringToHash("Go"), true);
@@ -186,9 +188,9 @@ TEST_F(StateMachineTest, BehavioursHearEnterUpdateAndExitWithNormalisedTimes)
     m.Update(0.25f); // the fade ends: First left
     m.Update(0.25f);
     const std::vector<std::string> expected = {
-        "enter 0 0.000", "update 0 0.250",                    // default state entered on the first update
-        "update 0 0.500", "enter 1 0.000",                    // the fade starts after the updates
-        "update 0 0.750", "update 1 0.250", "exit 0 0.750",  // both update during the fade; the source leaves at its end
+        "enter 0 0.000",  "update 0 0.250",                 // default state entered on the first update
+        "update 0 0.500", "enter 1 0.000",                  // the fade starts after the updates
+        "update 0 0.750", "update 1 0.250", "exit 0 0.750", // both update during the fade; the source leaves at its end
         "update 1 0.500",
     };
     EXPECT_EQ(g_journal.Lines, expected);
@@ -196,8 +198,8 @@ TEST_F(StateMachineTest, BehavioursHearEnterUpdateAndExitWithNormalisedTimes)
 
 TEST_F(StateMachineTest, ATriggerStartsOneTransitionAndIsConsumed)
 {
-    _desc.Transitions = { Go("First", "Second", { When("Kick", ConditionMode::If) }),
-                          Go("Second", "First", { When("Kick", ConditionMode::If) }) };
+    _desc.Transitions = {Go("First", "Second", {When("Kick", ConditionMode::If)}),
+                         Go("Second", "First", {When("Kick", ConditionMode::If)})};
     StateMachine& m = Make();
     m.SetTrigger(StringToHash("Kick"));
     m.Update(0.1f);
@@ -209,7 +211,7 @@ TEST_F(StateMachineTest, ATriggerStartsOneTransitionAndIsConsumed)
 
 TEST_F(StateMachineTest, AnUnusedTriggerStaysSetUntilReset)
 {
-    _desc.Transitions = { Go("Second", "First", { When("Kick", ConditionMode::If) }) };
+    _desc.Transitions = {Go("Second", "First", {When("Kick", ConditionMode::If)})};
     StateMachine& m = Make();
     m.SetTrigger(StringToHash("Kick"));
     m.Update(0.1f);
@@ -220,8 +222,8 @@ TEST_F(StateMachineTest, AnUnusedTriggerStaysSetUntilReset)
 
 TEST_F(StateMachineTest, AnyStateTransitionsComeFirstAndSkipThePlayingState)
 {
-    _desc.Transitions = { Go("First", "Second", { When("Go", ConditionMode::If) }),
-                          Go("Any", "Third", { When("Go", ConditionMode::If) }) };
+    _desc.Transitions = {Go("First", "Second", {When("Go", ConditionMode::If)}),
+                         Go("Any", "Third", {When("Go", ConditionMode::If)})};
     StateMachine& m = Make();
     m.SetBool(StringToHash("Go"), true);
     m.Update(0.1f);
@@ -233,7 +235,7 @@ TEST_F(StateMachineTest, AnyStateTransitionsComeFirstAndSkipThePlayingState)
 
 TEST_F(StateMachineTest, RebindPutsEveryParameterAndStateBackToItsDefault)
 {
-    _desc.Transitions = { Go("First", "Second", { When("Go", ConditionMode::If) }) };
+    _desc.Transitions = {Go("First", "Second", {When("Go", ConditionMode::If)})};
     StateMachine& m = Make();
     m.SetBool(StringToHash("Go"), true);
     m.SetFloat(StringToHash("Speed"), 3.0f);
@@ -261,13 +263,13 @@ TEST_F(StateMachineTest, ABlendTreeWeighsItsNeighbouringClipsByTheParameter)
     StateDesc blend;
     blend.Name = "Blend";
     blend.BlendParameter = "Speed";
-    blend.Blend = { { "C", 1.0f }, { "A", -1.0f }, { "B", 0.0f } }; // sorted by threshold when compiled
+    blend.Blend = {{"C", 1.0f}, {"A", -1.0f}, {"B", 0.0f}}; // sorted by threshold when compiled
     _desc.States.push_back(blend);
     _desc.DefaultState = "Blend";
     StateMachine& m = Make();
     const int speed = StringToHash("Speed");
-    const std::pair<float, float> cases[] = { { -2.0f, 1.0f }, { -1.0f, 1.0f }, { -0.5f, 1.5f }, { 0.0f, 2.0f },
-                                              { 0.25f, 2.25f }, { 1.0f, 3.0f }, { 5.0f, 3.0f } };
+    const std::pair<float, float> cases[] = {{-2.0f, 1.0f},  {-1.0f, 1.0f}, {-0.5f, 1.5f}, {0.0f, 2.0f},
+                                             {0.25f, 2.25f}, {1.0f, 3.0f},  {5.0f, 3.0f}};
     for (const auto& [value, y] : cases) {
         m.SetFloat(speed, value);
         EXPECT_NEAR(RootY(), y, 1e-5f) << "Speed " << value;
@@ -291,10 +293,10 @@ TEST_F(StateMachineTest, TheMirrorParameterSwapsLeftAndRightAndEasesOver)
     lift.Name = "Lift";
     BoneTrack arm;
     arm.Bone = 1; // ArmL moves up and turns
-    arm.Translation.Times = { 0.0f };
-    arm.Translation.Values = { Math::Vec3(-1.0f, 0.5f, 0.2f) };
-    arm.Rotation.Times = { 0.0f };
-    arm.Rotation.Values = { Math::AngleAxis(30.0f, Math::Vec3(0, 1, 0)) };
+    arm.Translation.Times = {0.0f};
+    arm.Translation.Values = {Math::Vec3(-1.0f, 0.5f, 0.2f)};
+    arm.Rotation.Times = {0.0f};
+    arm.Rotation.Values = {Math::AngleAxis(30.0f, Math::Vec3(0, 1, 0))};
     lift.Tracks.push_back(arm);
     lift.UpdateDuration();
     _clips.push_back(lift);
@@ -343,7 +345,7 @@ class GraphFaultTest : public StateMachineTest, public ::testing::WithParamInter
 
 TEST_P(GraphFaultTest, NamesTheFileAndTheField)
 {
-    _desc.Transitions = { Go("First", "Second", { When("Go", ConditionMode::If) }) };
+    _desc.Transitions = {Go("First", "Second", {When("Go", ConditionMode::If)})};
     GetParam().Break(_desc);
     try {
         Graph::Compile(_desc, _clips, "assets/anim/Test.json", "assets/models/Test.glb");
@@ -357,28 +359,31 @@ TEST_P(GraphFaultTest, NamesTheFileAndTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, GraphFaultTest,
-    ::testing::Values(
-        FaultCase{ "UnknownClip", [](GraphDesc& d) { d.States[1].Clip = "Wave"; }, "states[1].clip",
-                   "no clip \"Wave\" in assets/models/Test.glb" },
-        FaultCase{ "UnknownState", [](GraphDesc& d) { d.Transitions[0].To = "Nowhere"; }, "transitions[0].to",
-                   "no state \"Nowhere\"" },
-        FaultCase{ "UnknownParameter", [](GraphDesc& d) { d.Transitions[0].Conditions[0].Parameter = "Gone"; },
-                   "transitions[0].conditions[0].parameter", "no parameter \"Gone\"" },
-        FaultCase{ "BoolCompared", [](GraphDesc& d) { d.Transitions[0].Conditions[0].Mode = ConditionMode::Greater; },
-                   "transitions[0].conditions[0].mode", "Greater/Less/Equals/NotEqual" },
-        FaultCase{ "TwoStatesOneName", [](GraphDesc& d) { d.States[2].Name = "First"; }, "states[2].name",
-                   "listed twice" },
-        FaultCase{ "UnknownBehaviour", [](GraphDesc& d) { d.States[0].Behaviours = { "Ghost" }; },
-                   "states[0].behaviours[0]", "unknown state behaviour \"Ghost\"" },
-        FaultCase{ "NoWayOut", [](GraphDesc& d) { d.Transitions[0].Conditions.clear(); }, "transitions[0]",
-                   "conditions or an exit time" },
-        FaultCase{ "BlendOnBool", [](GraphDesc& d) {
-                      d.States[0].Clip.clear();
-                      d.States[0].BlendParameter = "Go";
-                      d.States[0].Blend = { { "A", 0.0f } };
-                  }, "states[0].blendParameter", "Float parameter" },
-        FaultCase{ "MirrorOnFloat", [](GraphDesc& d) { d.MirrorParameter = "Speed"; }, "mirrorParameter",
-                   "Bool parameter" }),
+    ::testing::Values(FaultCase{"UnknownClip", [](GraphDesc& d) { d.States[1].Clip = "Wave"; }, "states[1].clip",
+                                "no clip \"Wave\" in assets/models/Test.glb"},
+                      FaultCase{"UnknownState", [](GraphDesc& d) { d.Transitions[0].To = "Nowhere"; },
+                                "transitions[0].to", "no state \"Nowhere\""},
+                      FaultCase{"UnknownParameter",
+                                [](GraphDesc& d) { d.Transitions[0].Conditions[0].Parameter = "Gone"; },
+                                "transitions[0].conditions[0].parameter", "no parameter \"Gone\""},
+                      FaultCase{"BoolCompared",
+                                [](GraphDesc& d) { d.Transitions[0].Conditions[0].Mode = ConditionMode::Greater; },
+                                "transitions[0].conditions[0].mode", "Greater/Less/Equals/NotEqual"},
+                      FaultCase{"TwoStatesOneName", [](GraphDesc& d) { d.States[2].Name = "First"; }, "states[2].name",
+                                "listed twice"},
+                      FaultCase{"UnknownBehaviour", [](GraphDesc& d) { d.States[0].Behaviours = {"Ghost"}; },
+                                "states[0].behaviours[0]", "unknown state behaviour \"Ghost\""},
+                      FaultCase{"NoWayOut", [](GraphDesc& d) { d.Transitions[0].Conditions.clear(); }, "transitions[0]",
+                                "conditions or an exit time"},
+                      FaultCase{"BlendOnBool",
+                                [](GraphDesc& d) {
+                                    d.States[0].Clip.clear();
+                                    d.States[0].BlendParameter = "Go";
+                                    d.States[0].Blend = {{"A", 0.0f}};
+                                },
+                                "states[0].blendParameter", "Float parameter"},
+                      FaultCase{"MirrorOnFloat", [](GraphDesc& d) { d.MirrorParameter = "Speed"; }, "mirrorParameter",
+                                "Bool parameter"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -18,8 +18,8 @@ namespace {
 constexpr double c_budget = 1000.0 / 60.0;
 
 struct Load {
-    double FixedMs;    ///< update, submission: does not shrink with the scale
-    double PixelMs;    ///< at scale 1
+    double FixedMs; ///< update, submission: does not shrink with the scale
+    double PixelMs; ///< at scale 1
     double At(float scale) const { return FixedMs + PixelMs * scale * scale; }
 };
 
@@ -75,15 +75,15 @@ TEST(DynamicResolutionTest, SettlesWithinASecondAfterTheLoadJumps)
         Load Heavy;
     };
     const Case cases[] = {
-        { "pixels double", { 2.0, 8.0 }, { 2.0, 24.0 } },
-        { "pixels triple with a large fixed part", { 5.0, 6.0 }, { 5.0, 30.0 } },
-        { "slightly over", { 1.0, 10.0 }, { 1.0, 18.0 } },
-        { "everything heavier", { 4.0, 8.0 }, { 8.0, 20.0 } },
+        {"pixels double", {2.0, 8.0}, {2.0, 24.0}},
+        {"pixels triple with a large fixed part", {5.0, 6.0}, {5.0, 30.0}},
+        {"slightly over", {1.0, 10.0}, {1.0, 18.0}},
+        {"everything heavier", {4.0, 8.0}, {8.0, 20.0}},
     };
     for (const Case& c : cases) {
-        DynamicResolution controller(DynamicResolution::Settings{ .BudgetMs = c_budget });
+        DynamicResolution controller(DynamicResolution::Settings{.BudgetMs = c_budget});
         // 2 s light, 3 s heavy, 3 s light again.
-        const Trace trace = Simulate(controller, { c.Light, c.Heavy, c.Light }, 2.0);
+        const Trace trace = Simulate(controller, {c.Light, c.Heavy, c.Light}, 2.0);
         ExpectSettled(trace, 0.0, 2000.0, std::string(c.Name) + ", light at first");
         ExpectSettled(trace, 3000.0, 4000.0, std::string(c.Name) + ", heavy");
         ExpectSettled(trace, 5000.0, 6000.0, std::string(c.Name) + ", light again");
@@ -94,13 +94,14 @@ TEST(DynamicResolutionTest, SettlesWithinASecondAfterTheLoadJumps)
             if (trace.TimeMs[i] > 3900.0 && trace.TimeMs[i] < 4000.0)
                 heavyScale = trace.Scale[i];
         EXPECT_LT(heavyScale, 1.0) << c.Name;
-        EXPECT_GT(c.Heavy.At(static_cast<float>(heavyScale) + 0.1f), c_budget * 0.8) << c.Name << ": scale left too low";
+        EXPECT_GT(c.Heavy.At(static_cast<float>(heavyScale) + 0.1f), c_budget * 0.8)
+            << c.Name << ": scale left too low";
     }
 }
 
 TEST(DynamicResolutionTest, OneLongFrameDoesNotMoveTheScale)
 {
-    DynamicResolution controller(DynamicResolution::Settings{ .BudgetMs = c_budget });
+    DynamicResolution controller(DynamicResolution::Settings{.BudgetMs = c_budget});
     for (int i = 0; i < 60; ++i)
         controller.FrameTimed(12.0);
     controller.FrameTimed(40.0); // a shader compiled, a file was read
@@ -118,8 +119,8 @@ TEST(DynamicResolutionTest, KeepsWithinItsBoundsAndIgnoresNonsenseTimes)
     for (int i = 0; i < 200; ++i)
         controller.FrameTimed(200.0); // nothing fits
     EXPECT_FLOAT_EQ(controller.Scale(), 0.5f);
-    for (double nonsense : { 0.0, -5.0, std::numeric_limits<double>::quiet_NaN(),
-                             std::numeric_limits<double>::infinity() })
+    for (double nonsense :
+         {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         EXPECT_FLOAT_EQ(controller.FrameTimed(nonsense), 0.5f);
     for (int i = 0; i < 400; ++i)
         controller.FrameTimed(1.0); // anything fits

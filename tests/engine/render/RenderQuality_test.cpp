@@ -21,11 +21,11 @@ TEST(RenderQualityTest, TheDefaultFollowsCoresAndScreen)
         QualityLevel Expected;
     };
     const Case cases[] = {
-        { 1, 1280, 720, QualityLevel::Low },     { 2, 1280, 720, QualityLevel::Low },
-        { 2, 640, 360, QualityLevel::Low },      { 4, 1280, 720, QualityLevel::Medium },
-        { 6, 1280, 720, QualityLevel::High },    { 6, 3840, 2160, QualityLevel::Medium },
-        { 15, 1280, 720, QualityLevel::High },   { 15, 3840, 2160, QualityLevel::High },
-        { 0, 1280, 720, QualityLevel::Low },
+        {1, 1280, 720, QualityLevel::Low},   {2, 1280, 720, QualityLevel::Low},
+        {2, 640, 360, QualityLevel::Low},    {4, 1280, 720, QualityLevel::Medium},
+        {6, 1280, 720, QualityLevel::High},  {6, 3840, 2160, QualityLevel::Medium},
+        {15, 1280, 720, QualityLevel::High}, {15, 3840, 2160, QualityLevel::High},
+        {0, 1280, 720, QualityLevel::Low},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DefaultQuality(c.Cores, c.Width, c.Height), c.Expected)
@@ -45,7 +45,7 @@ TEST(RenderQualityTest, LowerPresetsNeverSpendMore)
     EXPECT_LE(low.SmallPropDistance, medium.SmallPropDistance);
     EXPECT_EQ(high.SmallPropDistance, 0.0f) << "high draws small props as far as the fog lets them be seen";
     EXPECT_TRUE(high.PerPixelLighting);
-    for (const RenderQuality& q : { low, medium, high }) {
+    for (const RenderQuality& q : {low, medium, high}) {
         EXPECT_GE(q.RenderScale, 0.5f);
         EXPECT_LE(q.RenderScale, 1.0f);
         EXPECT_GT(q.ShadowDistanceScale, 0.0f) << "every preset keeps the shadows near the rider";
@@ -54,7 +54,7 @@ TEST(RenderQualityTest, LowerPresetsNeverSpendMore)
 
 TEST(RenderQualityTest, NamesAndPassListsRead)
 {
-    for (QualityLevel level : { QualityLevel::Low, QualityLevel::Medium, QualityLevel::High })
+    for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High})
         EXPECT_EQ(ParseQuality(QualityName(level)), level);
     EXPECT_FALSE(ParseQuality("ultra"));
     EXPECT_FALSE(ParseQuality("Low"));
@@ -71,7 +71,7 @@ TEST(RenderQualityTest, NamesAndPassListsRead)
 class QualitySettingsTest : public ::testing::Test {
 protected:
     // A store with no file: values live in memory, as they do until Save.
-    Core::StoredSettings _store{ "" };
+    Core::StoredSettings _store{""};
 };
 
 TEST_F(QualitySettingsTest, AFirstStartStoresTheDefaultItWasGiven)
@@ -107,9 +107,8 @@ TEST_F(QualitySettingsTest, UnreadableValuesFallBackOneByOneAndAreRepaired)
         const char* Value;
     };
     const Case cases[] = {
-        { c_qualityKey, "ultra" },      { c_qualityKey, "" },         { c_renderScaleKey, "0.2" },
-        { c_renderScaleKey, "1.5" },    { c_renderScaleKey, "fast" }, { c_renderScaleKey, "nan" },
-        { c_dynamicScaleKey, "yes" },   { c_dynamicScaleKey, "1" },
+        {c_qualityKey, "ultra"},    {c_qualityKey, ""},        {c_renderScaleKey, "0.2"},  {c_renderScaleKey, "1.5"},
+        {c_renderScaleKey, "fast"}, {c_renderScaleKey, "nan"}, {c_dynamicScaleKey, "yes"}, {c_dynamicScaleKey, "1"},
     };
     const QualityChoice fallback = QualityChoice::DefaultFor(QualityLevel::Medium);
     for (const Case& c : cases) {

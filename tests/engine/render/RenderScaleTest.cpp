@@ -23,7 +23,7 @@ class SolidPanel final : public Core::Component, public UiDrawer {
 public:
     void DrawUi(UiLayer& layer) override
     {
-        layer.Batch().DrawRect(UiRect{ 0.0f, 0.0f, 101.0f, 40.0f }, Vec4(1.0f, 0.0f, 1.0f, 1.0f));
+        layer.Batch().DrawRect(UiRect{0.0f, 0.0f, 101.0f, 40.0f}, Vec4(1.0f, 0.0f, 1.0f, 1.0f));
     }
 };
 
@@ -79,8 +79,8 @@ TEST_F(RenderScaleTest, AHalfScaleViewIsTheSamePictureWithTheUiAtNativeSize)
 
 TEST_F(RenderScaleTest, RenderScaleIsKeptWithinItsRange)
 {
-    for (const auto& [asked, kept] : { std::pair{ 0.1f, 0.5f }, std::pair{ 0.75f, 0.75f }, std::pair{ 2.0f, 1.0f },
-                                       std::pair{ std::nanf(""), 1.0f } }) {
+    for (const auto& [asked, kept] :
+         {std::pair{0.1f, 0.5f}, std::pair{0.75f, 0.75f}, std::pair{2.0f, 1.0f}, std::pair{std::nanf(""), 1.0f}}) {
         System().SetRenderScale(asked);
         EXPECT_FLOAT_EQ(System().RenderScale(), kept) << asked;
     }
@@ -97,7 +97,7 @@ TEST_F(RenderScaleTest, EveryPresetDrawsTheBoxLitAndShadowsStayOn)
     const Vec3 box = camera.WorldToScreenPoint(Vec3(0, 1, 0));
     Vec4 seen[3];
     int i = 0;
-    for (QualityLevel level : { QualityLevel::Low, QualityLevel::Medium, QualityLevel::High }) {
+    for (QualityLevel level : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High}) {
         System().SetQuality(RenderQuality::For(level));
         const Image image = RenderFrames(1);
         Save(image, std::string("preset_box_") + QualityName(level));

@@ -70,8 +70,8 @@ TEST_F(RoutingTest, ThePressedWidgetKeepsItsFingerOutsideItUntilRelease)
     FingerUp(7, At(900, 200));
     Frame();
 
-    EXPECT_EQ(pad.Heard, (std::vector<PointerEventType>{PointerEventType::Down, PointerEventType::Drag,
-                                                        PointerEventType::Up}));
+    EXPECT_EQ(pad.Heard,
+              (std::vector<PointerEventType>{PointerEventType::Down, PointerEventType::Drag, PointerEventType::Up}));
     EXPECT_EQ(pad.Positions[1], At(900, 200));
     EXPECT_EQ(otherClicks.Downs + otherClicks.Ups + otherClicks.Clicks, 0);
 }
@@ -200,7 +200,7 @@ TEST_F(RoutingTest, TheFrontmostHitWinsAcrossSiblingsAndCanvases)
     Core::GameObject& low = MakeCanvas(5, "Low");
     UI::Button& first = MakeButton(low, "First", {100, 100}, {300, 300});
     UI::Button& second = MakeButton(low, "Second", {200, 200}, {300, 300}); // drawn after: on top
-    Core::GameObject& high = MakeCanvas(1, "High, but lower order"); // enabled later, lower sort order
+    Core::GameObject& high = MakeCanvas(1, "High, but lower order");        // enabled later, lower sort order
     UI::Button& under = MakeButton(high, "Under", {350, 350}, {300, 300});
     ClickCount a, b, c;
     a.Watch(first);
@@ -208,9 +208,9 @@ TEST_F(RoutingTest, TheFrontmostHitWinsAcrossSiblingsAndCanvases)
     c.Watch(under);
     Frame();
 
-    Tap(0, At(250, 250));   // overlap of first and second
-    Tap(0, At(450, 450));   // second (order 5) over under (order 1)
-    Tap(0, At(120, 120));   // only first
+    Tap(0, At(250, 250)); // overlap of first and second
+    Tap(0, At(450, 450)); // second (order 5) over under (order 1)
+    Tap(0, At(120, 120)); // only first
     EXPECT_EQ(a.Clicks, 1);
     EXPECT_EQ(b.Clicks, 2);
     EXPECT_EQ(c.Clicks, 0);
@@ -271,4 +271,57 @@ TEST_F(RoutingTest, APressAfterItsWidgetWasDestroyedFindsWhatIsThereNow)
     Frame();
     Tap(0, At(200, 200)); // must not touch the freed widget
     EXPECT_EQ(canvas.GetComponent<UI::Canvas>()->NodeCount(), 1u);
+}
+
+TEST_F(RoutingTest, AGamepadDrivesMenusTooAndBIsTheBackKey)
+{
+    Core::GameObject& canvas = MakeCanvas();
+    UI::Button& first = MakeButton(canvas, "First", {500, 500}, {280, 100});
+    UI::Button& second = MakeButton(canvas, "Second", {500, 350}, {280, 100});
+    ClickCount clicks;
+    clicks.Watch(second);
+    Frame();
+    auto pad = [&](SDL_GameControllerButton button, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        event.cbutton.which = 0;
+        event.cbutton.button = static_cast<Uint8>(button);
+        input.HandleSdlEvent(event);
+        Frame();
+    };
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    EXPECT_EQ(ui->Focused(), &first);
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    EXPECT_EQ(ui->Focused(), &second);
+    pad(SDL_CONTROLLER_BUTTON_A, true);
+    pad(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_EQ(clicks.Clicks, 1);
+
+    EXPECT_FALSE(ui->WasBackPressed());
+    SDL_Event b{};
+    b.type = SDL_CONTROLLERBUTTONDOWN;
+    b.cbutton.which = 0;
+    b.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+    input.HandleSdlEvent(b);
+    Frame();
+    EXPECT_TRUE(ui->WasBackPressed());
+    Frame(); // still held: pressed only once
+    EXPECT_FALSE(ui->WasBackPressed());
+}
+
+TEST_F(RoutingTest, AFocusedWidgetUnderAVeilCannotBeReachedByKeys)
+{
+    Core::GameObject& screen = MakeCanvas(0, "Screen");
+    UI::Button& beneath = MakeButton(screen, "Beneath", {100, 100}, {300, 120});
+    Core::GameObject& popup = MakeCanvas(10, "Popup");
+    Core::GameObject& veil = world.CreateGameObject("Veil", &popup.GetTransform());
+    veil.AddComponent<UI::RectTransform>().Stretch();
+    veil.AddComponent<UI::Image>().SetColour({0, 0, 0, 0.6f});
+    UI::Button& ok = MakeButton(popup, "Ok", {500, 300}, {300, 120});
+    Frame();
+    ui->SetFocus(&beneath); // focused before the popup opened
+    PressKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(ui->Focused(), &ok); // moved onto the popup, never to what the veil covers
 }

@@ -33,7 +33,7 @@ Course GoodCourse()
     course.Kickers = {{60.0f, 0.0f, KickerSizes::Medium, 0.0f}};
     course.Rails = {{"Rail_1", {Vec3(80, 5, 0.6f), Vec3(95, 5, 0.6f)}, 0.08f}};
     course.Areas = {{"Jump", 50.0f, 70.0f, 0.0f, 0.0f}};
-    course.Coins = {{CoinKinds::Small, 30.0f, 0.0f, 0.9f, 5, 2.5f, 0.0f}};
+    course.Coins = {{Model::CoinType::Apple, 30.0f, 0.0f, 0.9f, 5, 2.5f, 0.0f}};
     return course;
 }
 

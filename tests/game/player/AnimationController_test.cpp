@@ -83,7 +83,7 @@ TEST_F(AnimationControllerTest, RailSlidingOfTypeNoneWritesNothing)
 TEST_F(AnimationControllerTest, TheStanceSetsMirrorOnlyForRegular)
 {
     const std::pair<PoseState, bool> cases[] = {
-        { PoseState::Regular, true }, { PoseState::Switch, false }, { PoseState::Regular, true }, { PoseState::None, false } };
+        {PoseState::Regular, true}, {PoseState::Switch, false}, {PoseState::Regular, true}, {PoseState::None, false}};
     for (const auto& [pose, mirror] : cases) {
         _controller->StartMove(1.0f, 0.9f, false);
         _controller->OnPoseChangedHandler(pose);
@@ -143,7 +143,7 @@ TEST_F(AnimationControllerTest, FalldownStopsAndResetsTheMachineAndStandupRestar
     _controller->Falldown();
     EXPECT_FALSE(_animator->Enabled());
     EXPECT_TRUE(Engine::Math::ApproxEqual(_bird->GetTransform().LocalRotation(), Engine::Math::Identity()));
-    for (const char* name : { "Jump", "StartMove", "Accelerate", "TricksStarted", "Mirror", "IsFallingDown" })
+    for (const char* name : {"Jump", "StartMove", "Accelerate", "TricksStarted", "Mirror", "IsFallingDown"})
         EXPECT_FALSE(Bool(name)) << name;
     EXPECT_EQ(State(), "Idle");
     _controller->Standup();
@@ -181,7 +181,7 @@ TEST_F(AnimationControllerTest, TheSwitchRunFlipsTheShownStanceOnceNearItsEnd)
     struct Count {
         int* Flips;
         void OnExit() { ++*Flips; }
-    } count{ &flips };
+    } count{&flips};
     behaviour->OnExit.Add(Game::Core::MakeHandler<&Count::OnExit>(&count));
     _controller->StartMove(1.0f, 0.0f, false);
     Frames(30);
@@ -205,9 +205,8 @@ TEST_F(AnimationControllerTest, TheSwitchRunFlipsTheShownStanceOnceNearItsEnd)
 TEST_F(AnimationControllerTest, TheWingSoundPlaysOnEntryAndStopsNearTheEndOfTheFirstFlap)
 {
     std::vector<std::pair<bool, float>> calls;
-    WingsFlyStateBehavior::SetWingsFlyPlay([&](bool play) {
-        calls.emplace_back(play, _animator->Machine()->CurrentState().NormalizedTime);
-    });
+    WingsFlyStateBehavior::SetWingsFlyPlay(
+        [&](bool play) { calls.emplace_back(play, _animator->Machine()->CurrentState().NormalizedTime); });
     _controller->StartMove(1.0f, 0.0f, false);
     Frames(20);
     _controller->OnGroundChanged(false);

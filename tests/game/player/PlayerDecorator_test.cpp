@@ -9,9 +9,9 @@
 namespace Game::Player {
 namespace {
 
+using Engine::Core::GameObject;
 using Game::Model::AssetSubTypes;
 using Game::Model::AssetTypes;
-using Engine::Core::GameObject;
 
 class PlayerDecoratorTest : public Testing::RiderModelFixture {
 protected:
@@ -66,9 +66,9 @@ TEST_F(PlayerDecoratorTest, TheWornHatShowsAndEveryOtherHatHides)
     _world->Destroy(*hat7);
     Frames(1);
     Slot("Hat_5")->SetActive(true);
-    _decorator->UpdateStyle({ AssetSubTypes::HatBeanie, AssetSubTypes::VestArmor });
+    _decorator->UpdateStyle({AssetSubTypes::HatBeanie, AssetSubTypes::VestArmor});
     EXPECT_TRUE(Slot("HatBeanie")->ActiveSelf());
-    for (const char* other : { "HatHair", "Hat_3", "Hat_5", "Hat_21" })
+    for (const char* other : {"HatHair", "Hat_3", "Hat_5", "Hat_21"})
         EXPECT_FALSE(Slot(other)->ActiveSelf()) << other;
     EXPECT_NE(PrintOn("Vest").find("VestArmor"), std::string::npos) << PrintOn("Vest");
     EXPECT_EQ(Slot("HatBeanie")->GetTransform().Parent()->GetGameObject().Name(), "Head") << "worn on the head bone";
@@ -77,18 +77,18 @@ TEST_F(PlayerDecoratorTest, TheWornHatShowsAndEveryOtherHatHides)
 TEST_F(PlayerDecoratorTest, WornItemsMultiplyTheScoreByTheirBonusesAdded)
 {
     auto assets = std::make_shared<Game::Model::PlayerAssets>();
-    assets->assets.push_back({ "A", AssetTypes::Hat, AssetSubTypes::Hat_3, "", 0, 1.2f, "", {}, std::nullopt });
-    assets->assets.push_back({ "B", AssetTypes::Vest, AssetSubTypes::VestRed, "", 0, 1.1f, "", {}, std::nullopt });
-    assets->assets.push_back({ "C", AssetTypes::Board, AssetSubTypes::BoardGray, "", 0, 1.5f, "", {}, std::nullopt });
+    assets->assets.push_back({"A", AssetTypes::Hat, AssetSubTypes::Hat_3, "", 0, 1.2f, "", {}, std::nullopt});
+    assets->assets.push_back({"B", AssetTypes::Vest, AssetSubTypes::VestRed, "", 0, 1.1f, "", {}, std::nullopt});
+    assets->assets.push_back({"C", AssetTypes::Board, AssetSubTypes::BoardGray, "", 0, 1.5f, "", {}, std::nullopt});
     _decorator->SetAssets(assets);
-    EXPECT_NEAR(_decorator->GetScoreMultiplyTotal({ AssetSubTypes::Hat_3, AssetSubTypes::VestRed }), 1.3f, 1e-6f);
+    EXPECT_NEAR(_decorator->GetScoreMultiplyTotal({AssetSubTypes::Hat_3, AssetSubTypes::VestRed}), 1.3f, 1e-6f);
     EXPECT_FLOAT_EQ(_decorator->GetScoreMultiplyTotal({}), 1.0f);
 }
 
 TEST_F(PlayerDecoratorTest, PreviewingABoardChangesTheBoardAlone)
 {
-    _decorator->UpdateStyle({ AssetSubTypes::HatBeanie, AssetSubTypes::GlassesRed, AssetSubTypes::VestRed,
-                              AssetSubTypes::BootsRed, AssetSubTypes::BoardYellow, AssetSubTypes::Backpack_3 });
+    _decorator->UpdateStyle({AssetSubTypes::HatBeanie, AssetSubTypes::GlassesRed, AssetSubTypes::VestRed,
+                             AssetSubTypes::BootsRed, AssetSubTypes::BoardYellow, AssetSubTypes::Backpack_3});
     const Game::Model::PlayerAsset* board = _decorator->Assets().Get(AssetSubTypes::BoardGreen);
     ASSERT_NE(board, nullptr);
     _decorator->UpdateStyle(*board);
@@ -103,9 +103,9 @@ TEST_F(PlayerDecoratorTest, PreviewingABoardChangesTheBoardAlone)
 
 TEST_F(PlayerDecoratorTest, WithSeveralPrintsOfOneKindTheLastWinsAndNoneLeavesItAlone)
 {
-    _decorator->UpdateStyle({ AssetSubTypes::VestRed, AssetSubTypes::VestLeather });
+    _decorator->UpdateStyle({AssetSubTypes::VestRed, AssetSubTypes::VestLeather});
     EXPECT_NE(PrintOn("Vest").find("VestLeather"), std::string::npos);
-    _decorator->UpdateStyle_Vests({ AssetSubTypes::HatBeanie });
+    _decorator->UpdateStyle_Vests({AssetSubTypes::HatBeanie});
     EXPECT_NE(PrintOn("Vest").find("VestLeather"), std::string::npos);
 }
 
@@ -125,9 +125,10 @@ TEST_F(PlayerDecoratorTest, GetObjectFindsSlotsAndIsQuietOnlyForNoBackpack)
 TEST_F(PlayerDecoratorTest, GetObjectLogsSubtypesOutsideTheirCategorysRanges)
 {
     auto assets = std::make_shared<Game::Model::PlayerAssets>();
-    assets->assets.push_back({ "Odd", AssetTypes::Hat, AssetSubTypes::VestRed, "", 0, 1.0f, "", {}, std::nullopt });
-    assets->assets.push_back({ "Odder", AssetTypes::Backpacks, AssetSubTypes::BootsRed, "", 0, 1.0f, "", {}, std::nullopt });
-    assets->assets.push_back({ "Oddest", AssetTypes::_Unknown, AssetSubTypes::Hat_3, "", 0, 1.0f, "", {}, std::nullopt });
+    assets->assets.push_back({"Odd", AssetTypes::Hat, AssetSubTypes::VestRed, "", 0, 1.0f, "", {}, std::nullopt});
+    assets->assets.push_back(
+        {"Odder", AssetTypes::Backpacks, AssetSubTypes::BootsRed, "", 0, 1.0f, "", {}, std::nullopt});
+    assets->assets.push_back({"Oddest", AssetTypes::_Unknown, AssetSubTypes::Hat_3, "", 0, 1.0f, "", {}, std::nullopt});
     _decorator->SetAssets(assets);
     Engine::Core::LogCapture log;
     EXPECT_EQ(_decorator->GetObject(AssetSubTypes::VestRed), nullptr);
@@ -141,10 +142,11 @@ TEST_F(PlayerDecoratorTest, GetObjectLogsSubtypesOutsideTheirCategorysRanges)
 TEST_F(PlayerDecoratorTest, AWornItemMissingFromTheCatalogueStopsThePrintsThere)
 {
     auto assets = std::make_shared<Game::Model::PlayerAssets>();
-    assets->assets.push_back({ "Red", AssetTypes::Vest, AssetSubTypes::VestRed, "", 0, 1.0f, "", {}, "textures/outfit/VestRed" });
+    assets->assets.push_back(
+        {"Red", AssetTypes::Vest, AssetSubTypes::VestRed, "", 0, 1.0f, "", {}, "textures/outfit/VestRed"});
     _decorator->SetAssets(assets);
     try {
-        _decorator->UpdateStyle({ AssetSubTypes::Hat_9, AssetSubTypes::VestRed });
+        _decorator->UpdateStyle({AssetSubTypes::Hat_9, AssetSubTypes::VestRed});
         FAIL() << "expected an error";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Asset type Hat_9 doesn't found at settings. Please check DEV/PlayerAssets");

@@ -155,6 +155,16 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text.replace(at, from.size(), to);
 }
 
+// Replaces the value of a top-level member whatever the shipped file tunes it to.
+std::string ReplaceField(std::string text, const std::string& key, const std::string& value)
+{
+    const auto at = text.find("\"" + key + "\":");
+    EXPECT_NE(at, std::string::npos) << key;
+    const auto start = text.find(':', at) + 1;
+    const auto end = text.find_first_of(",}", start);
+    return text.replace(start, end - start, " " + value);
+}
+
 TEST(StopThresholdTest, ExactlyOneHundredthStillMoves)
 {
     // _minSpeed 0 lets SetSpeed place the speed exactly on the threshold.
@@ -178,7 +188,7 @@ TEST(PlayerSettingsLoadTest, ShippedFileLoads)
 TEST(PlayerSettingsLoadTest, ErrorsNameTheFileAndField)
 {
     const std::string text = ShippedText();
-    EXPECT_NE(LoadError(Replace(text, "\"_brakeSpeed\": 6.0", "\"_brakeSpeed\": 0.0")).find(
+    EXPECT_NE(LoadError(ReplaceField(text, "_brakeSpeed", "0.0")).find(
                   "PlayerSettings.json: _brakeSpeed: expected a number from"),
               std::string::npos);
     EXPECT_NE(LoadError(Replace(text, "\"jumpForce\"", "\"jumpforce\"")).find("PlayerSettings.json"),

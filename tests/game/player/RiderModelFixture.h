@@ -9,8 +9,6 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "game/player/PlayerModelTypes.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerRagdoll.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +28,6 @@ protected:
             Engine::Physics::RegisterPhysicsTypes(types);
             Engine::Anim::RegisterAnimTypes(types);
             RegisterRiderModelTypes(types);
-            PlayerRagdoll::Register(types);
         }
         _world = std::make_unique<Engine::Core::World>();
         _world->MakeCurrent();

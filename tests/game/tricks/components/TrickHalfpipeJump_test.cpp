@@ -35,6 +35,9 @@ TEST_P(TrickHalfpipeJumpTest, TheSideFollowsTheYawAtTheTop)
 {
     const auto [yaw, side] = GetParam();
     _rider.Body = Engine::Math::Euler(0.0f, yaw, 0.0f);
+    EXPECT_FALSE(_jump->Enabled()) << "asleep until the board finds a lip";
+    _jump->SetJumpEnabled(true);
+    EXPECT_TRUE(_log.Contains("TrickHalfpipeJump ENABLE"));
     _rider.Velocity = {0.0f, 4.0f, 0.0f};
     for (int i = 0; i < 200; ++i) {
         _jump->Step();
@@ -45,12 +48,12 @@ TEST_P(TrickHalfpipeJumpTest, TheSideFollowsTheYawAtTheTop)
     EXPECT_EQ(_rider.HalfpipeDowns, 0) << "at rest is not falling";
     _rider.Velocity = {0.0f, -0.1f, 0.0f};
     _jump->Step();
-    EXPECT_EQ(_jump->Side(), side);
+    EXPECT_EQ(_jump->DecidedSide(), side);
     EXPECT_EQ(_rider.HalfpipeDowns, 1);
     EXPECT_FALSE(_jump->Enabled());
     EXPECT_TRUE(_log.Contains("TrickHalfpipeJump DISABLE"));
-    _jump->SetEnabled(true);
-    EXPECT_TRUE(_log.Contains("TrickHalfpipeJump ENABLE"));
+    EXPECT_EQ(_jump->Side(),
+              side == Sides::Right ? Game::Player::HalfpipeSide::Right : Game::Player::HalfpipeSide::Left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Yaws, TrickHalfpipeJumpTest,

@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/core/data/FileSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/tricks/scoring/Coin.h"
 #include "game/tricks/scoring/CoinSettings.h"
 #include "game/tricks/scoring/ScoringTypes.h"
@@ -133,6 +134,11 @@ TEST_F(CoinTest, ACoinEnteredByTwoCollidersInOneStepPaysOnce)
     EXPECT_EQ(_score->CurrentScore(), 50);
     EXPECT_THAT(Sounds, ElementsAre("Coin3"));
     EXPECT_THAT(_events->CoinScores, ElementsAre(50));
+    // One sparkle, in the coin's colour, that outlives the coin.
+    const auto bursts = _world.FindObjectsOfType<Engine::Render::ParticleSystem>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0]->ParticleCount(), 24u);
+    EXPECT_EQ(bursts[0]->StartColour, CoinSettings::Instance().GetProps(CoinType::Cheese).UiColor());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// RiderGalleryPose — holds the bird it sits on in one pose and one outfit,
+// Game::Player::RiderGalleryPose — holds the bird it sits on in one pose and one outfit,
 // for the RiderGallery scene (and its screenshot tests): the animator is
 // stopped and shows `state` at normalised time `time`, with the float
 // parameters given (the blends) and the stance mirrored on request; the
@@ -16,7 +16,7 @@ namespace Engine::Core {
 class TypeRegistry;
 }
 
-namespace Game::App {
+namespace Game::Player {
 
 struct GalleryFloat {
     std::string Name;
@@ -37,4 +37,4 @@ protected:
     void Start() override;
 };
 
-} // namespace Game::App
+} // namespace Game::Player

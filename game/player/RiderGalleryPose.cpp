@@ -1,11 +1,11 @@
-#include "apps/glacemut/RiderGalleryPose.h"
+#include "game/player/RiderGalleryPose.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/player/PlayerDecorator.h"
 
-namespace Game::App {
+namespace Game::Player {
 
 void RiderGalleryPose::Register(Engine::Core::TypeRegistry& types)
 {
@@ -20,7 +20,7 @@ void RiderGalleryPose::Register(Engine::Core::TypeRegistry& types)
 
 void RiderGalleryPose::Start()
 {
-    if (auto* decorator = GetComponent<Game::Player::PlayerDecorator>()) {
+    if (auto* decorator = GetComponent<PlayerDecorator>()) {
         std::vector<Game::Model::AssetSubTypes> worn;
         for (const std::string& name : Outfit) {
             const auto subtype = Game::Tricks::EnumFromName<Game::Model::AssetSubTypes>(name);
@@ -45,4 +45,4 @@ void RiderGalleryPose::Start()
     animator->ApplyPose();
 }
 
-} // namespace Game::App
+} // namespace Game::Player

@@ -1,8 +1,9 @@
-// The widget gallery drawn for real under SDL's offscreen driver at a desktop
+// The widget gallery (toolkit widgets and the game's wrappers, with locale
+// keys) drawn for real under SDL's offscreen driver at a desktop
 // size and a phone's landscape size: each widget's pixels are where its
 // rectangle says, in the theme's colours, in a handful of draw calls. The
 // PNGs are written to build/<preset>/test-output/ui/.
-#include "UiFixture.h"
+#include "GameUiFixture.h"
 
 #include "engine/core/Resources.h"
 #include "engine/platform/Platform.h"
@@ -11,19 +12,20 @@
 #include "engine/render/texture/Image.h"
 #include "engine/render/ui2d/UiLayer.h"
 #include "engine/ui/UiFont.h"
+#include "game/services/LocalizationManager.h"
 
 #include <SDL_loadso.h>
 
 #include <filesystem>
 
-using namespace UiTest;
+using namespace GameUiTest;
 using Engine::Math::Vec4;
 
 namespace {
 
 const Vec4 c_backdrop{0.80f, 0.88f, 0.96f, 1.0f};
 
-class GalleryScreenshotTest : public UiFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class GalleryScreenshotTest : public GameUiFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override
     {
@@ -31,8 +33,11 @@ protected:
         // Keeps Mesa nameable under LeakSanitizer (see the render tests).
         static void* const keepEgl = SDL_LoadObject("libEGL.so.1");
         (void)keepEgl;
-        UiFixture::SetUp();
+        GameUiFixture::SetUp();
         UI::UseUiFont();
+        auto& locales = Game::Services::LocalizationManager::Instance();
+        locales.Initialize();
+        locales.SwitchLanguage(Game::Services::Language::EN);
         _platform = std::make_unique<Platform::Platform>(true);
         Platform::WindowSettings settings;
         settings.Width = GetParam().first;
@@ -43,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        UiFixture::TearDown();
+        GameUiFixture::TearDown();
         UI::ReleaseUiTextures();
         _layer.reset();
         _window.reset();
@@ -112,8 +117,8 @@ Vec4 PixelIn(const Render::Image& image, const Render::UiRect& rect, float fx, f
     if (diff.r <= tolerance && diff.g <= tolerance && diff.b <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ") expected (" << expected.r << ", " << expected.g << ", "
-                                         << expected.b << ")";
+                                         << ") expected (" << expected.r << ", " << expected.g << ", " << expected.b
+                                         << ")";
 }
 
 } // namespace
@@ -156,7 +161,7 @@ TEST_P(GalleryScreenshotTest, EveryWidgetDrawsWhereItsRectangleIsInTheThemesColo
     // Toggles: the music switch is on (green), the sound switch off (frost).
     const Render::UiRect music = RectOf(Find(screen, "Music") ? *Find(screen, "Music") : screen, "Switch");
     EXPECT_TRUE(Near(PixelIn(image, music, 0.2f, 0.5f), Palette("pine")));
-    const Render::UiRect sound = RectOf(*Find(screen, "Sound"), "Switch");
+    const Render::UiRect sound = RectOf(*Find(screen, "Sounds"), "Switch");
     EXPECT_TRUE(Near(PixelIn(image, sound, 0.85f, 0.5f), Palette("frost")));
 
     // The progress bar is filled to 65 %; the timer's ring to 70 % clockwise from the top.
@@ -164,15 +169,16 @@ TEST_P(GalleryScreenshotTest, EveryWidgetDrawsWhereItsRectangleIsInTheThemesColo
     EXPECT_TRUE(Near(PixelIn(image, bar, 0.3f, 0.5f), Palette("pine")));
     EXPECT_TRUE(Near(PixelIn(image, bar, 0.85f, 0.5f), Palette("mist")));
     const Render::UiRect timer = RectOf(screen, "Timer");
-    EXPECT_TRUE(Near(PixelIn(image, timer, 0.85f, 0.5f), Palette("sun")));  // a quarter round: filled
-    EXPECT_TRUE(Near(PixelIn(image, timer, 0.2f, 0.3f), Palette("mist")));  // the last stretch: empty
+    EXPECT_TRUE(Near(PixelIn(image, timer, 0.85f, 0.5f), Palette("sun"))); // a quarter round: filled
+    EXPECT_TRUE(Near(PixelIn(image, timer, 0.2f, 0.3f), Palette("mist"))); // the last stretch: empty
 
     // The scroll list clips its rows to its view: the fourth row is cut at the view's bottom.
     const Render::UiRect list = RectOf(screen, "Task list");
     const int below = static_cast<int>(list.Bottom()) + 3;
     EXPECT_FALSE(Near(image.At(static_cast<int>(list.X + list.Width * 0.5f), below), Palette("white"), 0.02f));
 
-    // Labels have ink: the title is dark somewhere in its rectangle.
+    // The title comes from the English table; labels have ink.
+    EXPECT_EQ(Find(screen, "Title")->GetComponent<UI::Label>()->Text(), "Widget gallery");
     const Render::UiRect title = RectOf(screen, "Title");
     int ink = 0;
     for (int y = static_cast<int>(title.Y); y < static_cast<int>(title.Bottom()); y += 2)

@@ -1,0 +1,151 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <vector>
+
+namespace Engine::Audio {
+namespace {
+
+struct DeviceState {
+    bool Open = false;
+    AudioFormat Format;
+    std::uint64_t Generation = 0;
+    std::vector<bool> VoiceUsed;
+    const void* MusicOwner = nullptr;
+};
+
+DeviceState& State()
+{
+    static DeviceState state;
+    return state;
+}
+
+/// Voices added whenever the pool runs out; SDL_mixer starts with eight.
+constexpr int c_voiceGrowth = 8;
+
+} // namespace
+
+bool AudioDevice::Open(const AudioFormat& format)
+{
+    DeviceState& state = State();
+    if (state.Open) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Core::Log::Warning(std::string("(audio) no audio device, the game runs silent: ") + SDL_GetError());
+        return false;
+    }
+    // Ogg support is loaded on demand by SDL_mixer; asking here only makes a
+    // missing decoder show up in the log at start-up rather than at first play.
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        Core::Log::Warning(std::string("(audio) Ogg Vorbis decoder unavailable: ") + Mix_GetError());
+    }
+    if (Mix_OpenAudio(format.Frequency, AUDIO_S16SYS, format.Channels, format.ChunkFrames) != 0) {
+        Core::Log::Warning(std::string("(audio) no audio device, the game runs silent: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int frequency = 0;
+    Uint16 sampleFormat = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &sampleFormat, &channels);
+    state.Format = {frequency, channels, format.ChunkFrames};
+    state.Open = true;
+    ++state.Generation;
+    state.VoiceUsed.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), false);
+    state.MusicOwner = nullptr;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    Core::Log::Info("(audio) output " + std::string(driver != nullptr ? driver : "?") + ", " +
+                    std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
+    return true;
+}
+
+void AudioDevice::Close()
+{
+    DeviceState& state = State();
+    if (!state.Open) {
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    // Decoded data belongs to this opening of the device: free it before the
+    // mixer goes, the clips decode again after the next Open.
+    Detail::ReleaseAllDecodedClips();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state.Open = false;
+    state.VoiceUsed.clear();
+    state.MusicOwner = nullptr;
+}
+
+bool AudioDevice::IsOpen() { return State().Open; }
+
+const AudioFormat& AudioDevice::Format() { return State().Format; }
+
+std::string AudioDevice::DriverName()
+{
+    if (!State().Open) {
+        return {};
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr ? driver : "";
+}
+
+std::uint64_t AudioDevice::Generation() { return State().Generation; }
+
+int AudioDevice::AcquireVoice()
+{
+    DeviceState& state = State();
+    if (!state.Open) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < state.VoiceUsed.size(); ++i) {
+        if (!state.VoiceUsed[i]) {
+            state.VoiceUsed[i] = true;
+            return static_cast<int>(i);
+        }
+    }
+    const int first = static_cast<int>(state.VoiceUsed.size());
+    const int count = Mix_AllocateChannels(first + c_voiceGrowth);
+    state.VoiceUsed.resize(static_cast<std::size_t>(count), false);
+    if (count <= first) {
+        return -1;
+    }
+    state.VoiceUsed[static_cast<std::size_t>(first)] = true;
+    return first;
+}
+
+void AudioDevice::ReleaseVoice(int voice, std::uint64_t generation)
+{
+    DeviceState& state = State();
+    if (!state.Open || generation != state.Generation || voice < 0 ||
+        voice >= static_cast<int>(state.VoiceUsed.size()) || !state.VoiceUsed[static_cast<std::size_t>(voice)]) {
+        return;
+    }
+    Mix_HaltChannel(voice);
+    Mix_Resume(voice);
+    Mix_Volume(voice, MIX_MAX_VOLUME);
+    state.VoiceUsed[static_cast<std::size_t>(voice)] = false;
+}
+
+int AudioDevice::VoicesInUse()
+{
+    int used = 0;
+    for (const bool inUse : State().VoiceUsed) {
+        used += inUse ? 1 : 0;
+    }
+    return used;
+}
+
+const void* AudioDevice::MusicOwner() { return State().MusicOwner; }
+
+void AudioDevice::SetMusicOwner(const void* owner) { State().MusicOwner = owner; }
+
+} // namespace Engine::Audio
