@@ -51,6 +51,12 @@ bool AudioDevice::Open(const AudioFormat& format)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    // SDL_mixer marks a paused voice with SDL's tick count, and a count of 0
+    // reads as "not paused": a pause within SDL's first millisecond would
+    // not hold. Tests open the device right after SDL starts.
+    while (SDL_GetTicks64() == 0) {
+        SDL_Delay(1);
+    }
     int frequency = 0;
     Uint16 sampleFormat = 0;
     int channels = 0;

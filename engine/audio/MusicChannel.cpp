@@ -26,6 +26,9 @@ void MusicChannel::Play()
     Mix_ResumeMusic();
     Mix_Music* music = Clip() != nullptr ? Clip()->Music() : nullptr;
     if (music == nullptr) {
+        // Nothing that could play has not "finished" either: a playlist of
+        // broken files would otherwise start a new track every frame.
+        _started = false;
         return;
     }
     ApplyVolume();

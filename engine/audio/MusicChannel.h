@@ -10,6 +10,8 @@
 // also fires for a track that was stopped on purpose. TrackFinished() is true
 // from the moment a track started by Play ran out (not looping, not stopped,
 // not paused: a paused track has not finished) until the next Play or Stop.
+// A track that cannot play (no clip, a file that does not decode) never
+// finishes; it is silence until the next Play.
 //
 // Main thread only.
 #include "engine/audio/AudioChannel.h"

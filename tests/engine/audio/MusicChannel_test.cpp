@@ -59,6 +59,19 @@ TEST_F(AudioFixture, StoppedOrLoopingTrackNeverFinishes)
     EXPECT_FALSE(music.TrackFinished());
 }
 
+TEST_F(AudioFixture, TrackThatCannotPlayNeverFinishes)
+{
+    auto& music = _world.CreateGameObject("Music").AddComponent<MusicChannel>();
+    music.SetClip(AudioClip::Load("audio/Missing.ogg"));
+    music.Play();
+    EXPECT_FALSE(music.IsPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(music.TrackFinished());
+    music.SetClip(nullptr);
+    music.Play();
+    EXPECT_FALSE(music.TrackFinished());
+}
+
 TEST_F(AudioFixture, SecondMusicChannelTakesTheStreamOver)
 {
     auto& career = _world.CreateGameObject("Career").AddComponent<MusicChannel>();

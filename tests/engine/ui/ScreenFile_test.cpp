@@ -102,3 +102,38 @@ TEST_F(ScreenFileTest, TheShippedSpriteSheetAndThemeLoad)
     EXPECT_NE(UI::Theme::Main().FindColour("ink"), nullptr);
     EXPECT_NE(UI::Theme::Main().FindRole("body"), nullptr);
 }
+
+TEST_F(ScreenFileTest, ASpriteThatCannotBeMadeFailsNamingTheSheetAndTheSprite)
+{
+    struct Case {
+        UI::SpriteDesc Desc;
+        const char* Expected;
+    };
+    UI::SpriteDesc png;
+    png.Name = "Missing";
+    png.Shape = UI::SpriteShape::Png;
+    png.Png = "ui/Pictures/NoSuchPicture";
+    UI::SpriteDesc escape = png;
+    escape.Png = "../outside";
+    UI::SpriteDesc huge;
+    huge.Name = "Huge";
+    huge.Size = {5000, 10};
+    UI::SpriteDesc icon;
+    icon.Name = "Empty";
+    icon.Shape = UI::SpriteShape::Icon;
+    UI::SpriteDesc unnamed;
+    for (const Case& c :
+         {Case{png, "assets/ui/Bad.json: sprites[0].png:"}, Case{escape, "assets/ui/Bad.json: sprites[0].png:"},
+          Case{huge, "assets/ui/Bad.json: sprites[0].size: expected 1 to 1024 pixels a side"},
+          Case{icon, "assets/ui/Bad.json: sprites[0].elements: an icon needs at least one element"},
+          Case{unnamed, "assets/ui/Bad.json: sprites[0].name: a sprite needs a name"}}) {
+        UI::SpriteSheet sheet;
+        sheet.Sprites.push_back(c.Desc);
+        try {
+            UI::SpriteLibrary::Main().Add(sheet, "assets/ui/Bad.json");
+            ADD_FAILURE() << "no error for " << c.Expected;
+        } catch (const Core::DataError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.Expected, 0), 0u) << error.what();
+        }
+    }
+}

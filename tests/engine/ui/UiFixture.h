@@ -2,6 +2,7 @@
 // Shared set-up of the UI toolkit tests: a World with the input and UI
 // systems, the UI types registered, a 1280×720 screen, helpers that build
 // widgets in code and push real SDL finger and mouse events through Input.
+#include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
@@ -26,6 +27,15 @@ namespace UiTest {
 
 using namespace Engine;
 using Engine::Math::Vec2;
+
+// Unloads every asset once the tests are done: loaded assets are objects, and
+// objects must go before the handle table they are registered in, which
+// static destruction at exit does not promise. Inline: one per test binary.
+class UnloadAssets final : public ::testing::Environment {
+public:
+    void TearDown() override { Core::Resources::UnloadAll(); }
+};
+inline ::testing::Environment* const g_unloadAssets = ::testing::AddGlobalTestEnvironment(new UnloadAssets);
 
 inline void RegisterOnce()
 {
