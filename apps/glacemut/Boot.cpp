@@ -93,9 +93,11 @@ int GameRunner::Run() {
         return failed;
     }
     if (const int failed = StartGame(); failed != c_exitOk) {
+        Engine::Core::Resources::UnloadAll(); // data assets hold handles into the world: freed while it lives
         return failed;
     }
     if (const int failed = LoadFirstScene(); failed != c_exitOk) {
+        Engine::Core::Resources::UnloadAll();
         return failed;
     }
     const int result = _options.BenchFrames ? Bench(*_options.BenchFrames) : Play();
