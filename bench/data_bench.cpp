@@ -39,7 +39,8 @@ public:
 
 // Objects as level scenes have them: placement, a tag on some, a component
 // with a few fields, every tenth one a child of the one before.
-std::string MakeScene(int objectCount) {
+std::string MakeScene(int objectCount)
+{
     std::string text = "{\"objects\": [\n";
     for (int i = 0; i < objectCount; ++i) {
         const std::string id = std::to_string(i);
@@ -60,7 +61,8 @@ std::string MakeScene(int objectCount) {
 }
 
 // Writes the generated scene and an empty one into a scratch assets folder.
-void PrepareScenes(int objects) {
+void PrepareScenes(int objects)
+{
     TypeRegistry::Main()
         .Component<BenchSpinner>("BenchSpinner")
         .Field("Speed", &BenchSpinner::Speed)
@@ -75,7 +77,8 @@ void PrepareScenes(int objects) {
     Log::SetLevel(LogLevel::Warning);
 }
 
-void Finish(benchmark::State& state, int objects) {
+void Finish(benchmark::State& state, int objects)
+{
     state.counters["objects"] = objects;
     Resources::UnloadAll();
     Resources::SetAssetsDir(GLACEMUT_ASSETS_DIR);
@@ -83,7 +86,8 @@ void Finish(benchmark::State& state, int objects) {
 }
 
 // Read, parse and build the scene; the old (empty) scene goes in the same call.
-void BM_Core_SceneLoad(benchmark::State& state) {
+void BM_Core_SceneLoad(benchmark::State& state)
+{
     const int objects = static_cast<int>(state.range(0));
     PrepareScenes(objects);
     World world;
@@ -105,7 +109,8 @@ void BM_Core_SceneLoad(benchmark::State& state) {
 
 // Replacing the loaded 10,000-object scene with an empty one: the other half
 // of a scene change.
-void BM_Core_SceneUnload(benchmark::State& state) {
+void BM_Core_SceneUnload(benchmark::State& state)
+{
     const int objects = static_cast<int>(state.range(0));
     PrepareScenes(objects);
     World world;
@@ -120,85 +125,107 @@ void BM_Core_SceneUnload(benchmark::State& state) {
     Finish(state, objects);
 }
 
-const std::string& SceneText() {
+const std::string& SceneText()
+{
     static const std::string text = MakeScene(10000);
     return text;
 }
 
 // --- Walks that touch every value --------------------------------------------------
 
-double Walk(const Engine::Data::JsonValue& value) {
+double Walk(const Engine::Data::JsonValue& value)
+{
     using Type = Engine::Data::JsonValue::Type;
     switch (value.type()) {
     case Type::Array: {
         double sum = 0;
-        for (const auto& item : value.elements()) sum += Walk(item);
+        for (const auto& item : value.elements())
+            sum += Walk(item);
         return sum;
     }
     case Type::Object: {
         double sum = 0;
-        for (const auto& member : value.items()) sum += static_cast<double>(member.key.size()) + Walk(member.value);
+        for (const auto& member : value.items())
+            sum += static_cast<double>(member.key.size()) + Walk(member.value);
         return sum;
     }
-    case Type::String: return static_cast<double>(value.Text().size());
-    default: return value.get<double>();
+    case Type::String:
+        return static_cast<double>(value.Text().size());
+    default:
+        return value.get<double>();
     }
 }
 
-double Walk(const nlohmann::ordered_json& value) {
+double Walk(const nlohmann::ordered_json& value)
+{
     if (value.is_array() || value.is_object()) {
         double sum = 0;
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (value.is_object()) sum += static_cast<double>(it.key().size());
+            if (value.is_object())
+                sum += static_cast<double>(it.key().size());
             sum += Walk(*it);
         }
         return sum;
     }
-    if (value.is_string()) return static_cast<double>(value.get_ref<const std::string&>().size());
+    if (value.is_string())
+        return static_cast<double>(value.get_ref<const std::string&>().size());
     return value.is_number() ? value.get<double>() : 0.0;
 }
 
 // The pull reader over any document: every value read, strings unescaped.
-double Walk(Engine::Data::JsonPull& json, std::string& scratch) {
+double Walk(Engine::Data::JsonPull& json, std::string& scratch)
+{
     double sum = 0;
     switch (json.PeekValue()) {
     case '{': {
         json.BeginObject();
         std::string_view name;
-        while (json.NextMember(name)) sum += static_cast<double>(name.size()) + Walk(json, scratch);
+        while (json.NextMember(name))
+            sum += static_cast<double>(name.size()) + Walk(json, scratch);
         return sum;
     }
     case '[':
         json.BeginArray();
-        while (json.NextItem()) sum += Walk(json, scratch);
+        while (json.NextItem())
+            sum += Walk(json, scratch);
         return sum;
-    case '"': json.ReadString(scratch); return static_cast<double>(scratch.size());
+    case '"':
+        json.ReadString(scratch);
+        return static_cast<double>(scratch.size());
     case 't':
-    case 'f': return json.ReadBool() ? 1 : 0;
-    case 'n': json.TryNull(); return 0;
-    default: return json.ReadFloat();
+    case 'f':
+        return json.ReadBool() ? 1 : 0;
+    case 'n':
+        json.TryNull();
+        return 0;
+    default:
+        return json.ReadFloat();
     }
 }
 
-void SetBytes(benchmark::State& state, const std::string& text) {
+void SetBytes(benchmark::State& state, const std::string& text)
+{
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 template <class Parse>
-void ParseBench(benchmark::State& state, const std::string& text, Parse parse) {
+void ParseBench(benchmark::State& state, const std::string& text, Parse parse)
+{
     for (auto _ : state) {
         benchmark::DoNotOptimize(parse(text));
     }
     SetBytes(state, text);
 }
 
-double OursTree(const std::string& text) {
+double OursTree(const std::string& text)
+{
     std::string error;
     const auto document = Engine::Data::JsonDocument::Parse(text, error);
     return document ? Walk(document->Root()) : -1;
 }
 
-double OursPull(const std::string& text) {
+double OursPull(const std::string& text)
+{
     Engine::Data::JsonPull json(text);
     std::string scratch;
     return Walk(json, scratch);
@@ -213,11 +240,13 @@ void BM_Data_ProfilePull(benchmark::State& state) { ParseBench(state, Bench::Hea
 void BM_Data_ProfileNlohmann(benchmark::State& state) { ParseBench(state, Bench::HeavyText(), Nlohmann); }
 
 #if GLACEMUT_HAVE_SIMDJSON
-double Walk(simdjson::ondemand::value value) {
+double Walk(simdjson::ondemand::value value)
+{
     switch (value.type().value()) {
     case simdjson::ondemand::json_type::array: {
         double sum = 0;
-        for (auto item : value.get_array()) sum += Walk(item.value());
+        for (auto item : value.get_array())
+            sum += Walk(item.value());
         return sum;
     }
     case simdjson::ondemand::json_type::object: {
@@ -227,15 +256,20 @@ double Walk(simdjson::ondemand::value value) {
         }
         return sum;
     }
-    case simdjson::ondemand::json_type::string: return static_cast<double>(value.get_string().value().size());
-    case simdjson::ondemand::json_type::number: return value.get_double().value();
-    case simdjson::ondemand::json_type::boolean: return value.get_bool().value() ? 1 : 0;
-    default: return 0;
+    case simdjson::ondemand::json_type::string:
+        return static_cast<double>(value.get_string().value().size());
+    case simdjson::ondemand::json_type::number:
+        return value.get_double().value();
+    case simdjson::ondemand::json_type::boolean:
+        return value.get_bool().value() ? 1 : 0;
+    default:
+        return 0;
     }
 }
 
 template <const std::string& (*Text)()>
-void SimdjsonBench(benchmark::State& state) {
+void SimdjsonBench(benchmark::State& state)
+{
     // The padded copy is the caller's in simdjson: made once, outside the timing.
     const simdjson::padded_string padded(Text());
     simdjson::ondemand::parser parser;

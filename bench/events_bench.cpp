@@ -24,7 +24,8 @@ std::atomic<std::uint64_t> g_allocations{0};
 
 // Not inlined: GCC would otherwise see malloc() and free() meet the library's
 // sized operator delete and warn of a mismatch that is not there.
-[[gnu::noinline]] void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size != 0 ? size : 1)) {
         return p;
@@ -46,7 +47,8 @@ struct Subscriber {
     float Sum = 0;
 };
 
-void BM_Events_Publish(benchmark::State& state) {
+void BM_Events_Publish(benchmark::State& state)
+{
     EventsManager bus;
     Subscriber subscribers[10];
     for (auto& s : subscribers) {
@@ -65,13 +67,15 @@ void BM_Events_Publish(benchmark::State& state) {
 }
 BENCHMARK(BM_Events_Publish);
 
-void BM_Timers_Tick(benchmark::State& state) {
+void BM_Timers_Tick(benchmark::State& state)
+{
     using Game::Core::Seconds;
     Game::Core::TimerList timers;
     int calls = 0;
     for (int i = 0; i < 100; ++i) {
         // Intervals of 2 to 11 frames: every tick calls back some of them.
-        timers.AddRepeating(0.0, Seconds(0.016 * (2 + i % 10)), [&calls] { ++calls; }, "timer" + std::to_string(i));
+        timers.AddRepeating(
+            0.0, Seconds(0.016 * (2 + i % 10)), [&calls] { ++calls; }, "timer" + std::to_string(i));
     }
     double now = 0;
     for (auto _ : state) {
@@ -82,14 +86,16 @@ void BM_Timers_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Timers_Tick);
 
-Engine::Core::Routine CountRun(std::atomic<std::int64_t>* ran) {
+Engine::Core::Routine CountRun(std::atomic<std::int64_t>* ran)
+{
     ran->fetch_add(1, std::memory_order_relaxed);
     co_return;
 }
 
 // The benchmark thread posts; a game thread owns the World and runs frames,
 // draining the queue once per frame as the game does.
-void BM_MainQueue_Post(benchmark::State& state) {
+void BM_MainQueue_Post(benchmark::State& state)
+{
     std::atomic<bool> ready{false};
     std::atomic<bool> stop{false};
     std::atomic<std::int64_t> ran{0};

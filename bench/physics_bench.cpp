@@ -31,10 +31,7 @@ constexpr int c_rails = 10;
 constexpr float c_slopeLength = 1000.0f;
 
 /// Height of the slope's centre line at a distance along it.
-float SlopeHeight(float z)
-{
-    return -0.2f * z + 2.0f * std::sin(0.02f * z);
-}
+float SlopeHeight(float z) { return -0.2f * z + 2.0f * std::sin(0.02f * z); }
 
 struct Level {
     PhysicsWorld World;
@@ -102,7 +99,8 @@ struct Level {
 
         RagdollTemplate plan = RagdollTemplate::Rider();
         plan.Layer = 12;
-        Doll = std::make_unique<Ragdoll>(World, plan, Pose{Vec3(-4.0f, SlopeHeight(5.0f) + 1.0f, 5.0f), Quat(1, 0, 0, 0)});
+        Doll =
+            std::make_unique<Ragdoll>(World, plan, Pose{Vec3(-4.0f, SlopeHeight(5.0f) + 1.0f, 5.0f), Quat(1, 0, 0, 0)});
     }
 
     /// One physics step as the game does it: drive, probe, simulate.

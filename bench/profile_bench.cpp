@@ -27,8 +27,8 @@ using Bench::HeavyText;
 std::filesystem::path BenchFolder()
 {
     const char* configured = std::getenv("GLACEMUT_BENCH_DIR");
-    std::filesystem::path folder = configured != nullptr ? std::filesystem::path(configured)
-                                                         : std::filesystem::temp_directory_path();
+    std::filesystem::path folder =
+        configured != nullptr ? std::filesystem::path(configured) : std::filesystem::temp_directory_path();
     folder /= "glacemut-profile-bench";
     std::filesystem::create_directories(folder);
     return folder;

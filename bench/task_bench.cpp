@@ -22,7 +22,8 @@ using Game::Tricks::TrickTypes;
 
 std::unique_ptr<TrickElement> MakeAir(int seed)
 {
-    static constexpr std::array<TrickTypes, 3> c_tricks = {TrickTypes::Spin, TrickTypes::FrontFlip, TrickTypes::BackFlip};
+    static constexpr std::array<TrickTypes, 3> c_tricks = {TrickTypes::Spin, TrickTypes::FrontFlip,
+                                                           TrickTypes::BackFlip};
     auto air = std::make_unique<AirElement>();
     air->Trick = c_tricks[seed % 3];
     air->Turns = 1 + seed % 4;

@@ -28,8 +28,8 @@ void BM_Ui2d_ShopScreen(benchmark::State& state)
     const UiTexture sprites{2, 1024, 1024, false};
     std::vector<TextLayout> labels(80);
     for (std::size_t i = 0; i < labels.size(); ++i)
-        LayOutText(font, i % 2 ? "Шапка " + std::to_string(i) : "1 200 XP — it’s yours…",
-                   {0, 0, 200, 24}, TextStyle{}, labels[i]);
+        LayOutText(font, i % 2 ? "Шапка " + std::to_string(i) : "1 200 XP — it’s yours…", {0, 0, 200, 24}, TextStyle{},
+                   labels[i]);
     UiBatcher batch;
     for (auto _ : state) {
         batch.Begin();

@@ -17,7 +17,8 @@ namespace {
 using Engine::Data::JsonNode;
 using Engine::Data::JsonValue;
 
-void Visit(const JsonNode& node, int depth) {
+void Visit(const JsonNode& node, int depth)
+{
     const JsonValue& value = node.Value();
     if (value.is_object()) {
         for (const auto& [name, member] : node.AsObject()) {
@@ -45,7 +46,8 @@ void Visit(const JsonNode& node, int depth) {
     }
 }
 
-bool PullAccepts(const std::string& text) {
+bool PullAccepts(const std::string& text)
+{
     try {
         Engine::Data::JsonPull json(text);
         json.Skip();
@@ -57,7 +59,8 @@ bool PullAccepts(const std::string& text) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string text(reinterpret_cast<const char*>(data), size);
     bool treeAccepts = false;
     try {

@@ -9,7 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static const Game::Model::LocalZone zone = Game::Model::FixedZone(std::chrono::minutes(90));
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::optional<Game::Model::PlayerModel> profile;

@@ -35,10 +35,10 @@ public:
 };
 
 struct Setup {
-    Setup() {
+    Setup()
+    {
         Log::SetLevel(LogLevel::Off);
-        TypeRegistry::Main()
-            .Enum<Mode>("Mode", {{"Idle", Mode::Idle}, {"Spin", Mode::Spin}, {"Hop", Mode::Hop}});
+        TypeRegistry::Main().Enum<Mode>("Mode", {{"Idle", Mode::Idle}, {"Spin", Mode::Spin}, {"Hop", Mode::Hop}});
         TypeRegistry::Main()
             .Component<FuzzMover>("FuzzMover")
             .Field("Speed", &FuzzMover::Speed)
@@ -54,7 +54,8 @@ struct Setup {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static Setup setup;
     const std::string text(reinterpret_cast<const char*>(data), size);
     World world;

@@ -38,7 +38,8 @@ constexpr const char* c_storedSettingsFileName = "stored_settings.json";
 
 // --assets-dir wins; then an assets folder beside the executable (how the game
 // is installed and packaged); then the source tree the build came from.
-std::optional<std::string> FindAssetsDir(const GameOptions& options) {
+std::optional<std::string> FindAssetsDir(const GameOptions& options)
+{
     if (!options.AssetsDir.empty()) {
         if (!Engine::Core::FileSystem::IsDirectory(options.AssetsDir)) {
             return std::nullopt;
@@ -57,7 +58,8 @@ std::optional<std::string> FindAssetsDir(const GameOptions& options) {
 
 } // namespace
 
-int Fail(const std::string& line) {
+int Fail(const std::string& line)
+{
     std::fprintf(stderr, "%s\n", line.c_str());
     // Also in the log file, when it is open, for whoever reads that later.
     if (!Log::FilePath().empty()) {
@@ -68,7 +70,8 @@ int Fail(const std::string& line) {
     return c_exitFailure;
 }
 
-int GameRunner::Run() {
+int GameRunner::Run()
+{
     Log::SetLevel(Log::ParseLevel(_options.LogLevel).value_or(Engine::Core::LogLevel::Info));
     Platform::StackTrace::InstallIntoLog();
 
@@ -111,7 +114,8 @@ int GameRunner::Run() {
     return _recordFailed ? c_exitFailure : result;
 }
 
-int GameRunner::StartPlatform() {
+int GameRunner::StartPlatform()
+{
     if (_options.Headless && (!_options.Screenshot.empty() || _options.BenchFrames)) {
         return Fail("glacemut: --screenshot and --bench-frames draw frames: run with a window, or with "
                     "SDL_VIDEODRIVER=offscreen instead of --headless");
@@ -133,7 +137,8 @@ int GameRunner::StartPlatform() {
     return c_exitOk;
 }
 
-int GameRunner::OpenStorage() {
+int GameRunner::OpenStorage()
+{
     try {
         Platform::StorageFolder::SetMain(Platform::StorageFolder::Open(_options.DataDir));
     } catch (const std::exception& error) {
@@ -155,7 +160,8 @@ int GameRunner::OpenStorage() {
 
 // The world and the systems that need no window: animation, input, then physics. The
 // order systems are added is the order their hooks run (FrameOrder.h).
-int GameRunner::StartWorld(const std::string& assets) {
+int GameRunner::StartWorld(const std::string& assets)
+{
     RegisterAllTypes(Engine::Core::TypeRegistry::Main());
     _world = std::make_unique<Engine::Core::World>();
     _world->MakeCurrent();
@@ -181,7 +187,8 @@ int GameRunner::StartWorld(const std::string& assets) {
     return c_exitOk;
 }
 
-int GameRunner::StartWindowAndRenderer() {
+int GameRunner::StartWindowAndRenderer()
+{
     if (!_options.Headless) {
         try {
             Platform::WindowSettings settings;
@@ -204,7 +211,8 @@ int GameRunner::StartWindowAndRenderer() {
     return c_exitOk;
 }
 
-int GameRunner::StartGame() {
+int GameRunner::StartGame()
+{
     Game::Boot::GameStartOptions options;
     options.DataFolder = Platform::StorageFolder::Main().Root();
     Engine::Physics::PhysicsSystem* physics = _physics.get();
@@ -219,7 +227,8 @@ int GameRunner::StartGame() {
     return c_exitOk;
 }
 
-void GameRunner::AttachEvents() {
+void GameRunner::AttachEvents()
+{
     _appEvents.Attach(_pump);
     Platform::BackKey::Main().Attach(_pump);
     Engine::Core::World* world = _world.get();
@@ -236,7 +245,8 @@ void GameRunner::AttachEvents() {
     });
 }
 
-int GameRunner::LoadFirstScene() {
+int GameRunner::LoadFirstScene()
+{
     Engine::Core::SceneManager& scenes = _world->Scenes();
     if (!scenes.HasScene(_options.Scene)) {
         const std::string file = Engine::Core::SceneFileSource().FileOf(_options.Scene);

@@ -11,7 +11,8 @@ namespace Game::App {
 namespace {
 
 // How many frames a headless run lasts; nullopt runs until a quit request.
-std::optional<std::int64_t> HeadlessFrameLimit(const GameOptions& options) {
+std::optional<std::int64_t> HeadlessFrameLimit(const GameOptions& options)
+{
     std::optional<std::int64_t> limit = options.Frames;
     if (options.Seconds) {
         // Counted in whole frames, so a run's length never depends on float sums.
@@ -21,13 +22,15 @@ std::optional<std::int64_t> HeadlessFrameLimit(const GameOptions& options) {
     return limit;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration span) {
+double Milliseconds(std::chrono::steady_clock::duration span)
+{
     return std::chrono::duration<double, std::milli>(span).count();
 }
 
 } // namespace
 
-LoopPlan GameRunner::PlayPlan() const {
+LoopPlan GameRunner::PlayPlan() const
+{
     LoopPlan plan;
     if (_options.Headless) {
         plan.FrameLimit = HeadlessFrameLimit(_options);
@@ -42,7 +45,8 @@ LoopPlan GameRunner::PlayPlan() const {
 
 // Fixed 1/60 s steps, so every run draws the same frames; a short warm-up
 // first lets shaders compile and the static geometry be merged.
-LoopPlan GameRunner::BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const {
+LoopPlan GameRunner::BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const
+{
     constexpr std::int64_t c_warmUp = 30;
     LoopPlan plan;
     plan.FrameLimit = frames + c_warmUp;
@@ -54,7 +58,8 @@ LoopPlan GameRunner::BenchPlan(std::int64_t frames, std::vector<FrameSample>& sa
     return plan;
 }
 
-int GameRunner::RunLoop(const LoopPlan& plan) {
+int GameRunner::RunLoop(const LoopPlan& plan)
+{
     using Clock = std::chrono::steady_clock;
     const Clock::time_point started = Clock::now();
     Clock::time_point last = started;
@@ -117,14 +122,16 @@ int GameRunner::RunLoop(const LoopPlan& plan) {
     return c_exitOk;
 }
 
-int GameRunner::Play() {
+int GameRunner::Play()
+{
     if (const int failed = RunLoop(PlayPlan()); failed != c_exitOk) {
         return failed;
     }
     return WriteScreenshot();
 }
 
-int GameRunner::Bench(std::int64_t frames) {
+int GameRunner::Bench(std::int64_t frames)
+{
     std::vector<FrameSample> samples;
     if (const int failed = RunLoop(BenchPlan(frames, samples)); failed != c_exitOk) {
         return failed;

@@ -4,7 +4,8 @@
 
 namespace Game::App {
 
-void FramePacer::Wait(int targetFps) {
+void FramePacer::Wait(int targetFps)
+{
     if (targetFps < 1) {
         return;
     }

@@ -4,7 +4,8 @@
 
 namespace Game::App {
 
-int RunGame(const GameOptions& options) {
+int RunGame(const GameOptions& options)
+{
     GameRunner game(options);
     return game.Run();
 }

@@ -42,12 +42,12 @@ int Fail(const std::string& line);
 
 /// What one run of the frame loop does: play until a stop condition, or time a benchmark.
 struct LoopPlan {
-    std::optional<std::int64_t> FrameLimit; ///< frames to run; none = until quit
-    std::optional<double> FixedDelta;       ///< the frame delta; none = measured wall time
-    std::optional<double> WallSeconds;      ///< stop after this much wall time (windowed --seconds)
-    bool Pace = false;                      ///< hold the loop to the target frame rate
-    bool WaitForGpu = false;                ///< glFinish after the swap, so the frame's time is all in it
-    std::int64_t WarmUpFrames = 0;          ///< frames run before samples are taken
+    std::optional<std::int64_t> FrameLimit;      ///< frames to run; none = until quit
+    std::optional<double> FixedDelta;            ///< the frame delta; none = measured wall time
+    std::optional<double> WallSeconds;           ///< stop after this much wall time (windowed --seconds)
+    bool Pace = false;                           ///< hold the loop to the target frame rate
+    bool WaitForGpu = false;                     ///< glFinish after the swap, so the frame's time is all in it
+    std::int64_t WarmUpFrames = 0;               ///< frames run before samples are taken
     std::vector<FrameSample>* Samples = nullptr; ///< benchmark samples, or none
 };
 

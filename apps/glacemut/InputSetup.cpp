@@ -13,7 +13,8 @@ namespace Game::App {
 
 namespace Platform = Engine::Platform;
 
-int GameRunner::StartInput(const std::string& assets) {
+int GameRunner::StartInput(const std::string& assets)
+{
     Platform::Input& input = Platform::Input::Main();
     try {
         input.Actions().SetBindings(Platform::InputBindings::Load(assets + "/settings/InputBindings.json"));
@@ -41,13 +42,15 @@ int GameRunner::StartInput(const std::string& assets) {
     return c_exitOk;
 }
 
-void GameRunner::TellInputTheScreen(const Platform::PixelSize& drawable) {
+void GameRunner::TellInputTheScreen(const Platform::PixelSize& drawable)
+{
     const Platform::PixelSize window = _window->Size();
     Platform::Input::Main().SetScreenSize({static_cast<float>(window.Width), static_cast<float>(window.Height)},
                                           {static_cast<float>(drawable.Width), static_cast<float>(drawable.Height)});
 }
 
-void GameRunner::SaveRecording() {
+void GameRunner::SaveRecording()
+{
     Platform::Input& input = Platform::Input::Main();
     if (!input.IsRecording()) {
         return;

@@ -16,7 +16,8 @@ using Engine::Core::Time;
 
 // Frame number and game clock, printed with fixed decimals: the same run
 // always gives the same text.
-std::string Stamp() {
+std::string Stamp()
+{
     char text[64];
     std::snprintf(text, sizeof text, "[frame %llu t=%.3f]", static_cast<unsigned long long>(Time::FrameCount()),
                   Time::Now());
@@ -27,11 +28,13 @@ std::string Stamp() {
 
 // --- LifecycleProbe ---------------------------------------------------------------
 
-void LifecycleProbe::Register(Engine::Core::TypeRegistry& types) {
+void LifecycleProbe::Register(Engine::Core::TypeRegistry& types)
+{
     types.Component<LifecycleProbe>("LifecycleProbe").Field("label", &LifecycleProbe::_label);
 }
 
-void LifecycleProbe::Say(const std::string& what) const {
+void LifecycleProbe::Say(const std::string& what) const
+{
     Log::Info("(lifecycle) " + Stamp() + " " + _label + " " + what);
 }
 
@@ -39,19 +42,22 @@ void LifecycleProbe::Awake() { Say("Awake"); }
 void LifecycleProbe::OnEnable() { Say("OnEnable"); }
 void LifecycleProbe::Start() { Say("Start"); }
 
-void LifecycleProbe::Update() {
+void LifecycleProbe::Update()
+{
     if (_updates++ % 60 == 0) {
         Say("Update #" + std::to_string(_updates));
     }
 }
 
-void LifecycleProbe::FixedUpdate() {
+void LifecycleProbe::FixedUpdate()
+{
     if (_fixedUpdates++ % 50 == 0) {
         Say("FixedUpdate #" + std::to_string(_fixedUpdates));
     }
 }
 
-void LifecycleProbe::LateUpdate() {
+void LifecycleProbe::LateUpdate()
+{
     if (!_lateUpdated) {
         _lateUpdated = true;
         Say("first LateUpdate");
@@ -66,23 +72,24 @@ void LifecycleProbe::OnApplicationQuit() { Say("OnApplicationQuit"); }
 
 // --- RoutineProbe -----------------------------------------------------------------
 
-void RoutineProbe::Register(Engine::Core::TypeRegistry& types) {
+void RoutineProbe::Register(Engine::Core::TypeRegistry& types)
+{
     types.Component<RoutineProbe>("RoutineProbe")
         .Field("label", &RoutineProbe::_label)
         .Field("seconds", &RoutineProbe::_seconds)
         .Field("ticks", &RoutineProbe::_ticks);
 }
 
-void RoutineProbe::Say(const std::string& what) const {
-    Log::Info("(routine) " + Stamp() + " " + _label + " " + what);
-}
+void RoutineProbe::Say(const std::string& what) const { Log::Info("(routine) " + Stamp() + " " + _label + " " + what); }
 
-void RoutineProbe::Start() {
+void RoutineProbe::Start()
+{
     StartRoutine("run", Run());
     Say("started");
 }
 
-Engine::Core::Routine RoutineProbe::Run() {
+Engine::Core::Routine RoutineProbe::Run()
+{
     using namespace Engine::Core;
     Say("first step (inside StartRoutine)");
     co_yield WaitFrame{};
@@ -106,7 +113,8 @@ Engine::Core::Routine RoutineProbe::Run() {
     Say("done");
 }
 
-Engine::Core::Routine RoutineProbe::Failing() {
+Engine::Core::Routine RoutineProbe::Failing()
+{
     Say("nested routine begins");
     co_yield Engine::Core::WaitFrame{};
     Say("nested routine throws");
@@ -115,7 +123,8 @@ Engine::Core::Routine RoutineProbe::Failing() {
 
 // --- SceneDirector ------------------------------------------------------------------
 
-void SceneDirector::Register(Engine::Core::TypeRegistry& types) {
+void SceneDirector::Register(Engine::Core::TypeRegistry& types)
+{
     types.Component<SceneDirector>("SceneDirector")
         .Field("toggle", &SceneDirector::_toggle)
         .Field("spawn", &SceneDirector::_spawn)
@@ -127,7 +136,8 @@ void SceneDirector::Say(const std::string& what) const { Log::Info("(director) "
 
 void SceneDirector::Start() { StartRoutine("direct", Direct()); }
 
-Engine::Core::Routine SceneDirector::Direct() {
+Engine::Core::Routine SceneDirector::Direct()
+{
     using namespace Engine::Core;
     World& world = GetWorld();
     co_yield WaitSeconds{1.0};
@@ -169,7 +179,8 @@ Engine::Core::Routine SceneDirector::Direct() {
     Say(std::string("watched probe: ") + (_watch ? "present" : "absent"));
 }
 
-void RegisterLifecycleProbes(Engine::Core::TypeRegistry& types) {
+void RegisterLifecycleProbes(Engine::Core::TypeRegistry& types)
+{
     LifecycleProbe::Register(types);
     RoutineProbe::Register(types);
     SceneDirector::Register(types);

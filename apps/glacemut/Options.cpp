@@ -22,7 +22,8 @@ struct OptionSpec {
     Apply Set;
 };
 
-std::optional<std::int64_t> ParseInteger(const std::string& text) {
+std::optional<std::int64_t> ParseInteger(const std::string& text)
+{
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
@@ -31,7 +32,8 @@ std::optional<std::int64_t> ParseInteger(const std::string& text) {
     return value;
 }
 
-std::optional<double> ParseNumber(const std::string& text) {
+std::optional<double> ParseNumber(const std::string& text)
+{
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
@@ -40,58 +42,70 @@ std::optional<double> ParseNumber(const std::string& text) {
     return value;
 }
 
-const std::vector<OptionSpec>& OptionTable() {
+const std::vector<OptionSpec>& OptionTable()
+{
     static const std::vector<OptionSpec> table = {
         {"--headless", "", "run without window or GL, with a fixed frame delta (deterministic)",
-         [](GameOptions& o, const std::string&) { o.Headless = true; return std::string(); }},
+         [](GameOptions& o, const std::string&) {
+             o.Headless = true;
+             return std::string();
+         }},
         {"--dt", "SECONDS", "frame delta of a headless run (default 1/60)",
          [](GameOptions& o, const std::string& v) {
              const auto dt = ParseNumber(v);
-             if (!dt || *dt <= 0 || *dt > 1) return std::string("a number of seconds in (0, 1]");
+             if (!dt || *dt <= 0 || *dt > 1)
+                 return std::string("a number of seconds in (0, 1]");
              o.FrameDelta = *dt;
              return std::string();
          }},
         {"--frames", "N", "stop after N frames",
          [](GameOptions& o, const std::string& v) {
              const auto n = ParseInteger(v);
-             if (!n || *n <= 0) return std::string("a whole number above 0");
+             if (!n || *n <= 0)
+                 return std::string("a whole number above 0");
              o.Frames = *n;
              return std::string();
          }},
         {"--seconds", "S", "stop after S seconds (of frame deltas when headless)",
          [](GameOptions& o, const std::string& v) {
              const auto s = ParseNumber(v);
-             if (!s || *s <= 0) return std::string("a number of seconds above 0");
+             if (!s || *s <= 0)
+                 return std::string("a number of seconds above 0");
              o.Seconds = *s;
              return std::string();
          }},
         {"--scene", "NAME", "open the scene assets/scenes/NAME.json (default Mountain)",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("a scene name");
+             if (v.empty())
+                 return std::string("a scene name");
              o.Scene = v;
              return std::string();
          }},
         {"--data-dir", "DIR", "storage folder for profile, settings and log (default: the per-user folder)",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("a folder");
+             if (v.empty())
+                 return std::string("a folder");
              o.DataDir = v;
              return std::string();
          }},
         {"--assets-dir", "DIR", "read game data from DIR instead of the installed assets folder",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("a folder");
+             if (v.empty())
+                 return std::string("a folder");
              o.AssetsDir = v;
              return std::string();
          }},
         {"--log-level", "LEVEL", "debug, info, warning, error or off (default info)",
          [](GameOptions& o, const std::string& v) {
-             if (!Engine::Core::Log::ParseLevel(v)) return std::string("debug, info, warning, error or off");
+             if (!Engine::Core::Log::ParseLevel(v))
+                 return std::string("debug, info, warning, error or off");
              o.LogLevel = v;
              return std::string();
          }},
         {"--screenshot", "FILE", "write the last frame drawn as a PNG file (needs a window or the offscreen driver)",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("a file name");
+             if (v.empty())
+                 return std::string("a file name");
              o.Screenshot = v;
              return std::string();
          }},
@@ -109,25 +123,29 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--bench-frames", "N", "time N frames (after a warm-up), print frame and CPU times and draw calls, then quit",
          [](GameOptions& o, const std::string& v) {
              const auto n = ParseInteger(v);
-             if (!n || *n <= 0) return std::string("a whole number above 0");
+             if (!n || *n <= 0)
+                 return std::string("a whole number above 0");
              o.BenchFrames = *n;
              return std::string();
          }},
         {"--input-script", "FILE", "play an input script (JSON timeline of pointer, key and gamepad events)",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("a file name");
+             if (v.empty())
+                 return std::string("a file name");
              o.InputScript = v;
              return std::string();
          }},
         {"--record", "FILE", "record this run's input into FILE as an input script",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("a file name");
+             if (v.empty())
+                 return std::string("a file name");
              o.RecordInput = v;
              return std::string();
          }},
         {"--quality", "LEVEL", "render quality for this run: low, medium or high (default: the stored choice)",
          [](GameOptions& o, const std::string& v) {
-             if (!Engine::Render::ParseQuality(v)) return std::string("low, medium or high");
+             if (!Engine::Render::ParseQuality(v))
+                 return std::string("low, medium or high");
              o.Quality = v;
              return std::string();
          }},
@@ -139,12 +157,14 @@ const std::vector<OptionSpec>& OptionTable() {
                  return std::string();
              }
              const auto s = ParseNumber(v);
-             if (!s || *s < 0.5 || *s > 1.0) return std::string("a number from 0.5 to 1, or dynamic");
+             if (!s || *s < 0.5 || *s > 1.0)
+                 return std::string("a number from 0.5 to 1, or dynamic");
              o.RenderScale = static_cast<float>(*s);
              o.DynamicScale = false;
              return std::string();
          }},
-        {"--skip-passes", "LIST", "profiling: leave out these passes (shadows, opaque, sky, transparent, ui; comma-separated)",
+        {"--skip-passes", "LIST",
+         "profiling: leave out these passes (shadows, opaque, sky, transparent, ui; comma-separated)",
          [](GameOptions& o, const std::string& v) {
              if (v.empty() || !Engine::Render::ParsePasses(v)) {
                  return std::string("pass names among shadows, opaque, sky, transparent, ui");
@@ -152,19 +172,25 @@ const std::vector<OptionSpec>& OptionTable() {
              o.SkipPasses = v;
              return std::string();
          }},
-        {"--trace", "FILE", "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",
+        {"--trace", "FILE",
+         "write the ride's trace into FILE: one JSON line per physics step of the rider and per ride event",
          [](GameOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("a file name");
+             if (v.empty())
+                 return std::string("a file name");
              o.TraceFile = v;
              return std::string();
          }},
         {"--help", "", "print this help and exit",
-         [](GameOptions& o, const std::string&) { o.Help = true; return std::string(); }},
+         [](GameOptions& o, const std::string&) {
+             o.Help = true;
+             return std::string();
+         }},
     };
     return table;
 }
 
-const OptionSpec* FindOption(std::string_view name) {
+const OptionSpec* FindOption(std::string_view name)
+{
     for (const OptionSpec& option : OptionTable()) {
         if (option.Name == name) {
             return &option;
@@ -175,7 +201,8 @@ const OptionSpec* FindOption(std::string_view name) {
 
 } // namespace
 
-ParseResult ParseOptions(const std::vector<std::string>& arguments) {
+ParseResult ParseOptions(const std::vector<std::string>& arguments)
+{
     ParseResult result;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -183,8 +210,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         const std::string name = argument.substr(0, equals);
         const OptionSpec* option = FindOption(name);
         if (option == nullptr) {
-            result.Error = "glacemut: unknown option " + (argument.starts_with("--") ? name : argument) +
-                           " (see --help)";
+            result.Error =
+                "glacemut: unknown option " + (argument.starts_with("--") ? name : argument) + " (see --help)";
             return result;
         }
         std::string value;
@@ -221,7 +248,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     return result;
 }
 
-std::string HelpText() {
+std::string HelpText()
+{
     std::string text = "usage: glacemut [options]\n\nThe Glacemut snowboarding game.\n\noptions:\n";
     for (const OptionSpec& option : OptionTable()) {
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "  " + name.

@@ -20,25 +20,25 @@ inline constexpr std::int64_t c_maxFrames = 2147483647;
 
 struct GameOptions {
     bool Headless = false;
-    double FrameDelta = 1.0 / 60.0;      ///< --dt, headless only
-    std::optional<std::int64_t> Frames;  ///< --frames
-    std::optional<double> Seconds;       ///< --seconds
-    std::string Scene = c_defaultScene;  ///< --scene
-    std::string DataDir;                 ///< --data-dir ("" = the platform's per-user folder)
-    std::string AssetsDir;               ///< --assets-dir ("" = found next to the executable or the build's)
-    std::string LogLevel = "info";       ///< --log-level
-    bool Help = false;                   ///< --help
-    std::string Screenshot;              ///< --screenshot (PNG of the last frame; "" = none)
-    int Width = 1280;                    ///< --size WxH
+    double FrameDelta = 1.0 / 60.0;     ///< --dt, headless only
+    std::optional<std::int64_t> Frames; ///< --frames
+    std::optional<double> Seconds;      ///< --seconds
+    std::string Scene = c_defaultScene; ///< --scene
+    std::string DataDir;                ///< --data-dir ("" = the platform's per-user folder)
+    std::string AssetsDir;              ///< --assets-dir ("" = found next to the executable or the build's)
+    std::string LogLevel = "info";      ///< --log-level
+    bool Help = false;                  ///< --help
+    std::string Screenshot;             ///< --screenshot (PNG of the last frame; "" = none)
+    int Width = 1280;                   ///< --size WxH
     int Height = 720;
     std::optional<std::int64_t> BenchFrames; ///< --bench-frames
-    std::string InputScript;             ///< --input-script (play an input script; "" = none)
-    std::string RecordInput;             ///< --record (write this run's input as an input script; "" = none)
-    std::string SkipPasses;              ///< --skip-passes (profiling: passes left out; "" = none)
-    std::string Quality;                 ///< --quality (low, medium, high; "" = the stored choice)
-    std::optional<float> RenderScale;    ///< --render-scale (0.5-1.0; none = the stored choice)
-    bool DynamicScale = false;           ///< --render-scale dynamic
-    std::string TraceFile;               ///< --trace (write the ride's trace, JSON lines; "" = none)
+    std::string InputScript;                 ///< --input-script (play an input script; "" = none)
+    std::string RecordInput;                 ///< --record (write this run's input as an input script; "" = none)
+    std::string SkipPasses;                  ///< --skip-passes (profiling: passes left out; "" = none)
+    std::string Quality;                     ///< --quality (low, medium, high; "" = the stored choice)
+    std::optional<float> RenderScale;        ///< --render-scale (0.5-1.0; none = the stored choice)
+    bool DynamicScale = false;               ///< --render-scale dynamic
+    std::string TraceFile;                   ///< --trace (write the ride's trace, JSON lines; "" = none)
 };
 
 /// What parsing gave: the options, or one line saying what is wrong.

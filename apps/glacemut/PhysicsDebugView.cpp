@@ -10,15 +10,15 @@ namespace Game::App {
 
 PhysicsDebugView::PhysicsDebugView(Engine::Core::World& world, Engine::Physics::PhysicsSystem& physics,
                                    Engine::Render::RenderSystem& render, const Engine::Platform::ActionInput& actions)
-    : _world(world), _physics(physics), _render(render), _actions(actions) {
+    : _world(world), _physics(physics), _render(render), _actions(actions)
+{
     _world.AddSystem(*this);
 }
 
-PhysicsDebugView::~PhysicsDebugView() {
-    _world.RemoveSystem(*this);
-}
+PhysicsDebugView::~PhysicsDebugView() { _world.RemoveSystem(*this); }
 
-void PhysicsDebugView::OnInput() {
+void PhysicsDebugView::OnInput()
+{
     if (!_actions.WasPressed(Engine::Platform::InputAction::DebugDraw)) {
         return;
     }
@@ -27,7 +27,8 @@ void PhysicsDebugView::OnInput() {
                             (_physics.DebugDrawEnabled() ? "on" : "off"));
 }
 
-void PhysicsDebugView::OnAfterUpdates() {
+void PhysicsDebugView::OnAfterUpdates()
+{
     Engine::Render::DebugLines& lines = _render.Lines();
     lines.Clear();
     if (_render.GetRenderer() == nullptr || !_physics.DebugDrawEnabled()) {

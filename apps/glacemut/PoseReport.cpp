@@ -13,7 +13,8 @@ namespace Game::App {
 namespace {
 
 // %.9g round-trips a float: equal text means equal bits.
-std::string Numbers(std::initializer_list<float> values) {
+std::string Numbers(std::initializer_list<float> values)
+{
     std::string text;
     for (const float value : values) {
         char buffer[32];
@@ -28,11 +29,10 @@ std::string Numbers(std::initializer_list<float> values) {
 
 } // namespace
 
-void PoseReport::Register(Engine::Core::TypeRegistry& types) {
-    types.Component<PoseReport>("PoseReport");
-}
+void PoseReport::Register(Engine::Core::TypeRegistry& types) { types.Component<PoseReport>("PoseReport"); }
 
-void PoseReport::OnApplicationQuit() {
+void PoseReport::OnApplicationQuit()
+{
     const Engine::Core::Transform& transform = GetTransform();
     const Engine::Math::Vec3 p = transform.Position();
     const Engine::Math::Quat q = transform.Rotation();

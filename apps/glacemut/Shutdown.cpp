@@ -13,7 +13,8 @@ namespace Game::App {
 
 using Engine::Core::Log;
 
-int GameRunner::WriteScreenshot() {
+int GameRunner::WriteScreenshot()
+{
     if (_options.Screenshot.empty()) {
         return c_exitOk;
     }
@@ -29,7 +30,8 @@ int GameRunner::WriteScreenshot() {
     return c_exitOk;
 }
 
-void GameRunner::Shutdown() {
+void GameRunner::Shutdown()
+{
     if (_shutDown) {
         return;
     }

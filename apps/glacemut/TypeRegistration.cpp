@@ -12,7 +12,8 @@
 
 namespace Game::App {
 
-void RegisterAllTypes(Engine::Core::TypeRegistry& types) {
+void RegisterAllTypes(Engine::Core::TypeRegistry& types)
+{
     Engine::Render::RegisterRenderTypes(types);
     Engine::UI::RegisterUiTypes(types);
     Engine::Physics::RegisterPhysicsTypes(types);

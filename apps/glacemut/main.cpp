@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::vector<std::string> arguments(argv, argv + argc);
     const Game::App::ParseResult parsed = Game::App::ParseOptions(arguments);
     if (!parsed.Ok()) {

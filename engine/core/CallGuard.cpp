@@ -18,7 +18,7 @@ std::string DescribeException(std::exception_ptr error)
 void LogHookException(const Component& component, const char* hook, std::exception_ptr error)
 {
     Log::Error("(core) " + std::string(hook) + " of " + component.Type().Name + " on '" +
-        component.GetGameObject().Name() + "' threw: " + DescribeException(error));
+               component.GetGameObject().Name() + "' threw: " + DescribeException(error));
 }
 
 } // namespace Engine::Core::Detail

@@ -20,10 +20,7 @@ void Component::SetEnabled(bool enabled)
     }
 }
 
-const std::string& Component::Name() const
-{
-    return _gameObject != nullptr ? _gameObject->Name() : Object::Name();
-}
+const std::string& Component::Name() const { return _gameObject != nullptr ? _gameObject->Name() : Object::Name(); }
 
 void Component::SetName(std::string name)
 {
@@ -34,20 +31,11 @@ void Component::SetName(std::string name)
     }
 }
 
-Transform& Component::GetTransform() const
-{
-    return _gameObject->GetTransform();
-}
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
-World& Component::GetWorld() const
-{
-    return _gameObject->GetWorld();
-}
+World& Component::GetWorld() const { return _gameObject->GetWorld(); }
 
-RoutineHandle Component::StartRoutine(Routine routine)
-{
-    return StartRoutine({}, std::move(routine));
-}
+RoutineHandle Component::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
 
 RoutineHandle Component::StartRoutine(std::string name, Routine routine)
 {
@@ -55,26 +43,16 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine)
     // scheduler's activity test would let a routine started from its
     // OnDisable or OnDestroy outlive it and resume into freed memory.
     if (_dying) {
-        Log::Error("(core) routine '" + name + "' cannot start: its component on '" + Name() +
-            "' is being destroyed");
+        Log::Error("(core) routine '" + name + "' cannot start: its component on '" + Name() + "' is being destroyed");
         return {};
     }
     return GetWorld().Routines().Start(*this, std::move(name), std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle routine)
-{
-    GetWorld().Routines().Stop(routine);
-}
+void Component::StopRoutine(RoutineHandle routine) { GetWorld().Routines().Stop(routine); }
 
-void Component::StopRoutine(std::string_view name)
-{
-    GetWorld().Routines().Stop(*this, name);
-}
+void Component::StopRoutine(std::string_view name) { GetWorld().Routines().Stop(*this, name); }
 
-void Component::StopAllRoutines()
-{
-    GetWorld().Routines().StopAll(*this);
-}
+void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
 
 } // namespace Engine::Core

@@ -130,7 +130,7 @@ private:
     bool _started = false;     // Start has run
     bool _startQueued = false; // waiting in the start queue
     bool _destroyQueued = false;
-    bool _dying = false;       // being destroyed right now
+    bool _dying = false;                       // being destroyed right now
     std::int32_t _listSlots[3] = {-1, -1, -1}; // index in each hot list
 };
 

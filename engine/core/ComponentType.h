@@ -35,17 +35,20 @@ constexpr std::uint8_t DetectHooks()
 {
     std::uint8_t hooks = 0;
     if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= c_hookUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            hooks |= c_hookUpdate;
     } else {
         hooks |= c_hookUpdate;
     }
     if constexpr (requires { &T::FixedUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= c_hookFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            hooks |= c_hookFixedUpdate;
     } else {
         hooks |= c_hookFixedUpdate;
     }
     if constexpr (requires { &T::LateUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= c_hookLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            hooks |= c_hookLateUpdate;
     } else {
         hooks |= c_hookLateUpdate;
     }
@@ -67,7 +70,7 @@ struct ComponentType {
     static const ComponentType& Of()
     {
         static const ComponentType type{typeid(T), Detail::DemangledTypeName(typeid(T)), Detail::DetectHooks<T>(),
-            MakeCloner<T>()};
+                                        MakeCloner<T>()};
         return type;
     }
 

@@ -50,14 +50,8 @@ GameObject* GameObject::ParentObject() const
     return parent != nullptr ? &parent->GetGameObject() : nullptr;
 }
 
-std::size_t GameObject::ChildObjectCount() const
-{
-    return _transform->ChildCount();
-}
+std::size_t GameObject::ChildObjectCount() const { return _transform->ChildCount(); }
 
-GameObject& GameObject::ChildObject(std::size_t index) const
-{
-    return _transform->GetChild(index).GetGameObject();
-}
+GameObject& GameObject::ChildObject(std::size_t index) const { return _transform->GetChild(index).GetGameObject(); }
 
 } // namespace Engine::Core

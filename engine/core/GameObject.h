@@ -121,15 +121,15 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::string _tag;
     Scene* _scene = nullptr;
-    std::size_t _worldIndex = 0;  // position in the World's object list
+    std::size_t _worldIndex = 0; // position in the World's object list
     int _layer = 0;
-    int _routineCount = 0;        // routines hosted on its components
+    int _routineCount = 0; // routines hosted on its components
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
-    bool _held = false;           // under construction: lifecycle waits for release
+    bool _held = false; // under construction: lifecycle waits for release
     bool _isTemplate = false;
     bool _destroyQueued = false;
-    bool _dying = false;          // being destroyed right now
+    bool _dying = false; // being destroyed right now
 };
 
 // --- Template members ------------------------------------------------------

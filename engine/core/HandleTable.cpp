@@ -40,9 +40,6 @@ void HandleTable::Release(HandleId id)
     FreeSlots().push_back(id.Index);
 }
 
-std::size_t HandleTable::LiveCount()
-{
-    return Slots().size() - 1 - FreeSlots().size();
-}
+std::size_t HandleTable::LiveCount() { return Slots().size() - 1 - FreeSlots().size(); }
 
 } // namespace Engine::Core::Detail

@@ -29,7 +29,8 @@ struct LogState {
     Log::StackTraceProvider stackTrace;
 };
 
-LogState& State() {
+LogState& State()
+{
     // Never destroyed: threads and static destructors may still log at exit.
     static LogState* state = new LogState();
     return *state;
@@ -42,7 +43,8 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Write(LogLevel level, std::string_view line)
+{
     if (!IsEnabled(level)) {
         return;
     }
@@ -73,16 +75,14 @@ void Log::Write(LogLevel level, std::string_view line) {
 void Log::SetLevel(LogLevel level) { State().level = level; }
 LogLevel Log::Level() { return State().level; }
 
-bool Log::IsEnabled(LogLevel level) {
-    return level != LogLevel::Off && level >= State().level.load();
-}
+bool Log::IsEnabled(LogLevel level) { return level != LogLevel::Off && level >= State().level.load(); }
 
-std::optional<LogLevel> Log::ParseLevel(std::string_view text) {
+std::optional<LogLevel> Log::ParseLevel(std::string_view text)
+{
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error,
-                           LogLevel::Off}) {
+    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
         if (lower == LevelName(level)) {
             return level;
         }
@@ -90,18 +90,25 @@ std::optional<LogLevel> Log::ParseLevel(std::string_view text) {
     return std::nullopt;
 }
 
-std::string_view Log::LevelName(LogLevel level) {
+std::string_view Log::LevelName(LogLevel level)
+{
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Off: return "off";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Off:
+        return "off";
     }
     return "info";
 }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path)
+{
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) {
@@ -121,7 +128,8 @@ bool Log::OpenFile(const std::string& path) {
     return true;
 }
 
-void Log::CloseFile() {
+void Log::CloseFile()
+{
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) {
@@ -130,19 +138,22 @@ void Log::CloseFile() {
     s.filePath.clear();
 }
 
-std::string Log::FilePath() {
+std::string Log::FilePath()
+{
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     return s.filePath;
 }
 
-void Log::SetStderrEnabled(bool enabled) {
+void Log::SetStderrEnabled(bool enabled)
+{
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.stderrEnabled = enabled;
 }
 
-Log::SinkId Log::AddSink(Sink sink) {
+Log::SinkId Log::AddSink(Sink sink)
+{
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     const SinkId id = s.nextSink++;
@@ -150,13 +161,15 @@ Log::SinkId Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(SinkId id) {
+void Log::RemoveSink(SinkId id)
+{
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
-std::string Log::CurrentStackTrace() {
+std::string Log::CurrentStackTrace()
+{
     StackTraceProvider provider;
     {
         LogState& s = State();
@@ -166,7 +179,8 @@ std::string Log::CurrentStackTrace() {
     return provider ? provider() : std::string();
 }
 
-void Log::SetStackTraceProvider(StackTraceProvider provider) {
+void Log::SetStackTraceProvider(StackTraceProvider provider)
+{
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.stackTrace = std::move(provider);
@@ -177,7 +191,8 @@ struct LogCapture::State {
     std::vector<std::string> lines;
 };
 
-LogCapture::LogCapture() : _state(std::make_unique<State>()) {
+LogCapture::LogCapture() : _state(std::make_unique<State>())
+{
     State* state = _state.get();
     _sink = Log::AddSink([state](LogLevel, const std::string& line) {
         std::lock_guard lock(state->mutex);
@@ -185,22 +200,23 @@ LogCapture::LogCapture() : _state(std::make_unique<State>()) {
     });
 }
 
-LogCapture::~LogCapture() {
-    Log::RemoveSink(_sink);
-}
+LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
 
-std::vector<std::string> LogCapture::Lines() const {
+std::vector<std::string> LogCapture::Lines() const
+{
     std::lock_guard lock(_state->mutex);
     return _state->lines;
 }
 
-bool LogCapture::Contains(std::string_view text) const {
+bool LogCapture::Contains(std::string_view text) const
+{
     std::lock_guard lock(_state->mutex);
     return std::any_of(_state->lines.begin(), _state->lines.end(),
                        [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-void LogCapture::Clear() {
+void LogCapture::Clear()
+{
     std::lock_guard lock(_state->mutex);
     _state->lines.clear();
 }

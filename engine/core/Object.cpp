@@ -16,10 +16,7 @@ Object::Object(const Object& other)
 {
 }
 
-Object::~Object()
-{
-    ReleaseHandle();
-}
+Object::~Object() { ReleaseHandle(); }
 
 void Object::ReleaseHandle()
 {

@@ -27,7 +27,8 @@ struct AssetEntry {
 
 bool DefaultExists(const std::string& file) { return FileSystem::Exists(file) && !FileSystem::IsDirectory(file); }
 
-std::optional<std::string> DefaultRead(const std::string& file, std::string& error) {
+std::optional<std::string> DefaultRead(const std::string& file, std::string& error)
+{
     return Files::ReadWhole(file, Files::c_dataFileLimit, error);
 }
 
@@ -42,7 +43,8 @@ struct ResourceState {
     std::vector<std::unique_ptr<Object>> destroyed;
 };
 
-ResourceState& State() {
+ResourceState& State()
+{
     static ResourceState state;
     return state;
 }
@@ -50,7 +52,8 @@ ResourceState& State() {
 // A resource document is either a data asset ({"type": ...}) or a template ({"objects": [...]}).
 bool IsTemplateDocument(const Json& document) { return document.is_object() && document.contains("objects"); }
 
-std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& file) {
+std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& file)
+{
     file = Resources::FileOf(path, ".json");
     if (file.empty() || !Resources::FileExists(file)) {
         return std::nullopt;
@@ -65,7 +68,8 @@ std::optional<JsonDocument> ReadDocument(const std::string& path, std::string& f
     return ParseJson(shown, std::move(*text));
 }
 
-Object* Cached(ResourceState& state, const std::string& path) {
+Object* Cached(ResourceState& state, const std::string& path)
+{
     const auto it = state.assetIndex.find(path);
     if (it == state.assetIndex.end()) {
         return nullptr;
@@ -84,7 +88,8 @@ Object* Cached(ResourceState& state, const std::string& path) {
     return nullptr;
 }
 
-Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& result) {
+Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& result)
+{
     ResourceState& state = State();
     result = Cached(state, path);
     if (result != nullptr) {
@@ -157,7 +162,8 @@ Found FindAsset(const std::string& path, const std::type_info* wanted, Object*& 
     return Found::Yes;
 }
 
-Found FindTemplate(const std::string& path, GameObject*& result) {
+Found FindTemplate(const std::string& path, GameObject*& result)
+{
     ResourceState& state = State();
     const auto cached = state.templates.find(path);
     if (cached != state.templates.end() && cached->second) {
@@ -174,8 +180,7 @@ Found FindTemplate(const std::string& path, GameObject*& result) {
     if (!IsTemplateDocument(*document)) {
         return Found::OtherKind;
     }
-    if (std::find(state.loadingTemplates.begin(), state.loadingTemplates.end(), path) !=
-        state.loadingTemplates.end()) {
+    if (std::find(state.loadingTemplates.begin(), state.loadingTemplates.end(), path) != state.loadingTemplates.end()) {
         throw DataError(file, "", "template \"" + path + "\" contains a copy of itself");
     }
     state.loadingTemplates.push_back(path);
@@ -190,8 +195,8 @@ Found FindTemplate(const std::string& path, GameObject*& result) {
     return Found::Yes;
 }
 
-[[noreturn]] void FailReference(const std::string& what, const std::string& path, Found found,
-                                ReadContext& context) {
+[[noreturn]] void FailReference(const std::string& what, const std::string& path, Found found, ReadContext& context)
+{
     const std::string file = Resources::DisplayName(Resources::FileOf(path, ".json"));
     if (found == Found::OtherKind) {
         context.Fail("\"" + path + "\" (" + file + ") is not a " + what);
@@ -199,7 +204,8 @@ Found FindTemplate(const std::string& path, GameObject*& result) {
     context.Fail("no " + what + " \"" + path + "\" (" + file + " not found)");
 }
 
-void CheckReferencePath(const std::string& path, ReadContext& context) {
+void CheckReferencePath(const std::string& path, ReadContext& context)
+{
     if (const std::optional<std::string> why = Resources::CheckPath(path)) {
         context.Fail("resource path \"" + path + "\" refused: " + *why);
     }
@@ -209,7 +215,8 @@ void CheckReferencePath(const std::string& path, ReadContext& context) {
 
 void Resources::SetAssetsDir(std::string dir) { State().assetsDir = std::move(dir); }
 
-void Resources::SetFileReader(FileReader reader) {
+void Resources::SetFileReader(FileReader reader)
+{
     FileReader& current = State().reader;
     current.Exists = reader.Exists ? std::move(reader.Exists) : &DefaultExists;
     current.Read = reader.Read ? std::move(reader.Read) : &DefaultRead;
@@ -217,7 +224,8 @@ void Resources::SetFileReader(FileReader reader) {
 
 bool Resources::FileExists(const std::string& file) { return State().reader.Exists(file); }
 
-std::optional<std::string> Resources::ReadFile(const std::string& file, std::string* error) {
+std::optional<std::string> Resources::ReadFile(const std::string& file, std::string* error)
+{
     std::string problem;
     std::optional<std::string> text = State().reader.Read(file, problem);
     if (!text && error != nullptr) {
@@ -231,7 +239,8 @@ std::optional<std::string> Resources::ReadFile(const std::string& file, std::str
 
 const std::string& Resources::AssetsDir() { return State().assetsDir; }
 
-std::optional<std::string> Resources::CheckPath(const std::string& path) {
+std::optional<std::string> Resources::CheckPath(const std::string& path)
+{
     if (path.empty()) {
         return "empty path";
     }
@@ -253,14 +262,16 @@ std::optional<std::string> Resources::CheckPath(const std::string& path) {
     return std::nullopt;
 }
 
-std::string Resources::FileOf(const std::string& path, const std::string& extension) {
+std::string Resources::FileOf(const std::string& path, const std::string& extension)
+{
     if (CheckPath(path)) {
         return {};
     }
     return (fs::path(AssetsDir()) / (path + extension)).string();
 }
 
-std::string Resources::DisplayName(const std::string& file) {
+std::string Resources::DisplayName(const std::string& file)
+{
     const fs::path assets = fs::path(AssetsDir()).lexically_normal();
     fs::path base = assets.parent_path();
     if (!assets.has_filename()) {
@@ -270,7 +281,8 @@ std::string Resources::DisplayName(const std::string& file) {
     return relative.empty() || relative.string().starts_with("..") ? file : relative.string();
 }
 
-Object* Resources::LoadAsset(const std::string& path, const std::type_info* wanted) {
+Object* Resources::LoadAsset(const std::string& path, const std::type_info* wanted)
+{
     if (const std::optional<std::string> why = CheckPath(path)) {
         Log::Warning("(resources) refused path \"" + path + "\": " + *why);
         return nullptr;
@@ -280,7 +292,8 @@ Object* Resources::LoadAsset(const std::string& path, const std::type_info* want
     return asset;
 }
 
-GameObject* Resources::LoadTemplate(const std::string& path) {
+GameObject* Resources::LoadTemplate(const std::string& path)
+{
     if (const std::optional<std::string> why = CheckPath(path)) {
         Log::Warning("(resources) refused path \"" + path + "\": " + *why);
         return nullptr;
@@ -290,7 +303,8 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
     return found;
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
+std::optional<std::string> Resources::LoadText(const std::string& path)
+{
     if (const std::optional<std::string> why = CheckPath(path)) {
         Log::Warning("(resources) refused path \"" + path + "\": " + *why);
         return std::nullopt;
@@ -304,7 +318,8 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return std::nullopt;
 }
 
-std::vector<Object*> Resources::LoadedAssets() {
+std::vector<Object*> Resources::LoadedAssets()
+{
     std::vector<Object*> result;
     for (const AssetEntry& entry : State().assets) {
         if (!entry.Asset->IsDestroyed()) {
@@ -314,7 +329,8 @@ std::vector<Object*> Resources::LoadedAssets() {
     return result;
 }
 
-void Resources::UnloadAll() {
+void Resources::UnloadAll()
+{
     ResourceState& state = State();
     // Taken out first: an OnDisable that loads another asset must not touch
     // the list being walked.
@@ -330,7 +346,8 @@ void Resources::UnloadAll() {
 
 GameObject* ResourceResolver::FindObject(const std::string&) { return nullptr; }
 
-GameObject& ResourceResolver::LoadTemplate(const std::string& path, ReadContext& context) {
+GameObject& ResourceResolver::LoadTemplate(const std::string& path, ReadContext& context)
+{
     CheckReferencePath(path, context);
     GameObject* found = nullptr;
     Found result = Found::Missing;
@@ -345,7 +362,8 @@ GameObject& ResourceResolver::LoadTemplate(const std::string& path, ReadContext&
     return *found;
 }
 
-Object& ResourceResolver::LoadAsset(const std::string& path, const std::type_info& wanted, ReadContext& context) {
+Object& ResourceResolver::LoadAsset(const std::string& path, const std::type_info& wanted, ReadContext& context)
+{
     CheckReferencePath(path, context);
     Object* found = nullptr;
     Found result = Found::Missing;

@@ -22,10 +22,7 @@ Routine::~Routine()
     }
 }
 
-bool Routine::IsDone() const
-{
-    return !_handle || _handle.done();
-}
+bool Routine::IsDone() const { return !_handle || _handle.done(); }
 
 bool Routine::Resume(std::exception_ptr& error)
 {

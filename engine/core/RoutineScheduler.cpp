@@ -16,8 +16,8 @@ struct RoutineScheduler::Entry {
     std::vector<Routine> Stack; // outermost first; the back is running
     std::string Name;
     Component* Host = nullptr;
-    GameObject* HostObject = nullptr;   // for matching only
-    Handle<GameObject> HostHandle;      // for touching it: it may be gone
+    GameObject* HostObject = nullptr; // for matching only
+    Handle<GameObject> HostHandle;    // for touching it: it may be gone
     std::uint64_t WaitBeganFrame = 0;
     std::int64_t Deadline = 0; // game-clock nanoseconds
     std::function<bool()> Condition;
@@ -26,10 +26,7 @@ struct RoutineScheduler::Entry {
 
 RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock) {}
 
-RoutineScheduler::~RoutineScheduler()
-{
-    StopEverything();
-}
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const
 {
@@ -103,7 +100,7 @@ void RoutineScheduler::Advance(std::uint32_t index)
                 if (error) {
                     GameObject* host = e->HostHandle.Get();
                     Log::Error("(core) routine '" + e->Name + "' on '" + (host != nullptr ? host->Name() : "?") +
-                        "' threw: " + Detail::DescribeException(error));
+                               "' threw: " + Detail::DescribeException(error));
                 }
                 break;
             }
@@ -223,20 +220,11 @@ void RoutineScheduler::ResumeList(std::vector<Waiter>& list, bool checkReady)
     list.swap(_kept);
 }
 
-void RoutineScheduler::ResumePhysicsStep()
-{
-    ResumeList(_physicsWaiters, false);
-}
+void RoutineScheduler::ResumePhysicsStep() { ResumeList(_physicsWaiters, false); }
 
-void RoutineScheduler::ResumeFrame()
-{
-    ResumeList(_frameWaiters, true);
-}
+void RoutineScheduler::ResumeFrame() { ResumeList(_frameWaiters, true); }
 
-void RoutineScheduler::ResumeEndOfFrame()
-{
-    ResumeList(_endOfFrameWaiters, false);
-}
+void RoutineScheduler::ResumeEndOfFrame() { ResumeList(_endOfFrameWaiters, false); }
 
 // --- Stopping -----------------------------------------------------------------------
 

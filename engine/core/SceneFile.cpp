@@ -14,14 +14,15 @@
 namespace Engine::Core {
 namespace {
 
-constexpr std::string_view c_objectMembers[] = {"id",       "name",     "parent", "tag",        "layer",
-                                                "active",   "position", "rotation", "scale",  "components",
-                                                "template", "overrides"};
+constexpr std::string_view c_objectMembers[] = {"id",    "name",       "parent",   "tag",
+                                                "layer", "active",     "position", "rotation",
+                                                "scale", "components", "template", "overrides"};
 
 const Json* Member(const Json& object, std::string_view name) { return object.find(name); }
 
 template <class T>
-bool ReadMember(const Json& object, std::string_view name, T& value, ReadContext& context) {
+bool ReadMember(const Json& object, std::string_view name, T& value, ReadContext& context)
+{
     const Json* json = Member(object, name);
     if (json == nullptr) {
         return false;
@@ -34,7 +35,8 @@ bool ReadMember(const Json& object, std::string_view name, T& value, ReadContext
 // Knows the document's objects by id; everything else comes from Resources.
 class DocumentResolver final : public ResourceResolver {
 public:
-    GameObject* FindObject(const std::string& id) override {
+    GameObject* FindObject(const std::string& id) override
+    {
         const auto it = _ids.find(std::string_view(id));
         return it != _ids.end() ? it->second : nullptr;
     }
@@ -58,9 +60,12 @@ struct PendingComponent {
 class Builder {
 public:
     Builder(const std::string& file, World& world, bool isTemplate)
-        : _context(file, &_resolver), _world(world), _isTemplate(isTemplate) {}
+        : _context(file, &_resolver), _world(world), _isTemplate(isTemplate)
+    {
+    }
 
-    GameObject* Build(const Json& document) {
+    GameObject* Build(const Json& document)
+    {
         if (!document.is_object()) {
             _context.Expected("an object with an \"objects\" array", document);
         }
@@ -94,7 +99,8 @@ public:
     GameObject* Root() const { return _root; }
 
 private:
-    void CreateObject(const Json& entry, std::size_t index) {
+    void CreateObject(const Json& entry, std::size_t index)
+    {
         if (!entry.is_object()) {
             _context.Expected("an object", entry);
         }
@@ -120,7 +126,8 @@ private:
         AddOverrides(entry, object, index);
     }
 
-    Transform* ReadParent(const Json& entry, std::size_t index) {
+    Transform* ReadParent(const Json& entry, std::size_t index)
+    {
         std::string parentId;
         if (!ReadMember(entry, "parent", parentId, _context)) {
             if (_isTemplate && index > 0) {
@@ -139,7 +146,8 @@ private:
         return &parent->GetTransform();
     }
 
-    GameObject& MakeObject(const Json& entry, const std::string& name, bool hasName, Transform* parent) {
+    GameObject& MakeObject(const Json& entry, const std::string& name, bool hasName, Transform* parent)
+    {
         std::string templatePath;
         if (ReadMember(entry, "template", templatePath, _context)) {
             PathScope scope(_context, "template");
@@ -159,7 +167,8 @@ private:
         return _world.CreateGameObject(name, parent);
     }
 
-    void ApplyObjectMembers(const Json& entry, GameObject& object) {
+    void ApplyObjectMembers(const Json& entry, GameObject& object)
+    {
         std::string tag;
         if (ReadMember(entry, "tag", tag, _context)) {
             object.SetTag(tag);
@@ -203,14 +212,16 @@ private:
     }
 
     // Fails at `member` when a check found a problem.
-    void Require(const std::optional<std::string>& problem, const char* member) {
+    void Require(const std::optional<std::string>& problem, const char* member)
+    {
         if (problem) {
             PathScope scope(_context, member);
             _context.Fail(*problem);
         }
     }
 
-    void AddComponents(const Json& entry, GameObject& object, std::size_t objectIndex) {
+    void AddComponents(const Json& entry, GameObject& object, std::size_t objectIndex)
+    {
         const Json* components = Member(entry, "components");
         if (components == nullptr) {
             return;
@@ -234,7 +245,8 @@ private:
     }
 
     // Component types named in data: a registered component type, or a failure at "type".
-    const TypeInfo& ComponentTypeOf(const Json& data) {
+    const TypeInfo& ComponentTypeOf(const Json& data)
+    {
         if (!data.is_object()) {
             _context.Expected("an object with a \"type\"", data);
         }
@@ -253,7 +265,8 @@ private:
 
     // Overrides set properties of components a template copy already has, so
     // one template serves many placements (eight letters, each its own).
-    void AddOverrides(const Json& entry, GameObject& copy, std::size_t objectIndex) {
+    void AddOverrides(const Json& entry, GameObject& copy, std::size_t objectIndex)
+    {
         const Json* overrides = Member(entry, "overrides");
         if (overrides == nullptr) {
             return;
@@ -289,7 +302,8 @@ private:
     }
 
     // "child": "Body/Board" names a descendant of the copy by object names.
-    GameObject& FindChild(GameObject& copy, const Json& data) {
+    GameObject& FindChild(GameObject& copy, const Json& data)
+    {
         std::string path;
         if (!ReadMember(data, "child", path, _context)) {
             return copy;
@@ -308,8 +322,7 @@ private:
                 }
             }
             if (next == nullptr) {
-                _context.Fail("the copy has no child \"" + std::string(name) + "\" under \"" + current->Name() +
-                              "\"");
+                _context.Fail("the copy has no child \"" + std::string(name) + "\" under \"" + current->Name() + "\"");
             }
             current = next;
             start = end + 1;
@@ -317,7 +330,8 @@ private:
         return *current;
     }
 
-    void ReadProperties() {
+    void ReadProperties()
+    {
         for (const PendingComponent& pending : _pending) {
             PathScope objects(_context, "objects");
             PathScope object(_context, pending.ObjectIndex);
@@ -342,12 +356,14 @@ private:
 
 } // namespace
 
-void SceneFile::BuildScene(const std::string& file, const Json& document, World& world) {
+void SceneFile::BuildScene(const std::string& file, const Json& document, World& world)
+{
     Builder builder(file, world, false);
     builder.Build(document);
 }
 
-GameObject& SceneFile::BuildTemplate(const std::string& file, const Json& document, World& world) {
+GameObject& SceneFile::BuildTemplate(const std::string& file, const Json& document, World& world)
+{
     Builder builder(file, world, true);
     try {
         return *builder.Build(document);

@@ -10,7 +10,8 @@ namespace Engine::Core {
 
 SceneFileSource::SceneFileSource(std::string scenesDir) : _scenesDir(std::move(scenesDir)) {}
 
-std::string SceneFileSource::FileOf(std::string_view name) const {
+std::string SceneFileSource::FileOf(std::string_view name) const
+{
     // A scene name comes from the command line or from data: it may name a
     // file in the scenes folder and nothing else.
     if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos || name == "." || name == "..") {
@@ -21,14 +22,16 @@ std::string SceneFileSource::FileOf(std::string_view name) const {
     return (std::filesystem::path(dir) / (std::string(name) + ".json")).string();
 }
 
-bool SceneFileSource::HasScene(std::string_view name) const {
+bool SceneFileSource::HasScene(std::string_view name) const
+{
     const std::string file = FileOf(name);
     // A folder in the scene's place is a scene that cannot be read, not a
     // missing one: the load then says what is there.
     return !file.empty() && (Resources::FileExists(file) || Files::KindOf(file) == Files::Kind::Directory);
 }
 
-void SceneFileSource::BuildScene(std::string_view name, World& world) {
+void SceneFileSource::BuildScene(std::string_view name, World& world)
+{
     const std::string file = FileOf(name);
     const std::string shown = Resources::DisplayName(file);
     std::string problem;

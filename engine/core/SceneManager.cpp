@@ -24,10 +24,7 @@ ISceneSource* SceneManager::FindSource(std::string_view name) const
     return nullptr;
 }
 
-bool SceneManager::HasScene(std::string_view name) const
-{
-    return FindSource(name) != nullptr;
-}
+bool SceneManager::HasScene(std::string_view name) const { return FindSource(name) != nullptr; }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name)
 {
@@ -96,19 +93,10 @@ void SceneManager::Replace(const std::string& name)
     _world.ForEachSystem([&](ISystem& s) { s.OnSceneLoaded(scene); });
 }
 
-Scene& SceneManager::ActiveScene() const
-{
-    return *_world._activeScene;
-}
+Scene& SceneManager::ActiveScene() const { return *_world._activeScene; }
 
-const std::string& SceneManager::ActiveSceneName() const
-{
-    return _world._activeScene->Name();
-}
+const std::string& SceneManager::ActiveSceneName() const { return _world._activeScene->Name(); }
 
-Scene& SceneManager::PersistentScene() const
-{
-    return *_world._persistentScene;
-}
+Scene& SceneManager::PersistentScene() const { return *_world._persistentScene; }
 
 } // namespace Engine::Core

@@ -13,35 +13,41 @@
 namespace Engine::Core {
 namespace {
 
-std::shared_ptr<StoredSettings>& MainSlot() {
+std::shared_ptr<StoredSettings>& MainSlot()
+{
     static auto* slot = new std::shared_ptr<StoredSettings>(std::make_shared<StoredSettings>(""));
     return *slot;
 }
 
-std::mutex& MainMutex() {
+std::mutex& MainMutex()
+{
     static auto* mutex = new std::mutex();
     return *mutex;
 }
 
 } // namespace
 
-StoredSettings::StoredSettings(std::string filePath) : _filePath(std::move(filePath)) {
+StoredSettings::StoredSettings(std::string filePath) : _filePath(std::move(filePath))
+{
     if (!_filePath.empty()) {
         Load();
     }
 }
 
-void StoredSettings::SetMain(std::shared_ptr<StoredSettings> store) {
+void StoredSettings::SetMain(std::shared_ptr<StoredSettings> store)
+{
     std::lock_guard lock(MainMutex());
     MainSlot() = store ? std::move(store) : std::make_shared<StoredSettings>("");
 }
 
-StoredSettings& StoredSettings::Main() {
+StoredSettings& StoredSettings::Main()
+{
     std::lock_guard lock(MainMutex());
     return *MainSlot();
 }
 
-void StoredSettings::Load() {
+void StoredSettings::Load()
+{
     if (Files::KindOf(_filePath) == Files::Kind::Missing) {
         return;
     }
@@ -74,16 +80,19 @@ void StoredSettings::Load() {
     }
 }
 
-std::pair<std::string, std::string>* StoredSettings::Find(const std::string& key) {
+std::pair<std::string, std::string>* StoredSettings::Find(const std::string& key)
+{
     const auto it = std::find_if(_values.begin(), _values.end(), [&](const auto& entry) { return entry.first == key; });
     return it == _values.end() ? nullptr : &*it;
 }
 
-const std::pair<std::string, std::string>* StoredSettings::Find(const std::string& key) const {
+const std::pair<std::string, std::string>* StoredSettings::Find(const std::string& key) const
+{
     return const_cast<StoredSettings*>(this)->Find(key);
 }
 
-std::optional<std::string> StoredSettings::GetString(const std::string& key) const {
+std::optional<std::string> StoredSettings::GetString(const std::string& key) const
+{
     std::lock_guard lock(_mutex);
     const auto* entry = Find(key);
     if (entry == nullptr) {
@@ -92,11 +101,13 @@ std::optional<std::string> StoredSettings::GetString(const std::string& key) con
     return entry->second;
 }
 
-std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) const {
+std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) const
+{
     return GetString(key).value_or(fallback);
 }
 
-void StoredSettings::SetString(const std::string& key, const std::string& value) {
+void StoredSettings::SetString(const std::string& key, const std::string& value)
+{
     std::lock_guard lock(_mutex);
     if (auto* entry = Find(key)) {
         entry->second = value;
@@ -106,17 +117,20 @@ void StoredSettings::SetString(const std::string& key, const std::string& value)
     _dirty = true;
 }
 
-bool StoredSettings::HasKey(const std::string& key) const {
+bool StoredSettings::HasKey(const std::string& key) const
+{
     std::lock_guard lock(_mutex);
     return Find(key) != nullptr;
 }
 
-void StoredSettings::DeleteKey(const std::string& key) {
+void StoredSettings::DeleteKey(const std::string& key)
+{
     std::lock_guard lock(_mutex);
     _dirty = std::erase_if(_values, [&](const auto& entry) { return entry.first == key; }) > 0 || _dirty;
 }
 
-bool StoredSettings::Save(std::string* error) {
+bool StoredSettings::Save(std::string* error)
+{
     std::lock_guard lock(_mutex);
     if (!_dirty || _filePath.empty()) {
         return true;

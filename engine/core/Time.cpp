@@ -18,10 +18,7 @@ void Clock::SetTimeScale(float scale)
     _timeScale = std::isnan(scale) ? 0.0f : std::clamp(scale, 0.0f, c_maxTimeScale);
 }
 
-void Clock::SetMaxDelta(double seconds)
-{
-    _maxDelta = std::max(seconds, 0.0);
-}
+void Clock::SetMaxDelta(double seconds) { _maxDelta = std::max(seconds, 0.0); }
 
 void Clock::BeginFrame(double deltaSeconds)
 {
@@ -107,15 +104,9 @@ void Clock::BeginStep()
     _inPhysics = true;
 }
 
-void Clock::DropPhysicsLag()
-{
-    _fixedSteps = std::max(_fixedSteps, _frameNanos / c_fixedStepNanos);
-}
+void Clock::DropPhysicsLag() { _fixedSteps = std::max(_fixedSteps, _frameNanos / c_fixedStepNanos); }
 
-Clock& Time::Current()
-{
-    return World::Instance().GetClock();
-}
+Clock& Time::Current() { return World::Instance().GetClock(); }
 
 double Time::Now() { return Current().Now(); }
 float Time::Delta() { return Current().Delta(); }

@@ -55,10 +55,7 @@ void Transform::UpdateWorldCache() const
 
 // --- World placement ------------------------------------------------------------
 
-Vec3 Transform::Position() const
-{
-    return Vec3(LocalToWorld()[3]);
-}
+Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
 
 void Transform::SetPosition(const Vec3& position)
 {
@@ -81,8 +78,8 @@ void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotatio
     if (_parent == nullptr) {
         SetLocalPositionAndRotationRaw(position, rotation);
     } else {
-        SetLocalPositionAndRotationRaw(
-            _parent->InverseTransformPoint(position), glm::inverse(_parent->Rotation()) * rotation);
+        SetLocalPositionAndRotationRaw(_parent->InverseTransformPoint(position),
+                                       glm::inverse(_parent->Rotation()) * rotation);
     }
 }
 
@@ -93,10 +90,7 @@ void Transform::SetLocalPositionAndRotationRaw(const Vec3& position, const Quat&
     Invalidate();
 }
 
-Vec3 Transform::LossyScale() const
-{
-    return _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
-}
+Vec3 Transform::LossyScale() const { return _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale; }
 
 // --- Local placement ----------------------------------------------------------------
 
@@ -118,25 +112,13 @@ void Transform::SetLocalScale(const Vec3& scale)
     Invalidate();
 }
 
-Vec3 Transform::EulerAngles() const
-{
-    return Math::EulerAngles(Rotation());
-}
+Vec3 Transform::EulerAngles() const { return Math::EulerAngles(Rotation()); }
 
-void Transform::SetEulerAngles(const Vec3& degrees)
-{
-    SetRotation(Math::Euler(degrees));
-}
+void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Math::Euler(degrees)); }
 
-Vec3 Transform::LocalEulerAngles() const
-{
-    return Math::EulerAngles(_localRotation);
-}
+Vec3 Transform::LocalEulerAngles() const { return Math::EulerAngles(_localRotation); }
 
-void Transform::SetLocalEulerAngles(const Vec3& degrees)
-{
-    SetLocalRotation(Math::Euler(degrees));
-}
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
 // --- Axes and matrices ------------------------------------------------------------------
 
@@ -150,30 +132,18 @@ const Mat4& Transform::LocalToWorld() const
     return _localToWorld;
 }
 
-Mat4 Transform::WorldToLocal() const
-{
-    return glm::inverse(LocalToWorld());
-}
+Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
-Vec3 Transform::TransformPoint(const Vec3& point) const
-{
-    return Vec3(LocalToWorld() * Math::Vec4(point, 1.0f));
-}
+Vec3 Transform::TransformPoint(const Vec3& point) const { return Vec3(LocalToWorld() * Math::Vec4(point, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& point) const
 {
     return Vec3(WorldToLocal() * Math::Vec4(point, 1.0f));
 }
 
-Vec3 Transform::TransformDirection(const Vec3& direction) const
-{
-    return Rotation() * direction;
-}
+Vec3 Transform::TransformDirection(const Vec3& direction) const { return Rotation() * direction; }
 
-Vec3 Transform::InverseTransformDirection(const Vec3& direction) const
-{
-    return glm::inverse(Rotation()) * direction;
-}
+Vec3 Transform::InverseTransformDirection(const Vec3& direction) const { return glm::inverse(Rotation()) * direction; }
 
 // --- Motion ---------------------------------------------------------------------------------
 
@@ -187,10 +157,7 @@ void Transform::LookAt(const Vec3& target, const Vec3& worldUp)
     SetRotation(Math::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const Vec3& worldUp)
-{
-    LookAt(target.Position(), worldUp);
-}
+void Transform::LookAt(const Transform& target, const Vec3& worldUp) { LookAt(target.Position(), worldUp); }
 
 void Transform::Rotate(const Vec3& axis, float degrees, Space relativeTo)
 {
@@ -232,7 +199,7 @@ Transform& Transform::GetChild(std::size_t index) const
 {
     if (index >= _children.size()) {
         throw std::out_of_range("child " + std::to_string(index) + " of '" + GetGameObject().Name() + "' (it has " +
-            std::to_string(_children.size()) + ")");
+                                std::to_string(_children.size()) + ")");
     }
     return *_children[index];
 }
@@ -249,12 +216,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     if (parent != nullptr && parent->IsChildOf(*this)) {
         Log::Error("(core) cannot parent '" + self.Name() + "' under its own descendant '" +
-            parent->GetGameObject().Name() + "'");
+                   parent->GetGameObject().Name() + "'");
         return;
     }
     if (parent != nullptr && parent->GetGameObject().IsTemplate() != self.IsTemplate()) {
         Log::Error("(core) cannot mix template and scene objects: '" + self.Name() + "' under '" +
-            parent->GetGameObject().Name() + "'");
+                   parent->GetGameObject().Name() + "'");
         return;
     }
     const Vec3 position = Position();
@@ -283,8 +250,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
             _localRotation = glm::inverse(parent->Rotation()) * rotation;
             const Vec3 parentScale = parent->LossyScale();
             _localScale = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
-                parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+                               parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                               parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
         } else {
             _localPosition = position;
             _localRotation = rotation;
@@ -333,10 +300,7 @@ void Transform::SetSiblingIndex(std::size_t index)
     }
 }
 
-void Transform::SetAsLastSibling()
-{
-    SetSiblingIndex(static_cast<std::size_t>(-1));
-}
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
 
 void Transform::DetachChildren()
 {

@@ -8,9 +8,12 @@
 namespace Engine::Core {
 
 TypeInfo::TypeInfo(std::string name, TypeKind kind, std::type_index type)
-    : _name(std::move(name)), _kind(kind), _type(type) {}
+    : _name(std::move(name)), _kind(kind), _type(type)
+{
+}
 
-const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
+const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const
+{
     // Types have a handful of properties: a scan beats hashing a string per member.
     if (_properties.size() <= 16) {
         for (const PropertyInfo& property : _properties) {
@@ -24,7 +27,8 @@ const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
     return it != _byName.end() ? &_properties[it->second] : nullptr;
 }
 
-void TypeInfo::AddProperty(PropertyInfo property) {
+void TypeInfo::AddProperty(PropertyInfo property)
+{
     const auto it = _byName.find(property.Name);
     if (it != _byName.end()) {
         // A subclass may register a field again to narrow it; the last one wins.
@@ -36,7 +40,8 @@ void TypeInfo::AddProperty(PropertyInfo property) {
 }
 
 void TypeInfo::ReadObject(const Json& json, void* instance, ReadContext& context,
-                          std::initializer_list<std::string_view> reserved) const {
+                          std::initializer_list<std::string_view> reserved) const
+{
     for (const auto& [key, value] : json.items()) {
         if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) {
             continue;
@@ -50,7 +55,8 @@ void TypeInfo::ReadObject(const Json& json, void* instance, ReadContext& context
     }
 }
 
-void TypeInfo::RemapReferences(void* instance, const CloneMap& copies) const {
+void TypeInfo::RemapReferences(void* instance, const CloneMap& copies) const
+{
     for (const PropertyInfo& property : _properties) {
         if (property.Remap) {
             property.Remap(instance, copies);
@@ -58,12 +64,14 @@ void TypeInfo::RemapReferences(void* instance, const CloneMap& copies) const {
     }
 }
 
-TypeRegistry& TypeRegistry::Main() {
+TypeRegistry& TypeRegistry::Main()
+{
     static TypeRegistry registry;
     return registry;
 }
 
-TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index type) {
+TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index type)
+{
     const auto byName = _byName.find(name);
     if (byName != _byName.end()) {
         if (byName->second->Type() != type || byName->second->Kind() != kind) {
@@ -85,28 +93,33 @@ TypeInfo& TypeRegistry::Add(std::string name, TypeKind kind, std::type_index typ
     return ref;
 }
 
-const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+const TypeInfo* TypeRegistry::Find(std::string_view name) const
+{
     const auto it = _byName.find(std::string(name));
     return it != _byName.end() ? it->second.get() : nullptr;
 }
 
-const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+const TypeInfo* TypeRegistry::Find(std::type_index type) const
+{
     const auto it = _byType.find(type);
     return it != _byType.end() ? it->second : nullptr;
 }
 
-const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
+const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const
+{
     const auto it = _enums.find(type);
     return it != _enums.end() ? &it->second : nullptr;
 }
 
-void TypeRegistry::RemapReferences(Engine::Core::Component& copy, const CloneMap& copies) const {
+void TypeRegistry::RemapReferences(Engine::Core::Component& copy, const CloneMap& copies) const
+{
     if (const TypeInfo* type = Find(std::type_index(typeid(copy)))) {
         type->RemapReferences(type->InstanceOf(copy), copies);
     }
 }
 
-std::vector<std::string> TypeRegistry::Names(TypeKind kind) const {
+std::vector<std::string> TypeRegistry::Names(TypeKind kind) const
+{
     std::vector<std::string> names;
     for (const auto& [name, info] : _byName) {
         if (info->Kind() == kind) {

@@ -53,7 +53,8 @@ struct IsReference<Handle<X>> : std::true_type {
 };
 template <class X>
 struct IsReference<std::vector<Handle<X>>> : std::true_type {
-    static void Remap(std::vector<Handle<X>>& handles, const CloneMap& copies) {
+    static void Remap(std::vector<Handle<X>>& handles, const CloneMap& copies)
+    {
         for (Handle<X>& handle : handles) {
             handle = copies.Remap(handle);
         }
@@ -137,7 +138,8 @@ public:
     /// A field read with the traits of its C++ type (members of a base class too).
     template <class M, class C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(std::string name, M C::*member) {
+    TypeBuilder& Field(std::string name, M C::*member)
+    {
         PropertyInfo property{std::move(name), PropertyTraits<M>::Expected(),
                               [member](void* instance, const Json& json, ReadContext& context) {
                                   PropertyTraits<M>::Read(json, static_cast<T*>(instance)->*member, context);
@@ -156,7 +158,8 @@ public:
     /// does not fails the load at the field.
     template <class M, class C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(std::string name, M C::*member, Check<M> check) {
+    TypeBuilder& Field(std::string name, M C::*member, Check<M> check)
+    {
         _info.AddProperty({std::move(name), PropertyTraits<M>::Expected(),
                            [member, check](void* instance, const Json& json, ReadContext& context) {
                                M value{};
@@ -173,7 +176,8 @@ public:
     /// A colour field (Vec4 r, g, b, a), also written as "#RRGGBB[AA]".
     template <class C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Colour(std::string name, Math::Vec4 C::*member) {
+    TypeBuilder& Colour(std::string name, Math::Vec4 C::*member)
+    {
         _info.AddProperty({std::move(name), ColourTraits::Expected(),
                            [member](void* instance, const Json& json, ReadContext& context) {
                                ColourTraits::Read(json, static_cast<T*>(instance)->*member, context);
@@ -184,7 +188,8 @@ public:
 
     /// A property set through a function `set(T&, V)` rather than a field.
     template <class V, class F>
-    TypeBuilder& Setter(std::string name, F set) {
+    TypeBuilder& Setter(std::string name, F set)
+    {
         _info.AddProperty({std::move(name), PropertyTraits<V>::Expected(),
                            [set](void* instance, const Json& json, ReadContext& context) {
                                V value{};
@@ -197,7 +202,8 @@ public:
 
     /// A setter property whose value must also pass `check` before it is set.
     template <class V, class F>
-    TypeBuilder& Setter(std::string name, F set, Check<V> check) {
+    TypeBuilder& Setter(std::string name, F set, Check<V> check)
+    {
         _info.AddProperty({std::move(name), PropertyTraits<V>::Expected(),
                            [set, check](void* instance, const Json& json, ReadContext& context) {
                                V value{};
@@ -270,7 +276,8 @@ private:
 template <class T>
 template <class B>
     requires std::is_base_of_v<B, T>
-TypeBuilder<T>& TypeBuilder<T>::Inherit() {
+TypeBuilder<T>& TypeBuilder<T>::Inherit()
+{
     const TypeInfo* base = TypeRegistry::Main().Find(typeid(B));
     if (base == nullptr) {
         throw std::logic_error("register " + Detail::DemangledTypeName(typeid(B)) + " before its subclasses");
@@ -278,21 +285,22 @@ TypeBuilder<T>& TypeBuilder<T>::Inherit() {
     for (const PropertyInfo& property : base->Properties()) {
         auto read = property.Read;
         auto remap = property.Remap;
-        _info.AddProperty({property.Name, property.Expected,
-                           [read](void* instance, const Json& json, ReadContext& context) {
-                               read(static_cast<B*>(static_cast<T*>(instance)), json, context);
-                           },
-                           remap ? std::function<void(void*, const CloneMap&)>(
-                                       [remap](void* instance, const CloneMap& copies) {
-                                           remap(static_cast<B*>(static_cast<T*>(instance)), copies);
-                                       })
-                                 : nullptr});
+        _info.AddProperty(
+            {property.Name, property.Expected,
+             [read](void* instance, const Json& json, ReadContext& context) {
+                 read(static_cast<B*>(static_cast<T*>(instance)), json, context);
+             },
+             remap ? std::function<void(void*, const CloneMap&)>([remap](void* instance, const CloneMap& copies) {
+                 remap(static_cast<B*>(static_cast<T*>(instance)), copies);
+             })
+                   : nullptr});
     }
     return *this;
 }
 
 template <class T>
-TypeBuilder<T> TypeRegistry::Component(std::string name) {
+TypeBuilder<T> TypeRegistry::Component(std::string name)
+{
     static_assert(std::is_base_of_v<Engine::Core::Component, T>, "Component<T> needs a Component type");
     TypeInfo& info = Add(std::move(name), TypeKind::Component, typeid(T));
     info._addTo = [](GameObject& object) -> Engine::Core::Component& { return object.AddComponent<T>(); };
@@ -301,7 +309,8 @@ TypeBuilder<T> TypeRegistry::Component(std::string name) {
 }
 
 template <class T>
-TypeBuilder<T> TypeRegistry::Asset(std::string name) {
+TypeBuilder<T> TypeRegistry::Asset(std::string name)
+{
     static_assert(std::is_base_of_v<Engine::Core::Asset, T>, "Asset<T> needs an Asset type");
     TypeInfo& info = Add(std::move(name), TypeKind::Asset, typeid(T));
     info._create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
@@ -310,14 +319,16 @@ TypeBuilder<T> TypeRegistry::Asset(std::string name) {
 }
 
 template <class T>
-TypeBuilder<T> TypeRegistry::Record(std::string name) {
+TypeBuilder<T> TypeRegistry::Record(std::string name)
+{
     static_assert(std::is_default_constructible_v<T>, "records are built empty, then read");
     return TypeBuilder<T>(Add(std::move(name), TypeKind::Record, typeid(T)));
 }
 
 template <class E>
     requires std::is_enum_v<E>
-void TypeRegistry::Enum(std::string name, std::initializer_list<std::pair<const char*, E>> members) {
+void TypeRegistry::Enum(std::string name, std::initializer_list<std::pair<const char*, E>> members)
+{
     EnumInfo info{std::move(name), {}};
     for (const auto& [member, value] : members) {
         info.Members.emplace_back(member, static_cast<std::int64_t>(value));

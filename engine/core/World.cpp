@@ -47,15 +47,9 @@ World& World::Instance()
     return *g_current;
 }
 
-bool World::HasInstance()
-{
-    return g_current != nullptr;
-}
+bool World::HasInstance() { return g_current != nullptr; }
 
-void World::MakeCurrent()
-{
-    g_current = this;
-}
+void World::MakeCurrent() { g_current = this; }
 
 // --- Systems -------------------------------------------------------------------
 
@@ -73,9 +67,8 @@ void World::AddSystem(ISystem& system)
         _systems.push_back(&system);
         return;
     }
-    const auto at = std::find_if(_systems.begin(), _systems.end(), [&](const ISystem* s) {
-        return s != nullptr && s->Order() > system.Order();
-    });
+    const auto at = std::find_if(_systems.begin(), _systems.end(),
+                                 [&](const ISystem* s) { return s != nullptr && s->Order() > system.Order(); });
     _systems.insert(at, &system);
 }
 
@@ -114,10 +107,7 @@ void World::DontDestroyOnLoad(GameObject& object)
     AddRoot(root, _persistentScene.get());
 }
 
-void World::DontDestroyOnLoad(Component& component)
-{
-    DontDestroyOnLoad(component.GetGameObject());
-}
+void World::DontDestroyOnLoad(Component& component) { DontDestroyOnLoad(component.GetGameObject()); }
 
 // --- Application events ----------------------------------------------------------------
 

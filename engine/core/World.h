@@ -27,7 +27,17 @@ namespace Engine::Core {
 
 /// Where the frame loop is; see FrameOrder.h.
 enum class FramePhase : std::uint8_t {
-    Idle, Physics, Input, Update, Routines, Animation, LateUpdate, Render, EndOfFrame, Destroy, SceneChange
+    Idle,
+    Physics,
+    Input,
+    Update,
+    Routines,
+    Animation,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    Destroy,
+    SceneChange
 };
 
 class World {
@@ -61,7 +71,7 @@ public:
     GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
     /// Same, then placed at world position and rotation.
     GameObject& Instantiate(const GameObject& original, const Math::Vec3& position, const Math::Quat& rotation,
-        Transform* parent = nullptr);
+                            Transform* parent = nullptr);
     /// Clones the object of a component and returns the matching component of the copy.
     template <class T>
         requires std::is_base_of_v<Component, T>

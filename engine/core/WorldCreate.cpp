@@ -12,7 +12,7 @@ GameObject& World::NewObject(std::string name, Transform* parent, bool isTemplat
 {
     if (parent != nullptr && parent->GetGameObject()._dying) {
         Log::Error("(core) '" + name + "' cannot be created under '" + parent->GetGameObject().Name() +
-            "', which is being destroyed; it becomes a root");
+                   "', which is being destroyed; it becomes a root");
         parent = nullptr;
     }
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -40,10 +40,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent)
     return NewObject(std::move(name), parent, false);
 }
 
-GameObject& World::CreateTemplate(std::string name)
-{
-    return NewObject(std::move(name), nullptr, true);
-}
+GameObject& World::CreateTemplate(std::string name) { return NewObject(std::move(name), nullptr, true); }
 
 namespace {
 void CheckClonable(const GameObject& original)
@@ -54,7 +51,7 @@ void CheckClonable(const GameObject& original)
                 const Component& c = go.ComponentAt(i);
                 if (c.Type().Clone == nullptr) {
                     throw std::runtime_error("cannot clone '" + go.Name() + "': its component " + c.Type().Name +
-                        " cannot be copied");
+                                             " cannot be copied");
                 }
             }
             return true;
@@ -155,8 +152,8 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent)
     return copy;
 }
 
-GameObject& World::Instantiate(
-    const GameObject& original, const Math::Vec3& position, const Math::Quat& rotation, Transform* parent)
+GameObject& World::Instantiate(const GameObject& original, const Math::Vec3& position, const Math::Quat& rotation,
+                               Transform* parent)
 {
     ConstructionScope hold(*this);
     GameObject& copy = CloneHeld(original, parent);

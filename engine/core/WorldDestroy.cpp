@@ -24,7 +24,7 @@ void World::Destroy(Object& object, float delaySeconds)
     } else if (auto* c = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(c) != nullptr) {
             Log::Error("(core) the Transform of '" + c->GetGameObject().Name() +
-                "' cannot be destroyed alone; destroy the object");
+                       "' cannot be destroyed alone; destroy the object");
             return;
         }
         defer(c->_destroyQueued);
@@ -69,10 +69,7 @@ void World::RunDeferredDestroys()
     _destroyQueue.clear();
 }
 
-void World::DestroyObjectNow(GameObject& root)
-{
-    DestroyObjectsNow({&root});
-}
+void World::DestroyObjectNow(GameObject& root) { DestroyObjectsNow({&root}); }
 
 void World::DestroyObjectsNow(const std::vector<GameObject*>& roots)
 {
@@ -157,7 +154,7 @@ void World::DestroyComponentNow(Component& c)
     }
     ForEachSystem([&](ISystem& s) { s.OnComponentDestroyed(c); });
     auto it = std::find_if(go._components.begin(), go._components.end(),
-        [&](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
+                           [&](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
     go._components.erase(it);
 }
 

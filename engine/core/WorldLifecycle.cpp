@@ -160,22 +160,13 @@ void World::RemoveRoot(GameObject& object)
     }
 }
 
-Scene* World::TargetScene() const
-{
-    return _stagingScene != nullptr ? _stagingScene : _activeScene.get();
-}
+Scene* World::TargetScene() const { return _stagingScene != nullptr ? _stagingScene : _activeScene.get(); }
 
 // --- Held construction ---------------------------------------------------------------
 
-World::ConstructionScope::ConstructionScope(World& world) : _world(&world)
-{
-    _world->HoldConstruction();
-}
+World::ConstructionScope::ConstructionScope(World& world) : _world(&world) { _world->HoldConstruction(); }
 
-World::ConstructionScope::~ConstructionScope()
-{
-    Release();
-}
+World::ConstructionScope::~ConstructionScope() { Release(); }
 
 void World::ConstructionScope::Release()
 {
@@ -185,10 +176,7 @@ void World::ConstructionScope::Release()
     }
 }
 
-void World::HoldConstruction()
-{
-    ++_holdDepth;
-}
+void World::HoldConstruction() { ++_holdDepth; }
 
 void World::ReleaseConstruction()
 {

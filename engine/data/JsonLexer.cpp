@@ -8,7 +8,8 @@
 namespace Engine::Data::JsonLexer {
 namespace {
 
-bool ReadHex(const char* at, const char* end, std::uint32_t& code) {
+bool ReadHex(const char* at, const char* end, std::uint32_t& code)
+{
     if (end - at < 4) {
         return false;
     }
@@ -29,13 +30,15 @@ bool ReadHex(const char* at, const char* end, std::uint32_t& code) {
     return true;
 }
 
-Fault ControlCharacter(const char* at) {
+Fault ControlCharacter(const char* at)
+{
     return {at, *at == '\0' ? "a NUL byte in a string" : "control character in a string (write it as an escape)"};
 }
 
 } // namespace
 
-Fault ScanNumber(const char* at, const char* end, Number& number) {
+Fault ScanNumber(const char* at, const char* end, Number& number)
+{
     const char* c = at;
     auto digits = [&] {
         const char* first = c;
@@ -78,7 +81,8 @@ Fault ScanNumber(const char* at, const char* end, Number& number) {
 }
 
 Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std::string& scratch,
-                 std::string_view& text, const char*& next, bool& ascii) {
+                 std::string_view& text, const char*& next, bool& ascii)
+{
     const char* start = at;
     std::uint64_t high = 0;
     at = Detail::PlainRun(at, end, high);
@@ -111,14 +115,30 @@ Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std
         }
         const char e = at[1];
         switch (e) {
-        case '"': scratch += '"'; break;
-        case '\\': scratch += '\\'; break;
-        case '/': scratch += '/'; break;
-        case 'b': scratch += '\b'; break;
-        case 'f': scratch += '\f'; break;
-        case 'n': scratch += '\n'; break;
-        case 'r': scratch += '\r'; break;
-        case 't': scratch += '\t'; break;
+        case '"':
+            scratch += '"';
+            break;
+        case '\\':
+            scratch += '\\';
+            break;
+        case '/':
+            scratch += '/';
+            break;
+        case 'b':
+            scratch += '\b';
+            break;
+        case 'f':
+            scratch += '\f';
+            break;
+        case 'n':
+            scratch += '\n';
+            break;
+        case 'r':
+            scratch += '\r';
+            break;
+        case 't':
+            scratch += '\t';
+            break;
         case 'u': {
             std::uint32_t code = 0;
             if (!ReadHex(at + 2, end, code)) {
@@ -141,7 +161,8 @@ Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std
             AppendUtf8(scratch, code);
             continue;
         }
-        default: return {at + 1, "unknown escape"};
+        default:
+            return {at + 1, "unknown escape"};
         }
         at += 2;
     }
@@ -151,7 +172,8 @@ Fault ScanString(const char* at, const char* end, LoneSurrogates surrogates, std
     return {};
 }
 
-void LineAndColumn(const char* begin, const char* at, std::size_t& line, std::size_t& column) {
+void LineAndColumn(const char* begin, const char* at, std::size_t& line, std::size_t& column)
+{
     line = 1;
     const char* lineStart = begin;
     for (const char* c = begin; c < at; ++c) {
@@ -168,7 +190,8 @@ void LineAndColumn(const char* begin, const char* at, std::size_t& line, std::si
     }
 }
 
-std::string Describe(const char* begin, const Fault& fault) {
+std::string Describe(const char* begin, const Fault& fault)
+{
     std::size_t line = 0;
     std::size_t column = 0;
     LineAndColumn(begin, fault.At, line, column);

@@ -42,7 +42,8 @@ struct Number {
 inline constexpr bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 inline constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-inline const char* SkipSpace(const char* at, const char* end) {
+inline const char* SkipSpace(const char* at, const char* end)
+{
     while (at < end && IsSpace(*at)) {
         ++at;
     }
@@ -67,7 +68,8 @@ static_assert(std::endian::native == std::endian::little, "PlainRun reads words 
 // can only sit above a true one, so the lowest flagged lane is the first
 // special byte (the words are read little-endian, as the targets are).
 // `high` collects the top bits of the plain bytes: zero when all were ASCII.
-inline const char* PlainRun(const char* at, const char* end, std::uint64_t& high) {
+inline const char* PlainRun(const char* at, const char* end, std::uint64_t& high)
+{
     constexpr std::uint64_t c_ones = 0x0101010101010101ULL;
     constexpr std::uint64_t c_highs = 0x8080808080808080ULL;
     while (end - at >= 8) {
@@ -100,8 +102,8 @@ inline const char* PlainRun(const char* at, const char* end, std::uint64_t& high
 /// The common case of ScanString, inline: a string without escapes ends at
 /// the next quote. False when it does not (escapes, a control character, no
 /// end): then ScanString gives the text or the fault.
-inline bool ScanPlainString(const char* at, const char* end, std::string_view& text, const char*& next,
-                            bool& ascii) {
+inline bool ScanPlainString(const char* at, const char* end, std::string_view& text, const char*& next, bool& ascii)
+{
     std::uint64_t high = 0;
     const char* stop = Detail::PlainRun(at, end, high);
     if (stop == end || *stop != '"') {

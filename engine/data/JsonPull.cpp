@@ -15,33 +15,39 @@ using JsonLexer::IsDigit;
 
 JsonPull::JsonPull(std::string_view text) : _text(text) {}
 
-void JsonPull::Raise(JsonPullError::Kinds kind, std::string message) const {
+void JsonPull::Raise(JsonPullError::Kinds kind, std::string message) const
+{
     throw JsonPullError(kind, std::move(message));
 }
 
-void JsonPull::FailType(std::string_view expected) const {
+void JsonPull::FailType(std::string_view expected) const
+{
     Raise(JsonPullError::Kinds::WrongType, std::string(expected));
     std::abort(); // Raise always throws; this keeps [[noreturn]] honest for the compiler
 }
 
-void JsonPull::FailAt(const char* at, const char* reason) const {
+void JsonPull::FailAt(const char* at, const char* reason) const
+{
     Raise(JsonPullError::Kinds::Malformed, JsonLexer::Describe(_text.data(), {at, reason}));
     std::abort(); // as above
 }
 
 void JsonPull::FailSyntax(const char* reason) const { FailAt(_text.data() + _pos, reason); }
 
-void JsonPull::SkipSpace() {
-    _pos = static_cast<std::size_t>(JsonLexer::SkipSpace(_text.data() + _pos, _text.data() + _text.size()) -
-                                    _text.data());
+void JsonPull::SkipSpace()
+{
+    _pos =
+        static_cast<std::size_t>(JsonLexer::SkipSpace(_text.data() + _pos, _text.data() + _text.size()) - _text.data());
 }
 
-bool JsonPull::AtEnd() {
+bool JsonPull::AtEnd()
+{
     SkipSpace();
     return _pos >= _text.size();
 }
 
-char JsonPull::PeekValue() {
+char JsonPull::PeekValue()
+{
     SkipSpace();
     if (_pos >= _text.size()) {
         return '\0';
@@ -54,7 +60,8 @@ char JsonPull::PeekValue() {
     return _text[_pos];
 }
 
-char JsonPull::NextValueByte(const char* expected) {
+char JsonPull::NextValueByte(const char* expected)
+{
     const char c = PeekValue();
     if (c == '\0') {
         FailSyntax(expected);
@@ -62,7 +69,8 @@ char JsonPull::NextValueByte(const char* expected) {
     return c;
 }
 
-void JsonPull::Open(char bracket, const char* expected) {
+void JsonPull::Open(char bracket, const char* expected)
+{
     if (NextValueByte("unexpected end of file") != bracket) {
         FailType(expected);
     }
@@ -73,7 +81,8 @@ void JsonPull::Open(char bracket, const char* expected) {
 void JsonPull::BeginObject(const char* expected) { Open('{', expected); }
 
 // The string whose quote is at the cursor (inline: it is the inner loop of a profile read).
-[[gnu::always_inline]] inline bool JsonPull::ScanStringHere(std::string& scratch, std::string_view& text) {
+[[gnu::always_inline]] inline bool JsonPull::ScanStringHere(std::string& scratch, std::string_view& text)
+{
     const char* begin = _text.data() + _pos + 1;
     const char* end = _text.data() + _text.size();
     const char* next = nullptr;
@@ -81,29 +90,35 @@ void JsonPull::BeginObject(const char* expected) { Open('{', expected); }
     if (!JsonLexer::ScanPlainString(begin, end, text, next, ascii)) {
         const JsonLexer::Fault fault =
             JsonLexer::ScanString(begin, end, JsonLexer::LoneSurrogates::Replace, scratch, text, next, ascii);
-        if (fault) FailAt(fault.At, fault.What);
+        if (fault)
+            FailAt(fault.At, fault.What);
     }
     _pos = static_cast<std::size_t>(next - _text.data());
     return ascii;
 }
 
-bool JsonPull::NextMember(std::string_view& name) {
+bool JsonPull::NextMember(std::string_view& name)
+{
     SkipSpace();
-    if (_pos >= _text.size()) FailSyntax("unexpected end of file inside an object");
+    if (_pos >= _text.size())
+        FailSyntax("unexpected end of file inside an object");
     if (_text[_pos] == '}') {
         ++_pos;
         _needComma = true; // the object is an item of its parent
         return false;
     }
     if (_needComma) {
-        if (_text[_pos] != ',') FailSyntax("expected ',' or '}'");
+        if (_text[_pos] != ',')
+            FailSyntax("expected ',' or '}'");
         ++_pos;
         SkipSpace();
     }
-    if (_pos >= _text.size() || _text[_pos] != '"') FailSyntax("expected a member name in quotes");
+    if (_pos >= _text.size() || _text[_pos] != '"')
+        FailSyntax("expected a member name in quotes");
     ScanStringHere(_nameBuffer, name); // names are only compared with known ones: no repair needed
     SkipSpace();
-    if (_pos >= _text.size() || _text[_pos] != ':') FailSyntax("expected ':' after the member name");
+    if (_pos >= _text.size() || _text[_pos] != ':')
+        FailSyntax("expected ':' after the member name");
     ++_pos;
     _needComma = false;
     return true;
@@ -111,35 +126,43 @@ bool JsonPull::NextMember(std::string_view& name) {
 
 void JsonPull::BeginArray(const char* expected) { Open('[', expected); }
 
-bool JsonPull::NextItem() {
+bool JsonPull::NextItem()
+{
     SkipSpace();
-    if (_pos >= _text.size()) FailSyntax("unexpected end of file inside an array");
+    if (_pos >= _text.size())
+        FailSyntax("unexpected end of file inside an array");
     if (_text[_pos] == ']') {
         ++_pos;
         _needComma = true;
         return false;
     }
     if (_needComma) {
-        if (_text[_pos] != ',') FailSyntax("expected ',' or ']'");
+        if (_text[_pos] != ',')
+            FailSyntax("expected ',' or ']'");
         ++_pos;
     }
     _needComma = false;
     return true;
 }
 
-void JsonPull::ExpectLiteral(std::string_view literal) {
-    if (_text.substr(_pos, literal.size()) != literal) FailSyntax("unexpected character");
+void JsonPull::ExpectLiteral(std::string_view literal)
+{
+    if (_text.substr(_pos, literal.size()) != literal)
+        FailSyntax("unexpected character");
     _pos += literal.size();
     _needComma = true;
 }
 
-bool JsonPull::TryNull() {
-    if (PeekValue() != 'n') return false;
+bool JsonPull::TryNull()
+{
+    if (PeekValue() != 'n')
+        return false;
     ExpectLiteral("null");
     return true;
 }
 
-bool JsonPull::ReadBool() {
+bool JsonPull::ReadBool()
+{
     const char c = NextValueByte("unexpected end of file");
     if (c == 't') {
         ExpectLiteral("true");
@@ -152,7 +175,8 @@ bool JsonPull::ReadBool() {
     FailType("expected true or false");
 }
 
-std::string_view JsonPull::NumberToken(bool& isIntegral) {
+std::string_view JsonPull::NumberToken(bool& isIntegral)
+{
     const char* start = _text.data() + _pos;
     JsonLexer::Number number;
     if (const JsonLexer::Fault fault = JsonLexer::ScanNumber(start, _text.data() + _text.size(), number)) {
@@ -164,10 +188,12 @@ std::string_view JsonPull::NumberToken(bool& isIntegral) {
     return {start, static_cast<std::size_t>(number.End - start)};
 }
 
-int JsonPull::ReadInt() {
+int JsonPull::ReadInt()
+{
     const char c = NextValueByte("unexpected end of file");
     if (c != '-' && !IsDigit(c)) {
-        if (c == '"' || c == '{' || c == '[' || c == 't' || c == 'f' || c == 'n') FailType("expected an integer");
+        if (c == '"' || c == '{' || c == '[' || c == 't' || c == 'f' || c == 'n')
+            FailType("expected an integer");
         FailSyntax("unexpected character");
     }
     // Most of a profile's values are small integers: read them in one pass.
@@ -197,25 +223,32 @@ int JsonPull::ReadInt() {
     }
     bool isIntegral = false;
     const std::string_view token = NumberToken(isIntegral);
-    if (!isIntegral) FailType("expected an integer");
+    if (!isIntegral)
+        FailType("expected an integer");
     int value = 0;
     const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (result.ec != std::errc()) FailType("expected an integer of 32 bits");
+    if (result.ec != std::errc())
+        FailType("expected an integer of 32 bits");
     return value;
 }
 
-float JsonPull::ReadFloat() {
+float JsonPull::ReadFloat()
+{
     const char c = NextValueByte("unexpected end of file");
     if (c == '"') {
         // The writer's form of NaN and the infinities.
         ReadString(_scratch);
-        if (_scratch == "NaN") return std::numeric_limits<float>::quiet_NaN();
-        if (_scratch == "Infinity") return std::numeric_limits<float>::infinity();
-        if (_scratch == "-Infinity") return -std::numeric_limits<float>::infinity();
+        if (_scratch == "NaN")
+            return std::numeric_limits<float>::quiet_NaN();
+        if (_scratch == "Infinity")
+            return std::numeric_limits<float>::infinity();
+        if (_scratch == "-Infinity")
+            return -std::numeric_limits<float>::infinity();
         FailType("expected a number");
     }
     if (c != '-' && !IsDigit(c)) {
-        if (c == '{' || c == '[' || c == 't' || c == 'f' || c == 'n') FailType("expected a number");
+        if (c == '{' || c == '[' || c == 't' || c == 'f' || c == 'n')
+            FailType("expected a number");
         FailSyntax("unexpected character");
     }
     bool isIntegral = false;
@@ -232,7 +265,8 @@ float JsonPull::ReadFloat() {
     return static_cast<float>(value);
 }
 
-void JsonPull::ReadString(std::string& out) {
+void JsonPull::ReadString(std::string& out)
+{
     if (NextValueByte("unexpected end of file") != '"') {
         FailType("expected a string");
     }
@@ -251,15 +285,16 @@ void JsonPull::ReadString(std::string& out) {
     _needComma = true;
 }
 
-void JsonPull::SkipString() {
+void JsonPull::SkipString()
+{
     // Scanned like a read one (escapes checked), so skipping never accepts
     // what reading would refuse; only a string with escapes costs a copy.
     std::string_view text;
     ScanStringHere(_scratch, text);
 }
 
-
-void JsonPull::Skip() {
+void JsonPull::Skip()
+{
     // Iterative over nesting, so a hostile file of deep brackets cannot
     // overflow the stack; the same checks as reading, so a malformed value
     // is rejected even where its content does not matter.
@@ -292,9 +327,18 @@ void JsonPull::Skip() {
             _needComma = true;
             done = true;
             break;
-        case 't': ExpectLiteral("true"); done = true; break;
-        case 'f': ExpectLiteral("false"); done = true; break;
-        case 'n': ExpectLiteral("null"); done = true; break;
+        case 't':
+            ExpectLiteral("true");
+            done = true;
+            break;
+        case 'f':
+            ExpectLiteral("false");
+            done = true;
+            break;
+        case 'n':
+            ExpectLiteral("null");
+            done = true;
+            break;
         default: {
             bool isIntegral = false;
             NumberToken(isIntegral);

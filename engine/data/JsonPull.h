@@ -75,12 +75,14 @@ public:
     /// Byte offset of the cursor.
     std::size_t Position() const { return _pos; }
     /// Moves the cursor back to an earlier Position() inside the same container.
-    void Seek(std::size_t position) {
+    void Seek(std::size_t position)
+    {
         _pos = position;
         _needComma = false;
     }
     /// Moves the cursor to just after a value that was read before.
-    void SeekAfterValue(std::size_t position) {
+    void SeekAfterValue(std::size_t position)
+    {
         _pos = position;
         _needComma = true;
     }

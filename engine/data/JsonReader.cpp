@@ -7,7 +7,8 @@
 
 namespace Engine::Data {
 
-JsonFile ParseJsonFile(std::string text, std::string fileName) {
+JsonFile ParseJsonFile(std::string text, std::string fileName)
+{
     JsonError error;
     std::optional<JsonDocument> document = JsonDocument::Parse(std::move(text), error);
     if (!document) {
@@ -19,18 +20,22 @@ JsonFile ParseJsonFile(std::string text, std::string fileName) {
     return JsonFile{std::move(fileName), std::move(*document)};
 }
 
-std::string NumberText(double value) {
+std::string NumberText(double value)
+{
     std::ostringstream text;
     text << value;
     return text.str();
 }
 
 JsonNode::JsonNode(const JsonValue& value, const std::string& file, std::string path)
-    : _value(&value), _file(&file), _path(std::move(path)) {}
+    : _value(&value), _file(&file), _path(std::move(path))
+{
+}
 
 JsonNode JsonNode::Root(const JsonFile& file) { return JsonNode(file.Document.Root(), file.Name, ""); }
 
-std::string JsonNode::MemberPath(std::string_view name) const {
+std::string JsonNode::MemberPath(std::string_view name) const
+{
     std::string path = _path;
     if (!path.empty()) {
         path += '.';
@@ -39,7 +44,8 @@ std::string JsonNode::MemberPath(std::string_view name) const {
     return path;
 }
 
-std::string JsonNode::ItemPath(std::size_t index) const {
+std::string JsonNode::ItemPath(std::size_t index) const
+{
     std::string path = _path;
     path += '[';
     path += std::to_string(index);
@@ -49,7 +55,8 @@ std::string JsonNode::ItemPath(std::size_t index) const {
 
 void JsonNode::Fail(std::string_view reason) const { throw DataError(*_file, _path, std::string(reason)); }
 
-std::optional<JsonNode> JsonNode::Find(std::string_view name) const {
+std::optional<JsonNode> JsonNode::Find(std::string_view name) const
+{
     if (!_value->is_object()) {
         Fail("expected an object");
     }
@@ -62,7 +69,8 @@ std::optional<JsonNode> JsonNode::Find(std::string_view name) const {
 
 bool JsonNode::Has(std::string_view name) const { return _value->is_object() && _value->contains(name); }
 
-JsonNode JsonNode::Require(std::string_view name) const {
+JsonNode JsonNode::Require(std::string_view name) const
+{
     std::optional<JsonNode> member = Find(name);
     if (!member) {
         throw DataError(*_file, MemberPath(name), "missing member");
@@ -70,7 +78,8 @@ JsonNode JsonNode::Require(std::string_view name) const {
     return *member;
 }
 
-void JsonNode::OnlyMembers(std::initializer_list<std::string_view> allowed, std::string_view reason) const {
+void JsonNode::OnlyMembers(std::initializer_list<std::string_view> allowed, std::string_view reason) const
+{
     if (!_value->is_object()) {
         Fail("expected an object");
     }
@@ -84,13 +93,13 @@ void JsonNode::OnlyMembers(std::initializer_list<std::string_view> allowed, std:
             for (std::string_view candidate : allowed) {
                 list += (list.empty() ? "" : ", ") + std::string(candidate);
             }
-            throw DataError(*_file, MemberPath(member.key),
-                            std::string(reason) + " (expected one of: " + list + ")");
+            throw DataError(*_file, MemberPath(member.key), std::string(reason) + " (expected one of: " + list + ")");
         }
     }
 }
 
-std::int64_t JsonNode::AsInt64() const {
+std::int64_t JsonNode::AsInt64() const
+{
     if (_value->is_number_unsigned()) {
         Fail("expected an integer of 64 bits");
     }
@@ -100,7 +109,8 @@ std::int64_t JsonNode::AsInt64() const {
     return _value->get<std::int64_t>();
 }
 
-int JsonNode::AsInt() const {
+int JsonNode::AsInt() const
+{
     const std::int64_t value = AsInt64();
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         Fail("expected an integer of 32 bits");
@@ -108,14 +118,16 @@ int JsonNode::AsInt() const {
     return static_cast<int>(value);
 }
 
-double JsonNode::AsDouble() const {
+double JsonNode::AsDouble() const
+{
     if (!_value->is_number()) {
         Fail("expected a number");
     }
     return _value->get<double>();
 }
 
-float JsonNode::AsFloat() const {
+float JsonNode::AsFloat() const
+{
     if (!_value->is_number()) {
         Fail("expected a number");
     }
@@ -134,21 +146,24 @@ float JsonNode::AsFloat() const {
     return value;
 }
 
-bool JsonNode::AsBool() const {
+bool JsonNode::AsBool() const
+{
     if (!_value->is_boolean()) {
         Fail("expected true or false");
     }
     return _value->get<bool>();
 }
 
-std::string JsonNode::AsString() const {
+std::string JsonNode::AsString() const
+{
     if (!_value->is_string()) {
         Fail("expected a string");
     }
     return _value->get<std::string>();
 }
 
-std::vector<JsonNode> JsonNode::AsArray() const {
+std::vector<JsonNode> JsonNode::AsArray() const
+{
     if (!_value->is_array()) {
         Fail("expected an array");
     }
@@ -160,7 +175,8 @@ std::vector<JsonNode> JsonNode::AsArray() const {
     return items;
 }
 
-std::vector<std::pair<std::string, JsonNode>> JsonNode::AsObject() const {
+std::vector<std::pair<std::string, JsonNode>> JsonNode::AsObject() const
+{
     if (!_value->is_object()) {
         Fail("expected an object");
     }
@@ -172,7 +188,8 @@ std::vector<std::pair<std::string, JsonNode>> JsonNode::AsObject() const {
     return members;
 }
 
-float JsonNode::AsFloatIn(float min, float max) const {
+float JsonNode::AsFloatIn(float min, float max) const
+{
     const float value = AsFloat();
     if (!(value >= min && value <= max)) {
         Fail("expected a number from " + NumberText(min) + " to " + NumberText(max));
@@ -180,7 +197,8 @@ float JsonNode::AsFloatIn(float min, float max) const {
     return value;
 }
 
-int JsonNode::AsIntIn(int min, int max) const {
+int JsonNode::AsIntIn(int min, int max) const
+{
     const int value = AsInt();
     if (value < min || value > max) {
         Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max));

@@ -101,7 +101,8 @@ private:
 /// What a loader's Load and Parse share: T read from the file's root by its
 /// static T::FromJson(const JsonNode&).
 template <class T>
-T ReadAs(const JsonFile& file) {
+T ReadAs(const JsonFile& file)
+{
     return T::FromJson(JsonNode::Root(file));
 }
 

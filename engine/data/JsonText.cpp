@@ -7,7 +7,8 @@
 
 namespace Engine::Data {
 
-char* WriteJsonString(char* out, std::string_view text) {
+char* WriteJsonString(char* out, std::string_view text)
+{
     static constexpr char c_hex[] = "0123456789abcdef";
     *out++ = '"';
     for (const char ch : text) {
@@ -18,13 +19,27 @@ char* WriteJsonString(char* out, std::string_view text) {
         }
         *out++ = '\\';
         switch (c) {
-        case '"': *out++ = '"'; break;
-        case '\\': *out++ = '\\'; break;
-        case '\b': *out++ = 'b'; break;
-        case '\f': *out++ = 'f'; break;
-        case '\n': *out++ = 'n'; break;
-        case '\r': *out++ = 'r'; break;
-        case '\t': *out++ = 't'; break;
+        case '"':
+            *out++ = '"';
+            break;
+        case '\\':
+            *out++ = '\\';
+            break;
+        case '\b':
+            *out++ = 'b';
+            break;
+        case '\f':
+            *out++ = 'f';
+            break;
+        case '\n':
+            *out++ = 'n';
+            break;
+        case '\r':
+            *out++ = 'r';
+            break;
+        case '\t':
+            *out++ = 't';
+            break;
         default:
             *out++ = 'u';
             *out++ = '0';
@@ -38,7 +53,8 @@ char* WriteJsonString(char* out, std::string_view text) {
     return out;
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
+void AppendJsonString(std::string& out, std::string_view text)
+{
     std::string repaired;
     text = ToValidUtf8(text, repaired);
     const std::size_t used = out.size();
@@ -47,7 +63,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-void AppendJsonNumber(std::string& out, double value) {
+void AppendJsonNumber(std::string& out, double value)
+{
     if (!std::isfinite(value)) {
         out += "null";
         return;

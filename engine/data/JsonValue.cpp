@@ -18,7 +18,8 @@ namespace Engine::Data {
 // a value fault is collected as the recursion unwinds.
 class JsonParser {
 public:
-    JsonParser(JsonDocument& document, JsonError& error) : _doc(document), _error(error) {
+    JsonParser(JsonDocument& document, JsonError& error) : _doc(document), _error(error)
+    {
         _begin = _doc._text->data();
         _at = _begin;
         _end = _at + _doc._text->size();
@@ -26,7 +27,8 @@ public:
         _at += text.size() - SkipUtf8Bom(text).size();
     }
 
-    bool Run() {
+    bool Run()
+    {
         JsonValue root;
         _at = JsonLexer::SkipSpace(_at, _end);
         if (!ParseValue(root, 0)) {
@@ -48,7 +50,8 @@ private:
     static constexpr std::size_t c_blockSize = 256 * 1024;
 
     template <class T>
-    T* Allocate(std::size_t count) {
+    T* Allocate(std::size_t count)
+    {
         const std::size_t bytes = std::max<std::size_t>(sizeof(T) * count, 1);
         const std::size_t aligned = (_used + alignof(T) - 1) & ~(alignof(T) - 1);
         if (_block == nullptr || aligned + bytes > _blockSize) {
@@ -65,7 +68,8 @@ private:
 
     // A closed container's children, moved from the scratch stack into one arena block.
     template <class T>
-    const T* Store(std::vector<T>& stack, std::size_t base) {
+    const T* Store(std::vector<T>& stack, std::size_t base)
+    {
         T* stored = Allocate<T>(stack.size() - base);
         std::copy(stack.begin() + static_cast<std::ptrdiff_t>(base), stack.end(), stored);
         stack.resize(base);
@@ -74,7 +78,8 @@ private:
 
     // A container whose elements were all read (unless a fault ended it) becomes the value.
     template <class T>
-    bool Close(JsonValue& value, std::vector<T>& stack, std::size_t base) {
+    bool Close(JsonValue& value, std::vector<T>& stack, std::size_t base)
+    {
         if (_fault) {
             return false;
         }
@@ -91,19 +96,22 @@ private:
 
     bool Fail(const char* what) { return Fail(JsonLexer::Fault{_at, what}); }
 
-    bool Fail(const JsonLexer::Fault& fault) {
+    bool Fail(const JsonLexer::Fault& fault)
+    {
         _fault = fault;
         return false;
     }
 
     // A value that is well-formed but cannot be held: named by its path.
-    bool FailValue(const char* what) {
+    bool FailValue(const char* what)
+    {
         _fault = {_at, what};
         _valueFault = true;
         return false;
     }
 
-    bool Finish() {
+    bool Finish()
+    {
         if (_valueFault) {
             std::size_t line = 0;
             std::size_t column = 0;
@@ -124,13 +132,15 @@ private:
     }
 
     // On the way out of a failed child: its segment, for a value fault.
-    bool InMember(std::string_view key) {
+    bool InMember(std::string_view key)
+    {
         if (_valueFault) {
             _path.emplace_back(key);
         }
         return false;
     }
-    bool InItem(std::size_t index) {
+    bool InItem(std::size_t index)
+    {
         if (_valueFault) {
             // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + ... + "]".
             std::string segment(1, '[');
@@ -141,7 +151,8 @@ private:
         return false;
     }
 
-    bool Literal(const char* word, std::size_t length) {
+    bool Literal(const char* word, std::size_t length)
+    {
         if (static_cast<std::size_t>(_end - _at) < length || std::memcmp(_at, word, length) != 0) {
             return Fail("unexpected character");
         }
@@ -149,13 +160,16 @@ private:
         return true;
     }
 
-    bool ParseValue(JsonValue& value, int depth) {
+    bool ParseValue(JsonValue& value, int depth)
+    {
         if (_at == _end) {
             return Fail("unexpected end of file");
         }
         switch (*_at) {
-        case '{': return ParseObject(value, depth + 1);
-        case '[': return ParseArray(value, depth + 1);
+        case '{':
+            return ParseObject(value, depth + 1);
+        case '[':
+            return ParseArray(value, depth + 1);
         case '"':
             value._type = JsonValue::Type::String;
             return ParseString(value._text, value._length);
@@ -170,11 +184,13 @@ private:
         case 'n':
             value._type = JsonValue::Type::Null;
             return Literal("null", 4);
-        default: return ParseNumber(value);
+        default:
+            return ParseNumber(value);
         }
     }
 
-    bool ParseNumber(JsonValue& value) {
+    bool ParseNumber(JsonValue& value)
+    {
         const char* start = _at;
         JsonLexer::Number number;
         if (const JsonLexer::Fault fault = JsonLexer::ScanNumber(_at, _end, number)) {
@@ -205,7 +221,8 @@ private:
     }
 
     // Plain strings point into the text; only strings with escapes are copied.
-    bool ParseString(const char*& text, std::uint32_t& length) {
+    bool ParseString(const char*& text, std::uint32_t& length)
+    {
         std::string_view view;
         const char* next = nullptr;
         bool ascii = false;
@@ -235,7 +252,8 @@ private:
 
     // The opening bracket of a container: false when nested too deeply;
     // `empty` when its close follows at once (and is consumed).
-    bool Open(int depth, char close, bool& empty) {
+    bool Open(int depth, char close, bool& empty)
+    {
         if (depth > c_maxDepth) {
             return Fail("nested too deeply");
         }
@@ -247,7 +265,8 @@ private:
 
     // After a container's element: 1 when ',' says another follows, 0 at
     // the (consumed) close, -1 after a fault.
-    int Next(char close, const char* expected) {
+    int Next(char close, const char* expected)
+    {
         _at = JsonLexer::SkipSpace(_at, _end);
         if (_at < _end && (*_at == ',' || *_at == close)) {
             return *_at++ == ',' ? 1 : 0;
@@ -259,7 +278,8 @@ private:
     // An array or object: its elements, each read by `element`, until the close.
     template <class T, class Element>
     bool ParseContainer(JsonValue& value, int depth, char close, const char* expected, std::vector<T>& stack,
-                        Element element) {
+                        Element element)
+    {
         const std::size_t base = stack.size();
         bool empty = false;
         if (!Open(depth, close, empty)) {
@@ -274,7 +294,8 @@ private:
         return Close(value, stack, base);
     }
 
-    bool ParseArray(JsonValue& value, int depth) {
+    bool ParseArray(JsonValue& value, int depth)
+    {
         return ParseContainer(value, depth, ']', "expected ',' or ']'", _values, [&](std::size_t base) {
             JsonValue item;
             _at = JsonLexer::SkipSpace(_at, _end);
@@ -286,7 +307,8 @@ private:
         });
     }
 
-    bool ParseObject(JsonValue& value, int depth) {
+    bool ParseObject(JsonValue& value, int depth)
+    {
         return ParseContainer(value, depth, '}', "expected ',' or '}'", _members, [&](std::size_t base) {
             _at = JsonLexer::SkipSpace(_at, _end);
             if (_at == _end || *_at != '"') {
@@ -320,7 +342,8 @@ private:
 
     // A repeated member would silently override the first one in most
     // readers; in hand-edited data it is nearly always a mistake.
-    bool IsDuplicate(std::size_t base, std::string_view key) const {
+    bool IsDuplicate(std::size_t base, std::string_view key) const
+    {
         for (std::size_t i = base; i < _members.size(); ++i) {
             if (_members[i].key == key) {
                 return true;
@@ -345,7 +368,8 @@ private:
     std::vector<std::string> _path; // innermost first, collected while unwinding
 };
 
-std::optional<JsonDocument> JsonDocument::Parse(std::string text, JsonError& error) {
+std::optional<JsonDocument> JsonDocument::Parse(std::string text, JsonError& error)
+{
     JsonDocument document;
     document._text = std::make_unique<std::string>(std::move(text));
     JsonParser parser(document, error);
@@ -355,7 +379,8 @@ std::optional<JsonDocument> JsonDocument::Parse(std::string text, JsonError& err
     return document;
 }
 
-std::optional<JsonDocument> JsonDocument::Parse(std::string text, std::string& error) {
+std::optional<JsonDocument> JsonDocument::Parse(std::string text, std::string& error)
+{
     JsonError fault;
     std::optional<JsonDocument> document = Parse(std::move(text), fault);
     if (!document) {
@@ -366,15 +391,18 @@ std::optional<JsonDocument> JsonDocument::Parse(std::string text, std::string& e
 
 JsonDocument::~JsonDocument() = default;
 
-std::span<const JsonValue> JsonValue::elements() const {
+std::span<const JsonValue> JsonValue::elements() const
+{
     return _type == Type::Array ? std::span<const JsonValue>(_items, _count) : std::span<const JsonValue>();
 }
 
-std::span<const JsonMember> JsonValue::items() const {
+std::span<const JsonMember> JsonValue::items() const
+{
     return _type == Type::Object ? std::span<const JsonMember>(_members, _count) : std::span<const JsonMember>();
 }
 
-const JsonValue* JsonValue::find(std::string_view key) const {
+const JsonValue* JsonValue::find(std::string_view key) const
+{
     for (const JsonMember& member : items()) {
         if (member.key == key) {
             return &member.value;
@@ -383,21 +411,27 @@ const JsonValue* JsonValue::find(std::string_view key) const {
     return nullptr;
 }
 
-std::string JsonValue::dump() const {
+std::string JsonValue::dump() const
+{
     switch (_type) {
-    case Type::Null: return "null";
-    case Type::Boolean: return _boolean ? "true" : "false";
+    case Type::Null:
+        return "null";
+    case Type::Boolean:
+        return _boolean ? "true" : "false";
     case Type::Integer:
     case Type::Unsigned:
-    case Type::Float: return std::string(Text());
+    case Type::Float:
+        return std::string(Text());
     case Type::String: {
         std::string text(1, '"');
         text.append(Text());
         text += '"';
         return text;
     }
-    case Type::Array: return "[...]";
-    case Type::Object: return "{...}";
+    case Type::Array:
+        return "[...]";
+    case Type::Object:
+        return "{...}";
     }
     return "";
 }

@@ -84,14 +84,13 @@ public:
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     /// The member's value as T, or `fallback` when the member is absent.
     template <class T>
-    T value(std::string_view key, T fallback) const {
+    T value(std::string_view key, T fallback) const
+    {
         const JsonValue* member = find(key);
         return member != nullptr ? member->get<T>() : fallback;
     }
     /// The member's text, or `fallback` when the member is absent.
-    std::string value(std::string_view key, const char* fallback) const {
-        return value<std::string>(key, fallback);
-    }
+    std::string value(std::string_view key, const char* fallback) const { return value<std::string>(key, fallback); }
 
 private:
     friend class JsonParser;
@@ -152,15 +151,20 @@ private:
 // --- Template members -----------------------------------------------------------
 
 template <class T>
-T JsonValue::get() const {
+T JsonValue::get() const
+{
     if constexpr (std::is_same_v<T, bool>) {
         return _type == Type::Boolean && _boolean;
     } else if constexpr (std::is_arithmetic_v<T>) {
         switch (_type) {
-        case Type::Integer: return static_cast<T>(_integer);
-        case Type::Unsigned: return static_cast<T>(_unsigned);
-        case Type::Float: return static_cast<T>(_float);
-        default: return T{};
+        case Type::Integer:
+            return static_cast<T>(_integer);
+        case Type::Unsigned:
+            return static_cast<T>(_unsigned);
+        case Type::Float:
+            return static_cast<T>(_float);
+        default:
+            return T{};
         }
     } else if constexpr (std::is_same_v<T, std::string_view>) {
         return _type == Type::String ? Text() : std::string_view();

@@ -11,7 +11,8 @@ using namespace std::string_view_literals;
 
 bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
 
-std::uint32_t Unit(std::string_view bytes, std::size_t at, std::size_t width, bool bigEndian) {
+std::uint32_t Unit(std::string_view bytes, std::size_t at, std::size_t width, bool bigEndian)
+{
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < width; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[at + (bigEndian ? i : width - 1 - i)]);
@@ -20,7 +21,8 @@ std::uint32_t Unit(std::string_view bytes, std::size_t at, std::size_t width, bo
     return value;
 }
 
-bool DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& out) {
+bool DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& out)
+{
     if (bytes.size() % 2 != 0) {
         return false;
     }
@@ -44,7 +46,8 @@ bool DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& out) {
     return true;
 }
 
-bool DecodeUtf32(std::string_view bytes, bool bigEndian, std::string& out) {
+bool DecodeUtf32(std::string_view bytes, bool bigEndian, std::string& out)
+{
     if (bytes.size() % 4 != 0) {
         return false;
     }
@@ -60,14 +63,16 @@ bool DecodeUtf32(std::string_view bytes, bool bigEndian, std::string& out) {
 
 } // namespace
 
-std::string_view SkipUtf8Bom(std::string_view text) {
+std::string_view SkipUtf8Bom(std::string_view text)
+{
     if (StartsWith(text, "\xEF\xBB\xBF"sv)) {
         text.remove_prefix(3);
     }
     return text;
 }
 
-std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, std::string& storage, bool repairUtf8) {
+std::optional<std::string_view> DecodeByByteOrderMark(std::string_view bytes, std::string& storage, bool repairUtf8)
+{
     storage.clear();
     bool ok = true;
     // UTF-32 LE must be tested before UTF-16 LE: its mark starts with the same two bytes.

@@ -15,20 +15,27 @@ struct Lead {
     unsigned char Bits;
 };
 
-Lead LeadOf(unsigned char b) {
-    if (b < 0x80) return {1, 0, 0, 0x7F};
-    if (b < 0xC2) return {0, 0, 0, 0};
-    if (b < 0xE0) return {2, 0x80, 0xBF, 0x1F};
-    if (b < 0xF0) return {3, static_cast<unsigned char>(b == 0xE0 ? 0xA0 : 0x80),
-                          static_cast<unsigned char>(b == 0xED ? 0x9F : 0xBF), 0x0F};
-    if (b < 0xF5) return {4, static_cast<unsigned char>(b == 0xF0 ? 0x90 : 0x80),
-                          static_cast<unsigned char>(b == 0xF4 ? 0x8F : 0xBF), 0x07};
+Lead LeadOf(unsigned char b)
+{
+    if (b < 0x80)
+        return {1, 0, 0, 0x7F};
+    if (b < 0xC2)
+        return {0, 0, 0, 0};
+    if (b < 0xE0)
+        return {2, 0x80, 0xBF, 0x1F};
+    if (b < 0xF0)
+        return {3, static_cast<unsigned char>(b == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(b == 0xED ? 0x9F : 0xBF), 0x0F};
+    if (b < 0xF5)
+        return {4, static_cast<unsigned char>(b == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(b == 0xF4 ? 0x8F : 0xBF), 0x07};
     return {0, 0, 0, 0};
 }
 
 // Length of the well-formed sequence at `at`, or 0 with `bad` set to the
 // length of its maximal subpart (at least one byte).
-std::size_t SequenceAt(std::string_view text, std::size_t at, std::size_t& bad, char32_t& code) {
+std::size_t SequenceAt(std::string_view text, std::size_t at, std::size_t& bad, char32_t& code)
+{
     const auto lead = static_cast<unsigned char>(text[at]);
     const Lead rule = LeadOf(lead);
     if (rule.Length == 0) {
@@ -54,7 +61,8 @@ std::size_t SequenceAt(std::string_view text, std::size_t at, std::size_t& bad, 
 
 // Index of the first byte that is not plain ASCII from `at`, eight at a time:
 // nearly all of a profile or a data file is ASCII.
-std::size_t SkipAscii(std::string_view text, std::size_t at) {
+std::size_t SkipAscii(std::string_view text, std::size_t at)
+{
     while (at + 8 <= text.size()) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, 8);
@@ -70,7 +78,8 @@ std::size_t SkipAscii(std::string_view text, std::size_t at) {
 }
 
 // Index of the first ill-formed byte, or text.size().
-std::size_t FirstInvalid(std::string_view text) {
+std::size_t FirstInvalid(std::string_view text)
+{
     std::size_t at = 0;
     while ((at = SkipAscii(text, at)) < text.size()) {
         std::size_t bad = 0;
@@ -86,7 +95,8 @@ std::size_t FirstInvalid(std::string_view text) {
 
 } // namespace
 
-void AppendUtf8(std::string& out, char32_t code) {
+void AppendUtf8(std::string& out, char32_t code)
+{
     if (code >= 0xD800 && (code <= 0xDFFF || code > 0x10FFFF)) {
         code = c_replacementChar;
     }
@@ -107,7 +117,8 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
-CodePointAt DecodeAt(std::string_view text, std::size_t at) {
+CodePointAt DecodeAt(std::string_view text, std::size_t at)
+{
     std::size_t bad = 0;
     char32_t code = 0;
     const std::size_t length = SequenceAt(text, at, bad, code);
@@ -117,7 +128,8 @@ CodePointAt DecodeAt(std::string_view text, std::size_t at) {
     return {code, length, true};
 }
 
-void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
+void DecodeUtf8(std::string_view text, std::vector<char32_t>& out)
+{
     std::size_t at = 0;
     while (at < text.size()) {
         const CodePointAt step = DecodeAt(text, at);
@@ -128,7 +140,8 @@ void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
 
 bool IsValidUtf8(std::string_view text) { return FirstInvalid(text) == text.size(); }
 
-std::string_view ToValidUtf8(std::string_view text, std::string& storage) {
+std::string_view ToValidUtf8(std::string_view text, std::string& storage)
+{
     std::size_t at = FirstInvalid(text);
     if (at == text.size()) {
         return text;

@@ -29,7 +29,7 @@ void MeshData::AddTriangleFacingNormals(std::uint32_t a, std::uint32_t b, std::u
     const Vec3 mean = Normals[a] + Normals[b] + Normals[c];
     if (glm::dot(face, mean) < 0.0f)
         std::swap(b, c);
-    Indices.insert(Indices.end(), { a, b, c });
+    Indices.insert(Indices.end(), {a, b, c});
 }
 
 void MeshData::AddQuadFacingNormals(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
@@ -56,7 +56,7 @@ void MeshData::Append(const MeshData& other, const Math::Mat4& transform)
         std::uint32_t c = other.Indices[i + 2] + base;
         if (mirrored)
             std::swap(b, c);
-        Indices.insert(Indices.end(), { a, b, c });
+        Indices.insert(Indices.end(), {a, b, c});
     }
 }
 

@@ -16,12 +16,24 @@
 namespace Engine::Geometry {
 
 enum class MeshShape : std::uint8_t {
-    Box, Sphere, Capsule, Cylinder, Cone, Torus, Plane, TerrainStrip, Tube, Kicker, Halfpipe, Tree, Rock
+    Box,
+    Sphere,
+    Capsule,
+    Cylinder,
+    Cone,
+    Torus,
+    Plane,
+    TerrainStrip,
+    Tube,
+    Kicker,
+    Halfpipe,
+    Tree,
+    Rock
 };
 
 struct MeshDesc {
     MeshShape Shape = MeshShape::Box;
-    Math::Vec3 Size{ 1.0f };  ///< Box; Plane uses x and z; Kicker: width, height, length.
+    Math::Vec3 Size{1.0f};    ///< Box; Plane uses x and z; Kicker: width, height, length.
     float Radius = 0.5f;      ///< Sphere, Capsule, Cylinder, Cone, Torus (major), Tube, Rock; Halfpipe's wall radius.
     float MinorRadius = 0.2f; ///< Torus.
     float Height = 1.0f;      ///< Capsule, Cylinder, Cone, Tree.

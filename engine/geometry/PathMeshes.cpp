@@ -31,20 +31,19 @@ template <typename PointAt>
 void CheckPath(const char* generator, std::size_t count, PointAt at)
 {
     if (count < 2)
-        throw std::invalid_argument(std::string(generator) + ": the path needs at least 2 points, got "
-                                    + std::to_string(count));
+        throw std::invalid_argument(std::string(generator) + ": the path needs at least 2 points, got " +
+                                    std::to_string(count));
     if (count > static_cast<std::size_t>(Limits::c_maxPathPoints))
-        throw std::invalid_argument(std::string(generator) + ": the path may have at most "
-                                    + std::to_string(Limits::c_maxPathPoints) + " points, got "
-                                    + std::to_string(count));
+        throw std::invalid_argument(std::string(generator) + ": the path may have at most " +
+                                    std::to_string(Limits::c_maxPathPoints) + " points, got " + std::to_string(count));
     for (std::size_t i = 0; i < count; ++i)
         if (!std::isfinite(at(i).x) || !std::isfinite(at(i).y) || !std::isfinite(at(i).z))
-            throw std::invalid_argument(std::string(generator) + ": path point " + std::to_string(i)
-                                        + " is not finite");
+            throw std::invalid_argument(std::string(generator) + ": path point " + std::to_string(i) +
+                                        " is not finite");
     for (std::size_t i = 1; i < count; ++i)
         if (glm::length(at(i) - at(i - 1)) < 1e-5f)
-            throw std::invalid_argument(std::string(generator) + ": path points " + std::to_string(i - 1) + " and "
-                                        + std::to_string(i) + " are at the same place");
+            throw std::invalid_argument(std::string(generator) + ": path points " + std::to_string(i - 1) + " and " +
+                                        std::to_string(i) + " are at the same place");
 }
 
 // The right-hand side vector of a path direction, horizontal; a vertical

@@ -60,11 +60,11 @@ MeshData Lathe(const std::vector<ProfilePoint>& profile, int segments)
 void AddCap(std::vector<ProfilePoint>& profile, float radius, float y, float ny, float v, bool breakAfter)
 {
     if (ny < 0.0f) {
-        profile.push_back({ 0.0f, y, Vec2(0.0f, ny), v });
-        profile.push_back({ radius, y, Vec2(0.0f, ny), v, breakAfter });
+        profile.push_back({0.0f, y, Vec2(0.0f, ny), v});
+        profile.push_back({radius, y, Vec2(0.0f, ny), v, breakAfter});
     } else {
-        profile.push_back({ radius, y, Vec2(0.0f, ny), v });
-        profile.push_back({ 0.0f, y, Vec2(0.0f, ny), v, breakAfter });
+        profile.push_back({radius, y, Vec2(0.0f, ny), v});
+        profile.push_back({0.0f, y, Vec2(0.0f, ny), v, breakAfter});
     }
 }
 
@@ -80,16 +80,15 @@ MeshData Box(const Vec3& size)
     // Each face: its normal and the two in-plane axes (u to the right, v down
     // when the face is looked at from outside).
     const Vec3 faces[6][3] = {
-        { { 1, 0, 0 }, { 0, 0, 1 }, { 0, -1, 0 } },  { { -1, 0, 0 }, { 0, 0, -1 }, { 0, -1, 0 } },
-        { { 0, 1, 0 }, { 1, 0, 0 }, { 0, 0, -1 } },  { { 0, -1, 0 }, { 1, 0, 0 }, { 0, 0, 1 } },
-        { { 0, 0, 1 }, { -1, 0, 0 }, { 0, -1, 0 } }, { { 0, 0, -1 }, { 1, 0, 0 }, { 0, -1, 0 } },
+        {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}, {{-1, 0, 0}, {0, 0, -1}, {0, -1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, -1, 0}},
     };
     for (const auto& face : faces) {
         const Vec3 n = face[0];
         const Vec3 u = face[1];
         const Vec3 v = face[2];
         const std::uint32_t first = static_cast<std::uint32_t>(mesh.VertexCount());
-        const Vec2 corners[4] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
+        const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (const auto& uv : corners) {
             const Vec3 p = n + u * (uv.x * 2.0f - 1.0f) + v * (uv.y * 2.0f - 1.0f);
             mesh.AddVertex(p * h, n, uv);
@@ -112,7 +111,7 @@ MeshData Sphere(float radius, int segments, int rings)
         // would leave a pinhole of slivers at each pole.
         const bool pole = i == 0 || i == rings;
         const Vec2 n = pole ? Vec2(0.0f, i == 0 ? -1.0f : 1.0f) : Vec2(std::cos(angle), std::sin(angle));
-        profile.push_back({ radius * n.x, radius * n.y, n, 1.0f - t });
+        profile.push_back({radius * n.x, radius * n.y, n, 1.0f - t});
     }
     return Lathe(profile, segments);
 }
@@ -123,8 +122,7 @@ MeshData Capsule(float radius, float height, int segments, int rings)
     MeshCheck::Between("Capsule", "segments", segments, 3, Limits::c_maxSegments);
     MeshCheck::Between("Capsule", "rings", rings, 1, Limits::c_maxRings);
     if (height < 2.0f * radius)
-        throw std::invalid_argument("Capsule: height must be at least twice the radius, got "
-                                    + std::to_string(height));
+        throw std::invalid_argument("Capsule: height must be at least twice the radius, got " + std::to_string(height));
     const float half = height * 0.5f - radius;
     std::vector<ProfilePoint> profile;
     // Quarter circles: the bottom one from the pole to the equator, then the top one.
@@ -135,7 +133,7 @@ MeshData Capsule(float radius, float height, int segments, int rings)
             const bool pole = (cap == 0 && i == 0) || (cap == 1 && i == rings);
             const Vec2 n = pole ? Vec2(0.0f, cap == 0 ? -1.0f : 1.0f) : Vec2(std::cos(angle), std::sin(angle));
             const float y = radius * n.y + (cap == 0 ? -half : half);
-            profile.push_back({ radius * n.x, y, n, 0.5f - y / height });
+            profile.push_back({radius * n.x, y, n, 0.5f - y / height});
         }
     }
     return Lathe(profile, segments);
@@ -149,8 +147,8 @@ MeshData Cylinder(float radius, float height, int segments)
     const float h = height * 0.5f;
     std::vector<ProfilePoint> profile;
     AddCap(profile, radius, -h, -1.0f, 1.0f, true);
-    profile.push_back({ radius, -h, Vec2(1.0f, 0.0f), 1.0f });
-    profile.push_back({ radius, h, Vec2(1.0f, 0.0f), 0.0f, true });
+    profile.push_back({radius, -h, Vec2(1.0f, 0.0f), 1.0f});
+    profile.push_back({radius, h, Vec2(1.0f, 0.0f), 0.0f, true});
     AddCap(profile, radius, h, 1.0f, 0.0f, false);
     return Lathe(profile, segments);
 }
@@ -164,8 +162,8 @@ MeshData Cone(float radius, float height, int segments)
     const Vec2 slant = glm::normalize(Vec2(height, radius));
     std::vector<ProfilePoint> profile;
     AddCap(profile, radius, -h, -1.0f, 1.0f, true);
-    profile.push_back({ radius, -h, slant, 1.0f });
-    profile.push_back({ 0.0f, h, slant, 0.0f });
+    profile.push_back({radius, -h, slant, 1.0f});
+    profile.push_back({0.0f, h, slant, 0.0f});
     return Lathe(profile, segments);
 }
 
@@ -182,7 +180,7 @@ MeshData Torus(float majorRadius, float minorRadius, int majorSegments, int mino
         const float t = static_cast<float>(i) / static_cast<float>(minorSegments);
         const float angle = t * 2.0f * c_pi;
         const Vec2 n(std::cos(angle), std::sin(angle));
-        profile.push_back({ majorRadius + minorRadius * n.x, minorRadius * n.y, n, t });
+        profile.push_back({majorRadius + minorRadius * n.x, minorRadius * n.y, n, t});
     }
     return Lathe(profile, majorSegments);
 }

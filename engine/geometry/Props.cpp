@@ -26,7 +26,6 @@ namespace {
 
 constexpr float c_pi = 3.14159265358979f;
 
-
 float Random01(std::uint32_t seed, std::uint32_t index)
 {
     return static_cast<float>(Math::Hash32(seed * 0x9E3779B9U + index) & 0xFFFFFFU) / static_cast<float>(0xFFFFFF);
@@ -95,25 +94,25 @@ MeshData Kicker(float width, float length, float height, int steps)
         mesh.AddQuadFacingNormals(2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
     auto quad = [&](const std::array<Vec3, 4>& corners, const Vec3& n) {
         const std::uint32_t first = static_cast<std::uint32_t>(mesh.VertexCount());
-        const Vec2 uvs[4] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
+        const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int k = 0; k < 4; ++k)
             mesh.AddVertex(corners[static_cast<std::size_t>(k)], n, uvs[k]);
         mesh.AddQuadFacingNormals(first, first + 1, first + 2, first + 3);
     };
     // Back wall, and the bottom cut at the same steps as the sides so that the
     // edges meet without T-junctions (which would leave slivers of gap).
-    quad({ Vec3(-hw, 0, length), Vec3(hw, 0, length), Vec3(hw, height, length), Vec3(-hw, height, length) },
+    quad({Vec3(-hw, 0, length), Vec3(hw, 0, length), Vec3(hw, height, length), Vec3(-hw, height, length)},
          Vec3(0, 0, 1));
     for (std::size_t i = 0; i + 1 < top.size(); ++i)
-        quad({ Vec3(-hw, 0, top[i].x), Vec3(hw, 0, top[i].x), Vec3(hw, 0, top[i + 1].x), Vec3(-hw, 0, top[i + 1].x) },
+        quad({Vec3(-hw, 0, top[i].x), Vec3(hw, 0, top[i].x), Vec3(hw, 0, top[i + 1].x), Vec3(-hw, 0, top[i + 1].x)},
              Vec3(0, -1, 0));
     // Sides: one column per facet, from the ground up to the top.
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -hw : hw;
         const Vec3 n(side == 0 ? -1.0f : 1.0f, 0.0f, 0.0f);
         for (std::size_t i = 0; i + 1 < top.size(); ++i)
-            quad({ Vec3(x, 0, top[i].x), Vec3(x, 0, top[i + 1].x), Vec3(x, top[i + 1].y, top[i + 1].x),
-                   Vec3(x, top[i].y, top[i].x) },
+            quad({Vec3(x, 0, top[i].x), Vec3(x, 0, top[i + 1].x), Vec3(x, top[i + 1].y, top[i + 1].x),
+                  Vec3(x, top[i].y, top[i].x)},
                  n);
     }
     return mesh;
@@ -133,22 +132,22 @@ MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, 
     // Left deck, then the left wall from the lip down to the flat, the flat,
     // the right wall up to its lip and the right deck. The lips are hard edges.
     if (deckWidth > 0.0f) {
-        profile.push_back({ Vec2(-inner - radius - deckWidth, radius), up });
-        profile.push_back({ Vec2(-inner - radius, radius), up, true });
+        profile.push_back({Vec2(-inner - radius - deckWidth, radius), up});
+        profile.push_back({Vec2(-inner - radius, radius), up, true});
     }
     for (int i = 0; i <= steps; ++i) {
         const float angle = c_pi + 0.5f * c_pi * static_cast<float>(i) / static_cast<float>(steps);
         const Vec2 out(std::cos(angle), std::sin(angle));
-        profile.push_back({ Vec2(-inner, radius) + out * radius, -out });
+        profile.push_back({Vec2(-inner, radius) + out * radius, -out});
     }
     for (int i = 0; i <= steps; ++i) {
         const float angle = 1.5f * c_pi + 0.5f * c_pi * static_cast<float>(i) / static_cast<float>(steps);
         const Vec2 out(std::cos(angle), std::sin(angle));
-        profile.push_back({ Vec2(inner, radius) + out * radius, -out, i == steps });
+        profile.push_back({Vec2(inner, radius) + out * radius, -out, i == steps});
     }
     if (deckWidth > 0.0f) {
-        profile.push_back({ Vec2(inner + radius, radius), up });
-        profile.push_back({ Vec2(inner + radius + deckWidth, radius), up });
+        profile.push_back({Vec2(inner + radius, radius), up});
+        profile.push_back({Vec2(inner + radius + deckWidth, radius), up});
     }
     return SweepAlongZ(profile, length, segmentsAlong);
 }
@@ -170,7 +169,8 @@ MeshData Tree(float height, int tiers, std::uint32_t seed)
         const float bottom = trunkHeight * 0.6f + static_cast<float>(k) * tierHeight * 0.6f;
         // Upper tiers narrow towards the tip, whatever the number of tiers.
         const float shrink = 1.0f - 0.7f * static_cast<float>(k) / static_cast<float>(tiers);
-        const float radius = height * 0.28f * shrink * (0.9f + 0.2f * Random01(seed, static_cast<std::uint32_t>(k) + 1));
+        const float radius =
+            height * 0.28f * shrink * (0.9f + 0.2f * Random01(seed, static_cast<std::uint32_t>(k) + 1));
         MeshData cone = Primitives::Cone(radius, tierHeight, 7);
         cone.Tint(green);
         const float twist = 360.0f * Random01(seed, static_cast<std::uint32_t>(k) + 11);
@@ -187,15 +187,14 @@ MeshData Rock(float radius, std::uint32_t seed, int detail)
     MeshCheck::Between("Rock", "detail", detail, 0, Limits::c_maxRockDetail);
     // An icosahedron, subdivided with shared midpoints so the rock stays welded.
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    std::vector<Vec3> points = { { -1, t, 0 }, { 1, t, 0 },  { -1, -t, 0 }, { 1, -t, 0 },
-                                 { 0, -1, t }, { 0, 1, t },  { 0, -1, -t }, { 0, 1, -t },
-                                 { t, 0, -1 }, { t, 0, 1 },  { -t, 0, -1 }, { -t, 0, 1 } };
+    std::vector<Vec3> points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (auto& p : points)
         p = glm::normalize(p);
     std::vector<std::array<std::uint32_t, 3>> faces = {
-        { 0, 11, 5 }, { 0, 5, 1 },  { 0, 1, 7 },   { 0, 7, 10 }, { 0, 10, 11 }, { 1, 5, 9 }, { 5, 11, 4 },
-        { 11, 10, 2 }, { 10, 7, 6 }, { 7, 1, 8 },  { 3, 9, 4 },  { 3, 4, 2 },  { 3, 2, 6 }, { 3, 6, 8 },
-        { 3, 8, 9 },  { 4, 9, 5 },  { 2, 4, 11 }, { 6, 2, 10 }, { 8, 6, 7 },  { 9, 8, 1 },
+        {0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+        {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+        {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1},
     };
     for (int level = 0; level < detail; ++level) {
         std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> midpoints;
@@ -214,10 +213,10 @@ MeshData Rock(float radius, std::uint32_t seed, int detail)
             const std::uint32_t ab = midpoint(f[0], f[1]);
             const std::uint32_t bc = midpoint(f[1], f[2]);
             const std::uint32_t ca = midpoint(f[2], f[0]);
-            finer.push_back({ f[0], ab, ca });
-            finer.push_back({ f[1], bc, ab });
-            finer.push_back({ f[2], ca, bc });
-            finer.push_back({ ab, bc, ca });
+            finer.push_back({f[0], ab, ca});
+            finer.push_back({f[1], bc, ab});
+            finer.push_back({f[2], ca, bc});
+            finer.push_back({ab, bc, ca});
         }
         faces = std::move(finer);
     }

@@ -22,8 +22,7 @@ MeshData Kicker(float width, float length, float height, int steps = 8);
 /// A halfpipe section along Z (centred): a flat bottom of `flatWidth`, two
 /// quarter-pipe walls of `radius`, and flat decks of `deckWidth` on top. Only
 /// the riding surface, facing the rider (up and inwards).
-MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, int steps = 12,
-                  int segmentsAlong = 1);
+MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, int steps = 12, int segmentsAlong = 1);
 
 /// A low-poly fir: a trunk and `tiers` stacked cones; `seed` varies the shape
 /// and the green a little, the same seed giving the same tree.

@@ -31,8 +31,7 @@ uint32_t Random::Bounded(uint32_t bound)
 {
     // Rejection keeps the result free of modulo bias.
     const uint32_t threshold = (0u - bound) % bound;
-    for (;;)
-    {
+    for (;;) {
         const uint32_t r = NextUInt();
         if (r >= threshold)
             return r % bound;

@@ -8,8 +8,7 @@
 
 namespace Engine::Math {
 
-class Random
-{
+class Random {
 public:
     explicit Random(uint64_t seed = 0x853c49e6748fea9bULL);
 

@@ -18,14 +18,11 @@ Quat AxisRotation(double degrees, double ax, double ay, double az)
 {
     const double half = degrees * c_pi / 360.0;
     const double s = std::sin(half);
-    return Quat(static_cast<float>(std::cos(half)), static_cast<float>(ax * s),
-                static_cast<float>(ay * s), static_cast<float>(az * s));
+    return Quat(static_cast<float>(std::cos(half)), static_cast<float>(ax * s), static_cast<float>(ay * s),
+                static_cast<float>(az * s));
 }
 
-float ToWrappedDegrees(double radians)
-{
-    return WrapDegrees(static_cast<float>(radians * 180.0 / c_pi));
-}
+float ToWrappedDegrees(double radians) { return WrapDegrees(static_cast<float>(radians * 180.0 / c_pi)); }
 
 } // namespace
 
@@ -65,13 +62,10 @@ Vec3 EulerAngles(const Quat& qf)
     const double sinX = std::clamp(-m12, -1.0, 1.0);
     const double angleX = std::asin(sinX);
     double angleY, angleZ;
-    if (std::fabs(sinX) < 0.9999999)
-    {
+    if (std::fabs(sinX) < 0.9999999) {
         angleY = std::atan2(m02, m22);
         angleZ = std::atan2(m10, m11);
-    }
-    else
-    {
+    } else {
         // Looking straight up or down: Y and Z turn about the same axis, so
         // all of it goes to Y.
         angleY = std::atan2(-m20, m00);
@@ -109,23 +103,21 @@ Quat Slerp(const Quat& a, const Quat& b, float t)
     t = Clamp01(t);
     Quat target = b;
     float cosine = Dot(a, b);
-    if (cosine < 0.0f)
-    {
+    if (cosine < 0.0f) {
         target = -b;
         cosine = -cosine;
     }
-    if (cosine > 0.9995f)
-    {
+    if (cosine > 0.9995f) {
         // Nearly the same rotation: a normalised lerp avoids dividing by sin(~0).
-        return Normalize(Quat(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t,
-                              a.y + (target.y - a.y) * t, a.z + (target.z - a.z) * t));
+        return Normalize(Quat(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t, a.y + (target.y - a.y) * t,
+                              a.z + (target.z - a.z) * t));
     }
     const float angle = std::acos(cosine);
     const float sinAngle = std::sin(angle);
     const float wa = std::sin((1.0f - t) * angle) / sinAngle;
     const float wb = std::sin(t * angle) / sinAngle;
-    return Normalize(Quat(a.w * wa + target.w * wb, a.x * wa + target.x * wb,
-                          a.y * wa + target.y * wb, a.z * wa + target.z * wb));
+    return Normalize(
+        Quat(a.w * wa + target.w * wb, a.x * wa + target.x * wb, a.y * wa + target.y * wb, a.z * wa + target.z * wb));
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees)
@@ -145,8 +137,7 @@ Quat FromToRotation(const Vec3& from, const Vec3& to)
     const float cosine = Clamp(Math::Dot(a, b), -1.0f, 1.0f);
     if (cosine > 1.0f - 1e-6f)
         return Identity();
-    if (cosine < -1.0f + 1e-6f)
-    {
+    if (cosine < -1.0f + 1e-6f) {
         // Opposite directions: any perpendicular axis gives the half turn.
         Vec3 axis = Cross(Vec3(1, 0, 0), a);
         if (SqrMagnitude(axis) < 1e-6f)
@@ -162,8 +153,7 @@ Quat LookRotation(const Vec3& forward, const Vec3& up)
     if (SqrMagnitude(f) == 0.0f)
         return Identity();
     Vec3 r = Math::Normalize(Cross(up, f));
-    if (SqrMagnitude(r) == 0.0f)
-    {
+    if (SqrMagnitude(r) == 0.0f) {
         // up is parallel to forward: turn from +Z instead, keeping no roll.
         return FromToRotation(Vec3(0, 0, 1), f);
     }

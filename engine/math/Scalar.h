@@ -52,10 +52,7 @@ inline float MoveTowards(float current, float target, float maxDelta)
 }
 
 /// t wrapped into [0, length): Repeat(-10, 360) == 350.
-inline float Repeat(float t, float length)
-{
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 /// Shortest signed difference from current to target in degrees, in [-180, 180].
 inline float DeltaAngle(float current, float target)

@@ -38,10 +38,7 @@ float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis)
     return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
-Vec3 Reflect(const Vec3& direction, const Vec3& normal)
-{
-    return direction - 2.0f * Dot(normal, direction) * normal;
-}
+Vec3 Reflect(const Vec3& direction, const Vec3& normal) { return direction - 2.0f * Dot(normal, direction) * normal; }
 
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance)
 {

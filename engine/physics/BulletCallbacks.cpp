@@ -90,7 +90,7 @@ PhysicsBody* BodyOf(const btCollisionObject& object)
 {
     const int kind = object.getUserIndex();
     return kind == c_kindBody || kind == c_kindBodyTriggers ? static_cast<PhysicsBody*>(object.getUserPointer())
-                                                             : nullptr;
+                                                            : nullptr;
 }
 
 PhysicsCollider* ColliderOfHit(const btCollisionObject& object, const btCollisionWorld::LocalShapeInfo* info)

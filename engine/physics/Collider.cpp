@@ -21,10 +21,7 @@ bool SamePose(const Pose& a, const Pose& b)
            std::abs(std::abs(glm::dot(a.Rotation, b.Rotation)) - 1.0f) <= c_placementTolerance;
 }
 
-Pose WorldPoseOf(const Core::Transform& t)
-{
-    return Pose{t.Position(), t.Rotation()};
-}
+Pose WorldPoseOf(const Core::Transform& t) { return Pose{t.Position(), t.Rotation()}; }
 
 } // namespace
 
@@ -33,10 +30,7 @@ Collider::Collider(const Collider& other)
 {
 }
 
-Core::GameObject& Collider::ShapeObject() const
-{
-    return GetGameObject();
-}
+Core::GameObject& Collider::ShapeObject() const { return GetGameObject(); }
 
 Core::GameObject& Collider::ReportObject() const
 {
@@ -48,19 +42,22 @@ Core::GameObject& Collider::ReportObject() const
 void Collider::SetTrigger(bool trigger)
 {
     _isTrigger = trigger;
-    if (_shape != nullptr) _shape->SetTrigger(trigger);
+    if (_shape != nullptr)
+        _shape->SetTrigger(trigger);
 }
 
 void Collider::SetMaterial(const PhysicsMaterial& material)
 {
     _material = material;
-    if (_shape != nullptr) _shape->SetMaterial(material);
+    if (_shape != nullptr)
+        _shape->SetMaterial(material);
 }
 
 void Collider::SetCenter(const Math::Vec3& center)
 {
     _center = center;
-    if (_shape != nullptr) _shape->SetLocalPose(PlacementPose());
+    if (_shape != nullptr)
+        _shape->SetLocalPose(PlacementPose());
 }
 
 // --- Lifecycle ---------------------------------------------------------------------
@@ -95,7 +92,8 @@ void Collider::OnEnable()
 
 void Collider::OnDisable()
 {
-    if (_shape != nullptr) _shape->SetEnabled(false);
+    if (_shape != nullptr)
+        _shape->SetEnabled(false);
 }
 
 void Collider::OnDestroy()

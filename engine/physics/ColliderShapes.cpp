@@ -15,10 +15,7 @@ Math::Vec3 Magnitude(const Math::Vec3& scale)
     return Math::Vec3(std::abs(scale.x), std::abs(scale.y), std::abs(scale.z));
 }
 
-float Largest(const Math::Vec3& v)
-{
-    return std::max({v.x, v.y, v.z});
-}
+float Largest(const Math::Vec3& v) { return std::max({v.x, v.y, v.z}); }
 
 } // namespace
 
@@ -92,10 +89,7 @@ ShapeDesc CapsuleCollider::BuildShape(const Math::Vec3& scale) const
 
 // --- Mesh -------------------------------------------------------------------------
 
-bool MeshCollider::CanBuildShape() const
-{
-    return _mesh != nullptr;
-}
+bool MeshCollider::CanBuildShape() const { return _mesh != nullptr; }
 
 void MeshCollider::SetConvex(bool convex)
 {
@@ -113,10 +107,7 @@ void MeshCollider::SetMesh(std::shared_ptr<const MeshGeometry> mesh)
     }
 }
 
-void MeshCollider::SetMesh(const Geometry::MeshData& mesh)
-{
-    SetMesh(GeometryOf(mesh));
-}
+void MeshCollider::SetMesh(const Geometry::MeshData& mesh) { SetMesh(GeometryOf(mesh)); }
 
 ShapeDesc MeshCollider::BuildShape(const Math::Vec3& scale) const
 {

@@ -32,10 +32,7 @@ struct ContactEvent {
     PhysicsCollider* B = nullptr; ///< The other one.
 
     /// True for the trigger kinds.
-    bool IsTrigger() const
-    {
-        return Type == ContactEventType::TriggerEnter || Type == ContactEventType::TriggerStay;
-    }
+    bool IsTrigger() const { return Type == ContactEventType::TriggerEnter || Type == ContactEventType::TriggerStay; }
 };
 
 } // namespace Engine::Physics

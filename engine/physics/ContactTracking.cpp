@@ -15,15 +15,14 @@ namespace {
 // on the ground does not flicker between end and begin.
 constexpr float c_touchDistance = 0.01f;
 
-bool OnDynamicBody(const PhysicsCollider& c)
-{
-    return c.Body() != nullptr && !c.Body()->IsKinematic();
-}
+bool OnDynamicBody(const PhysicsCollider& c) { return c.Body() != nullptr && !c.Body()->IsKinematic(); }
 
 bool KeyLess(const auto& a, const auto& b)
 {
-    if (a.LowSerial != b.LowSerial) return a.LowSerial < b.LowSerial;
-    if (a.HighSerial != b.HighSerial) return a.HighSerial < b.HighSerial;
+    if (a.LowSerial != b.LowSerial)
+        return a.LowSerial < b.LowSerial;
+    if (a.HighSerial != b.HighSerial)
+        return a.HighSerial < b.HighSerial;
     return a.Trigger < b.Trigger;
 }
 
@@ -55,10 +54,10 @@ void PhysicsWorld::UpdateContacts()
             if (point.getDistance() > c_touchDistance || point.m_partId0 <= 0 || point.m_partId1 <= 0) {
                 continue;
             }
-            PhysicsCollider* a = ColliderAt(static_cast<std::uint32_t>(point.m_partId0 - 1),
-                                            static_cast<std::uint32_t>(point.m_index0));
-            PhysicsCollider* b = ColliderAt(static_cast<std::uint32_t>(point.m_partId1 - 1),
-                                            static_cast<std::uint32_t>(point.m_index1));
+            PhysicsCollider* a =
+                ColliderAt(static_cast<std::uint32_t>(point.m_partId0 - 1), static_cast<std::uint32_t>(point.m_index0));
+            PhysicsCollider* b =
+                ColliderAt(static_cast<std::uint32_t>(point.m_partId1 - 1), static_cast<std::uint32_t>(point.m_index1));
             if (a == nullptr || b == nullptr || a == b || !a->IsEnabled() || !b->IsEnabled()) {
                 continue;
             }
@@ -69,8 +68,9 @@ void PhysicsWorld::UpdateContacts()
         }
     }
     std::sort(_scratch.begin(), _scratch.end(), [](const auto& x, const auto& y) { return KeyLess(x, y); });
-    _scratch.erase(std::unique(_scratch.begin(), _scratch.end(), [](const auto& x, const auto& y) { return KeyEqual(x, y); }),
-                   _scratch.end());
+    _scratch.erase(
+        std::unique(_scratch.begin(), _scratch.end(), [](const auto& x, const auto& y) { return KeyEqual(x, y); }),
+        _scratch.end());
     std::erase_if(_scratch, [](const TrackedPair& p) { return !Reportable(p); });
 
     // Merge the sorted lists, so reports come in pair order whatever their kind.
@@ -78,16 +78,17 @@ void PhysicsWorld::UpdateContacts()
     std::size_t prev = 0;
     std::size_t cur = 0;
     while (prev < _pairs.size() || cur < _scratch.size()) {
-        const bool takeCurrent = prev == _pairs.size() || (cur < _scratch.size() && !KeyLess(_pairs[prev], _scratch[cur]));
+        const bool takeCurrent =
+            prev == _pairs.size() || (cur < _scratch.size() && !KeyLess(_pairs[prev], _scratch[cur]));
         if (takeCurrent) {
             const TrackedPair& p = _scratch[cur++];
             const bool persisted = prev < _pairs.size() && KeyEqual(_pairs[prev], p);
             if (persisted) {
                 ++prev;
             }
-            const ContactEventType type = p.Trigger
-                                              ? (persisted ? ContactEventType::TriggerStay : ContactEventType::TriggerEnter)
-                                              : (persisted ? ContactEventType::ContactPersist : ContactEventType::ContactBegin);
+            const ContactEventType type =
+                p.Trigger ? (persisted ? ContactEventType::TriggerStay : ContactEventType::TriggerEnter)
+                          : (persisted ? ContactEventType::ContactPersist : ContactEventType::ContactBegin);
             _events.push_back(ContactEvent{type, p.Low, p.High});
         } else {
             const TrackedPair& p = _pairs[prev++];

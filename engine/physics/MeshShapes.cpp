@@ -10,14 +10,8 @@ std::shared_ptr<const MeshGeometry> GeometryOf(const Geometry::MeshData& mesh)
     return geometry;
 }
 
-ShapeDesc TriangleMeshOf(const Geometry::MeshData& mesh)
-{
-    return ShapeDesc::TriangleMesh(GeometryOf(mesh));
-}
+ShapeDesc TriangleMeshOf(const Geometry::MeshData& mesh) { return ShapeDesc::TriangleMesh(GeometryOf(mesh)); }
 
-ShapeDesc ConvexHullOf(const Geometry::MeshData& mesh)
-{
-    return ShapeDesc::ConvexHull(GeometryOf(mesh));
-}
+ShapeDesc ConvexHullOf(const Geometry::MeshData& mesh) { return ShapeDesc::ConvexHull(GeometryOf(mesh)); }
 
 } // namespace Engine::Physics

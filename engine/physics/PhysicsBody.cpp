@@ -28,7 +28,6 @@ float CheckedDrag(float drag, const char* what)
     return drag;
 }
 
-
 } // namespace
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, std::uint64_t serial, const BodySettings& settings)
@@ -73,10 +72,7 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, std::uint64_t serial, const BodySe
     }
 }
 
-PhysicsBody::~PhysicsBody()
-{
-    RemoveFromWorld();
-}
+PhysicsBody::~PhysicsBody() { RemoveFromWorld(); }
 
 // --- Pose ---------------------------------------------------------------------------
 
@@ -114,27 +110,15 @@ void PhysicsBody::SetPose(const Pose& pose)
     }
 }
 
-void PhysicsBody::SetPosition(const Math::Vec3& position)
-{
-    SetPose(Pose{position, Rotation()});
-}
+void PhysicsBody::SetPosition(const Math::Vec3& position) { SetPose(Pose{position, Rotation()}); }
 
-void PhysicsBody::SetRotation(const Math::Quat& rotation)
-{
-    SetPose(Pose{Position(), rotation});
-}
+void PhysicsBody::SetRotation(const Math::Quat& rotation) { SetPose(Pose{Position(), rotation}); }
 
-Math::Vec3 PhysicsBody::WorldCenterOfMass() const
-{
-    return FromBt(_rigid->getWorldTransform().getOrigin());
-}
+Math::Vec3 PhysicsBody::WorldCenterOfMass() const { return FromBt(_rigid->getWorldTransform().getOrigin()); }
 
 // --- Velocity -----------------------------------------------------------------------
 
-Math::Vec3 PhysicsBody::Velocity() const
-{
-    return FromBt(_rigid->getLinearVelocity());
-}
+Math::Vec3 PhysicsBody::Velocity() const { return FromBt(_rigid->getLinearVelocity()); }
 
 void PhysicsBody::SetVelocity(const Math::Vec3& velocity)
 {
@@ -147,10 +131,7 @@ void PhysicsBody::SetVelocity(const Math::Vec3& velocity)
     }
 }
 
-Math::Vec3 PhysicsBody::AngularVelocity() const
-{
-    return FromBt(_rigid->getAngularVelocity());
-}
+Math::Vec3 PhysicsBody::AngularVelocity() const { return FromBt(_rigid->getAngularVelocity()); }
 
 void PhysicsBody::SetAngularVelocity(const Math::Vec3& velocity)
 {
@@ -213,9 +194,12 @@ void PhysicsBody::ApplyMassProperties()
     }
     // Rotation freezes are about the body's own axes: an axis with no inertia
     // inverse cannot gain angular velocity from gravity, contacts or joints.
-    if (_freezes & FreezeRotationX) inertia.setX(0.0f);
-    if (_freezes & FreezeRotationY) inertia.setY(0.0f);
-    if (_freezes & FreezeRotationZ) inertia.setZ(0.0f);
+    if (_freezes & FreezeRotationX)
+        inertia.setX(0.0f);
+    if (_freezes & FreezeRotationY)
+        inertia.setY(0.0f);
+    if (_freezes & FreezeRotationZ)
+        inertia.setZ(0.0f);
     _rigid->setMassProps(_mass, inertia);
     _rigid->setGravity(ToBt(_world->Gravity()));
     _rigid->updateInertiaTensor();
@@ -252,15 +236,9 @@ void PhysicsBody::SetKinematic(bool kinematic)
     _rigid->setInterpolationAngularVelocity(btVector3(0, 0, 0));
 }
 
-void PhysicsBody::SetLinearDrag(float drag)
-{
-    _linearDrag = CheckedDrag(drag, "linear drag");
-}
+void PhysicsBody::SetLinearDrag(float drag) { _linearDrag = CheckedDrag(drag, "linear drag"); }
 
-void PhysicsBody::SetAngularDrag(float drag)
-{
-    _angularDrag = CheckedDrag(drag, "angular drag");
-}
+void PhysicsBody::SetAngularDrag(float drag) { _angularDrag = CheckedDrag(drag, "angular drag"); }
 
 void PhysicsBody::SetFreezes(std::uint8_t freezes)
 {
@@ -312,9 +290,12 @@ Math::Vec3 PhysicsBody::WithoutFrozenRotation(const Math::Vec3& angular) const
     }
     const Math::Quat q = Rotation();
     Math::Vec3 local = glm::inverse(q) * angular;
-    if (rotation & FreezeRotationX) local.x = 0.0f;
-    if (rotation & FreezeRotationY) local.y = 0.0f;
-    if (rotation & FreezeRotationZ) local.z = 0.0f;
+    if (rotation & FreezeRotationX)
+        local.x = 0.0f;
+    if (rotation & FreezeRotationY)
+        local.y = 0.0f;
+    if (rotation & FreezeRotationZ)
+        local.z = 0.0f;
     return q * local;
 }
 
@@ -331,9 +312,12 @@ void PhysicsBody::PrepareStep(float step)
         ApplyMassProperties();
     }
     Math::Vec3 velocity = FromBt(_rigid->getLinearVelocity()) + change + impulse / _mass;
-    if (_freezes & FreezePositionX) velocity.x = 0.0f;
-    if (_freezes & FreezePositionY) velocity.y = 0.0f;
-    if (_freezes & FreezePositionZ) velocity.z = 0.0f;
+    if (_freezes & FreezePositionX)
+        velocity.x = 0.0f;
+    if (_freezes & FreezePositionY)
+        velocity.y = 0.0f;
+    if (_freezes & FreezePositionZ)
+        velocity.z = 0.0f;
     // The usual engine damping, v / (1 + drag * dt): unbounded drag stays stable,
     // unlike Bullet's (1 - d)^dt that clamps d to 1.
     if (_linearDrag != 0.0f) {

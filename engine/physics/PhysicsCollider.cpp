@@ -89,10 +89,7 @@ void PhysicsCollider::SetLocalPose(const Pose& pose)
     }
 }
 
-Pose PhysicsCollider::WorldPose() const
-{
-    return _body != nullptr ? _body->GetPose() * _localPose : _localPose;
-}
+Pose PhysicsCollider::WorldPose() const { return _body != nullptr ? _body->GetPose() * _localPose : _localPose; }
 
 void PhysicsCollider::SetTrigger(bool trigger)
 {

@@ -31,7 +31,7 @@ class PhysicsWorld;
 /// What a new collider is made of.
 struct ColliderSettings {
     ShapeDesc Shape;
-    Pose LocalPose;        ///< Relative to the body's origin, or world pose when static.
+    Pose LocalPose; ///< Relative to the body's origin, or world pose when static.
     bool IsTrigger = false;
     PhysicsMaterial Material;
     int Layer = 0;
@@ -103,8 +103,8 @@ private:
     std::vector<Pose> _leafPoses;                           ///< Each leaf's pose in the collider's frame.
     std::unique_ptr<btTriangleIndexVertexArray> _meshInterface;
     std::unique_ptr<btTriangleInfoMap> _edgeInfo;
-    std::unique_ptr<btCompoundShape> _staticCompound;       ///< Static compounds only.
-    std::unique_ptr<btCollisionObject> _staticObject;       ///< Static colliders only.
+    std::unique_ptr<btCompoundShape> _staticCompound; ///< Static compounds only.
+    std::unique_ptr<btCollisionObject> _staticObject; ///< Static colliders only.
     bool _staticInWorld = false;
 
     PhysicsBody* _body = nullptr;

@@ -28,7 +28,8 @@ public:
     {
         _out.push_back(DebugLine{FromBt(from), FromBt(to), FromBt(colour)});
     }
-    void drawContactPoint(const btVector3& point, const btVector3& normal, btScalar, int, const btVector3& colour) override
+    void drawContactPoint(const btVector3& point, const btVector3& normal, btScalar, int,
+                          const btVector3& colour) override
     {
         drawLine(point, point + normal * c_contactNormalLength, colour);
     }
@@ -54,7 +55,8 @@ void PhysicsWorld::DrawDebug(std::vector<DebugLine>& out) const
         const btCollisionObject* object = objects[i];
         const int kind = object->getUserIndex();
         btVector3 colour = c_staticColour;
-        if (kind == Detail::c_kindBodyTriggers || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) {
+        if (kind == Detail::c_kindBodyTriggers ||
+            (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) {
             colour = c_triggerColour;
         } else if (kind == Detail::c_kindBody) {
             colour = object->isKinematicObject() ? c_kinematicColour : c_bodyColour;

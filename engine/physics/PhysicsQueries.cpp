@@ -59,7 +59,8 @@ public:
         if (kind == Detail::c_kindBodyTriggers && !_filter.HitTriggers) {
             return false;
         }
-        if (kind == Detail::c_kindStatic && Contains(_excluded, static_cast<const PhysicsCollider*>(object.getUserPointer()))) {
+        if (kind == Detail::c_kindStatic &&
+            Contains(_excluded, static_cast<const PhysicsCollider*>(object.getUserPointer()))) {
             return false;
         }
         const PhysicsBody* body = Detail::BodyOf(object);
@@ -131,10 +132,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     {
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return _collector.AcceptsObject(*proxy);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _collector.AcceptsObject(*proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
     {
@@ -154,10 +152,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     explicit SweepCallback(HitCollector& collector) : _collector(collector) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return _collector.AcceptsObject(*proxy);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return _collector.AcceptsObject(*proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
     {
@@ -187,8 +182,8 @@ void CheckQuery(const Math::Vec3& origin, const Math::Vec3& direction, float max
 
 } // namespace
 
-std::optional<QueryHit> PhysicsWorld::RayCast(const Math::Vec3& origin, const Math::Vec3& direction,
-                                              float maxDistance, const QueryFilter& filter) const
+std::optional<QueryHit> PhysicsWorld::RayCast(const Math::Vec3& origin, const Math::Vec3& direction, float maxDistance,
+                                              const QueryFilter& filter) const
 {
     CheckQuery(origin, direction, maxDistance);
     if (maxDistance == 0.0f) {

@@ -40,22 +40,13 @@ void RemoveHandle(std::vector<Core::Handle<T>>& list, T& item)
     std::erase_if(list, [&](const Core::Handle<T>& h) { return h == handle || !h; });
 }
 
-ColliderOwner* OwnerOf(const PhysicsCollider& collider)
-{
-    return static_cast<ColliderOwner*>(collider.UserData());
-}
+ColliderOwner* OwnerOf(const PhysicsCollider& collider) { return static_cast<ColliderOwner*>(collider.UserData()); }
 
 } // namespace
 
-const std::string& Contact::OtherTag() const
-{
-    return OtherObject->Tag();
-}
+const std::string& Contact::OtherTag() const { return OtherObject->Tag(); }
 
-const std::string& Contact::OtherName() const
-{
-    return OtherObject->Name();
-}
+const std::string& Contact::OtherName() const { return OtherObject->Name(); }
 
 PhysicsSystem::PhysicsSystem(Core::World& world, const LayerMatrix& layers) : _world(world), _physics(layers)
 {
@@ -71,13 +62,16 @@ PhysicsSystem::~PhysicsSystem()
     // Components may outlive the system (a test's World often does): leave them
     // nothing to reach into.
     for (const auto& ragdoll : _ragdolls) {
-        if (RagdollBody* r = ragdoll.Get()) r->DetachFromSystem();
+        if (RagdollBody* r = ragdoll.Get())
+            r->DetachFromSystem();
     }
     for (const auto& collider : _colliders) {
-        if (Collider* c = collider.Get()) c->DetachFromSystem();
+        if (Collider* c = collider.Get())
+            c->DetachFromSystem();
     }
     for (const auto& body : _bodies) {
-        if (Rigidbody* rb = body.Get()) rb->DetachFromSystem();
+        if (Rigidbody* rb = body.Get())
+            rb->DetachFromSystem();
     }
     _world.RemoveSystem(*this);
     std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
@@ -116,20 +110,25 @@ void PhysicsSystem::Remove(RagdollBody& ragdoll) { RemoveHandle(_ragdolls, ragdo
 void PhysicsSystem::OnPhysicsSimulate(float stepSeconds)
 {
     for (const auto& body : _bodies) {
-        if (Rigidbody* rb = body.Get()) rb->PushTransform();
+        if (Rigidbody* rb = body.Get())
+            rb->PushTransform();
     }
     for (const auto& collider : _colliders) {
-        if (Collider* c = collider.Get()) c->SyncPlacement();
+        if (Collider* c = collider.Get())
+            c->SyncPlacement();
     }
     for (const auto& ragdoll : _ragdolls) {
-        if (RagdollBody* r = ragdoll.Get()) r->PushTransform();
+        if (RagdollBody* r = ragdoll.Get())
+            r->PushTransform();
     }
     _physics.Step(stepSeconds);
     for (const auto& body : _bodies) {
-        if (Rigidbody* rb = body.Get()) rb->PullTransform();
+        if (Rigidbody* rb = body.Get())
+            rb->PullTransform();
     }
     for (const auto& ragdoll : _ragdolls) {
-        if (RagdollBody* r = ragdoll.Get()) r->PullTransform();
+        if (RagdollBody* r = ragdoll.Get())
+            r->PullTransform();
     }
 }
 
@@ -167,11 +166,21 @@ void PhysicsSystem::Deliver(const ContactEvent& event, PhysicsCollider& self, Ph
         }
         try {
             switch (event.Type) {
-            case ContactEventType::ContactBegin: listener->OnCollisionEnter(contact); break;
-            case ContactEventType::ContactPersist: listener->OnCollisionStay(contact); break;
-            case ContactEventType::ContactEnd: listener->OnCollisionExit(contact); break;
-            case ContactEventType::TriggerEnter: listener->OnTriggerEnter(contact); break;
-            case ContactEventType::TriggerStay: listener->OnTriggerStay(contact); break;
+            case ContactEventType::ContactBegin:
+                listener->OnCollisionEnter(contact);
+                break;
+            case ContactEventType::ContactPersist:
+                listener->OnCollisionStay(contact);
+                break;
+            case ContactEventType::ContactEnd:
+                listener->OnCollisionExit(contact);
+                break;
+            case ContactEventType::TriggerEnter:
+                listener->OnTriggerEnter(contact);
+                break;
+            case ContactEventType::TriggerStay:
+                listener->OnTriggerStay(contact);
+                break;
             }
         } catch (const std::exception& e) {
             Core::Log::Error("(physics) contact listener on \"" + receiver.Name() + "\" failed: " + e.what());
@@ -188,9 +197,8 @@ void PhysicsSystem::OnObjectReparented(Core::GameObject& object, Core::Transform
 
 // --- Queries -------------------------------------------------------------------------------
 
-std::optional<QueryHit> PhysicsSystem::RayCast(const Math::Vec3& origin, const Math::Vec3& direction,
-                                               float maxDistance, LayerMask layers, const Rigidbody* ignoreBody,
-                                               bool hitTriggers) const
+std::optional<QueryHit> PhysicsSystem::RayCast(const Math::Vec3& origin, const Math::Vec3& direction, float maxDistance,
+                                               LayerMask layers, const Rigidbody* ignoreBody, bool hitTriggers) const
 {
     return _physics.RayCast(origin, direction, maxDistance,
                             QueryFilter{layers, ignoreBody != nullptr ? ignoreBody->Body() : nullptr, hitTriggers});

@@ -61,17 +61,17 @@ enum class CollisionMode : std::uint8_t { Discrete, Continuous };
 
 /// What a ray cast or sphere sweep found.
 struct QueryHit {
-    Math::Vec3 Point{0.0f};       ///< Contact point on the hit collider, world space.
-    Math::Vec3 Normal{0.0f};      ///< Surface normal of the hit collider at Point, unit length.
-    float Distance = 0.0f;        ///< Distance travelled along the query direction.
+    Math::Vec3 Point{0.0f};  ///< Contact point on the hit collider, world space.
+    Math::Vec3 Normal{0.0f}; ///< Surface normal of the hit collider at Point, unit length.
+    float Distance = 0.0f;   ///< Distance travelled along the query direction.
     PhysicsCollider* Collider = nullptr;
 };
 
 /// Options every query takes besides its geometry.
 struct QueryFilter {
-    LayerMask Layers = c_allLayers;            ///< Only colliders on these layers are hit.
+    LayerMask Layers = c_allLayers;                ///< Only colliders on these layers are hit.
     const class PhysicsBody* IgnoreBody = nullptr; ///< This body's own colliders are skipped.
-    bool HitTriggers = false;                  ///< Trigger colliders are skipped unless set.
+    bool HitTriggers = false;                      ///< Trigger colliders are skipped unless set.
 };
 
 } // namespace Engine::Physics

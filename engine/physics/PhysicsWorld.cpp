@@ -45,10 +45,7 @@ PhysicsWorld::~PhysicsWorld()
     _bodies.clear();
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld() const
-{
-    return _bullet->world;
-}
+btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld() const { return _bullet->world; }
 
 // --- Simulation ---------------------------------------------------------------------
 
@@ -94,10 +91,7 @@ void PhysicsWorld::SetLayers(const LayerMatrix& layers)
     }
 }
 
-void PhysicsWorld::RefreshFiltering(btCollisionObject& object)
-{
-    _bullet->world.refreshBroadphaseProxy(&object);
-}
+void PhysicsWorld::RefreshFiltering(btCollisionObject& object) { _bullet->world.refreshBroadphaseProxy(&object); }
 
 // --- Bodies and colliders -----------------------------------------------------------
 
@@ -185,10 +179,9 @@ void PhysicsWorld::AttachCollider(PhysicsCollider& collider, PhysicsBody* body, 
         // Keep parts in creation order, whatever order they were attached in: the
         // compound's part order feeds the solver, and results must not depend on it.
         auto& list = body->_colliders;
-        list.insert(std::upper_bound(list.begin(), list.end(), &collider,
-                                     [](const PhysicsCollider* a, const PhysicsCollider* b) {
-                                         return a->_serial < b->_serial;
-                                     }),
+        list.insert(std::upper_bound(
+                        list.begin(), list.end(), &collider,
+                        [](const PhysicsCollider* a, const PhysicsCollider* b) { return a->_serial < b->_serial; }),
                     &collider);
         collider.UpdateStaticMembership();
         body->RebuildShapes();
@@ -216,9 +209,6 @@ void PhysicsWorld::AddConstraint(btTypedConstraint& constraint, bool disableColl
     _bullet->world.addConstraint(&constraint, disableCollisionBetweenLinked);
 }
 
-void PhysicsWorld::RemoveConstraint(btTypedConstraint& constraint)
-{
-    _bullet->world.removeConstraint(&constraint);
-}
+void PhysicsWorld::RemoveConstraint(btTypedConstraint& constraint) { _bullet->world.removeConstraint(&constraint); }
 
 } // namespace Engine::Physics

@@ -83,10 +83,7 @@ void Ragdoll::BonePoses(std::vector<Pose>& out) const
     }
 }
 
-Pose Ragdoll::FramePose() const
-{
-    return Root().GetPose() * _plan.Bones.front().RestPose.Inverse();
-}
+Pose Ragdoll::FramePose() const { return Root().GetPose() * _plan.Bones.front().RestPose.Inverse(); }
 
 void Ragdoll::SetPose(const Pose& pose)
 {
@@ -97,10 +94,7 @@ void Ragdoll::SetPose(const Pose& pose)
     }
 }
 
-void Ragdoll::AddImpulse(const Math::Vec3& impulse)
-{
-    Root().AddImpulse(impulse);
-}
+void Ragdoll::AddImpulse(const Math::Vec3& impulse) { Root().AddImpulse(impulse); }
 
 void Ragdoll::SetKinematic(bool kinematic)
 {

@@ -55,7 +55,8 @@ void RagdollBody::OnEnable()
 
 void RagdollBody::OnDisable()
 {
-    if (_doll) _doll->SetEnabled(false);
+    if (_doll)
+        _doll->SetEnabled(false);
 }
 
 void RagdollBody::OnDestroy()
@@ -74,13 +75,15 @@ void RagdollBody::DetachFromSystem()
 
 void RagdollBody::AddImpulse(const Math::Vec3& impulse)
 {
-    if (_doll) _doll->AddImpulse(impulse);
+    if (_doll)
+        _doll->AddImpulse(impulse);
 }
 
 void RagdollBody::SetKinematic(bool kinematic)
 {
     _kinematic = kinematic;
-    if (_doll) _doll->SetKinematic(kinematic);
+    if (_doll)
+        _doll->SetKinematic(kinematic);
 }
 
 void RagdollBody::SetPose(const Pose& pose)
@@ -95,7 +98,8 @@ void RagdollBody::SetPose(const Pose& pose)
 void RagdollBody::BonePoses(std::vector<Pose>& out) const
 {
     out.clear();
-    if (_doll) _doll->BonePoses(out);
+    if (_doll)
+        _doll->BonePoses(out);
 }
 
 void RagdollBody::PushTransform()

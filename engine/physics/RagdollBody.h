@@ -3,9 +3,9 @@
 // at the object's pose when the object wakes, keeps the object on the rag-doll's
 // frame after every step, and hands the bone poses to whatever draws the bones.
 //
-// The bones take the object's layer when built. Every bone reports to this object (see ContactListener.h), so a listener here
-// hears any bone entering a trigger. Deactivating the object takes the rag-doll
-// out of the simulation; destroying it removes it.
+// The bones take the object's layer when built. Every bone reports to this object (see ContactListener.h), so a
+// listener here hears any bone entering a trigger. Deactivating the object takes the rag-doll out of the simulation;
+// destroying it removes it.
 //
 // Needs a PhysicsSystem registered with the object's World. Main thread only.
 #include "engine/core/Component.h"

@@ -92,14 +92,19 @@ RagdollTemplate RagdollTemplate::Rider()
         const Vec3 out = side * right;
         const int chest = 2;
         const int upperWing = static_cast<int>(t.Bones.size());
-        t.Bones.push_back(Bone("UpperWing" + s, chest, ShapeDesc::Capsule(0.05f, 0.26f, 0), Vec3(side * 0.27f, 0.80f, 0.0f), 0.15f));
+        t.Bones.push_back(
+            Bone("UpperWing" + s, chest, ShapeDesc::Capsule(0.05f, 0.26f, 0), Vec3(side * 0.27f, 0.80f, 0.0f), 0.15f));
         ConeTwist(t.Bones.back(), Vec3(side * 0.14f, 0.80f, 0.0f), out, 60.0f, 30.0f);
-        t.Bones.push_back(Bone("LowerWing" + s, upperWing, ShapeDesc::Capsule(0.04f, 0.22f, 0), Vec3(side * 0.50f, 0.80f, 0.0f), 0.1f));
-        Hinge(t.Bones.back(), Vec3(side * 0.40f, 0.80f, 0.0f), up, side < 0.0f ? 0.0f : -100.0f, side < 0.0f ? 100.0f : 0.0f);
+        t.Bones.push_back(Bone("LowerWing" + s, upperWing, ShapeDesc::Capsule(0.04f, 0.22f, 0),
+                               Vec3(side * 0.50f, 0.80f, 0.0f), 0.1f));
+        Hinge(t.Bones.back(), Vec3(side * 0.40f, 0.80f, 0.0f), up, side < 0.0f ? 0.0f : -100.0f,
+              side < 0.0f ? 100.0f : 0.0f);
         const int thigh = static_cast<int>(t.Bones.size());
-        t.Bones.push_back(Bone("Thigh" + s, 0, ShapeDesc::Capsule(0.06f, 0.22f, 1), Vec3(side * 0.09f, 0.27f, 0.0f), 0.15f));
+        t.Bones.push_back(
+            Bone("Thigh" + s, 0, ShapeDesc::Capsule(0.06f, 0.22f, 1), Vec3(side * 0.09f, 0.27f, 0.0f), 0.15f));
         ConeTwist(t.Bones.back(), Vec3(side * 0.09f, 0.37f, 0.0f), -up, 45.0f, 20.0f);
-        t.Bones.push_back(Bone("Shin" + s, thigh, ShapeDesc::Capsule(0.05f, 0.2f, 1), Vec3(side * 0.09f, 0.09f, 0.0f), 0.1f));
+        t.Bones.push_back(
+            Bone("Shin" + s, thigh, ShapeDesc::Capsule(0.05f, 0.2f, 1), Vec3(side * 0.09f, 0.09f, 0.0f), 0.1f));
         Hinge(t.Bones.back(), Vec3(side * 0.09f, 0.17f, 0.0f), right, 0.0f, 120.0f);
     }
     return t;

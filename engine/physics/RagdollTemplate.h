@@ -18,13 +18,13 @@ enum class RagdollJointType : std::uint8_t { ConeTwist, Hinge };
 
 struct RagdollBone {
     std::string Name;
-    int Parent = -1;      ///< Index of the parent bone; -1 only for the root.
-    ShapeDesc Shape;      ///< Centred on the bone's origin.
-    Pose RestPose;        ///< The bone's origin in the rag-doll frame.
+    int Parent = -1; ///< Index of the parent bone; -1 only for the root.
+    ShapeDesc Shape; ///< Centred on the bone's origin.
+    Pose RestPose;   ///< The bone's origin in the rag-doll frame.
     float Mass = 1.0f;
 
     RagdollJointType Joint = RagdollJointType::ConeTwist;
-    Pose JointFrame;            ///< Pivot and axes in the rag-doll frame.
+    Pose JointFrame;             ///< Pivot and axes in the rag-doll frame.
     float SwingDegrees1 = 30.0f; ///< Cone-twist: swing about the frame's Y.
     float SwingDegrees2 = 30.0f; ///< Cone-twist: swing about the frame's Z.
     float TwistDegrees = 20.0f;  ///< Cone-twist: twist about the frame's X.

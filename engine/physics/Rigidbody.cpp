@@ -13,11 +13,13 @@ void Rigidbody::Register(Core::TypeRegistry& types)
     types.Enum<CollisionMode>("CollisionMode",
                               {{"Discrete", CollisionMode::Discrete}, {"Continuous", CollisionMode::Continuous}});
     types.Component<Rigidbody>("Rigidbody")
-        .Setter<float>("mass", [](Rigidbody& rb, float v) { rb.SetMass(v); }, Core::Checks::Positive())
+        .Setter<float>(
+            "mass", [](Rigidbody& rb, float v) { rb.SetMass(v); }, Core::Checks::Positive())
         .Setter<Math::Vec3>(
             "centerOfMass", [](Rigidbody& rb, Math::Vec3 v) { rb.SetCenterOfMass(v); }, Core::Checks::FiniteVector())
         .Setter<bool>("isKinematic", [](Rigidbody& rb, bool v) { rb.SetKinematic(v); })
-        .Setter<float>("drag", [](Rigidbody& rb, float v) { rb.SetDrag(v); }, Core::Checks::AtLeast(0.0f))
+        .Setter<float>(
+            "drag", [](Rigidbody& rb, float v) { rb.SetDrag(v); }, Core::Checks::AtLeast(0.0f))
         .Setter<float>(
             "angularDrag", [](Rigidbody& rb, float v) { rb.SetAngularDrag(v); }, Core::Checks::AtLeast(0.0f))
         .Setter<std::uint8_t>("constraints", [](Rigidbody& rb, std::uint8_t v) { rb.SetConstraints(v); })
@@ -92,10 +94,7 @@ void Rigidbody::DetachFromSystem()
 
 // --- Transform sync ---------------------------------------------------------------------
 
-void Rigidbody::RememberTransform()
-{
-    _seenChange = GetTransform().ChangeCount();
-}
+void Rigidbody::RememberTransform() { _seenChange = GetTransform().ChangeCount(); }
 
 void Rigidbody::PushTransform()
 {
@@ -122,15 +121,9 @@ void Rigidbody::PullTransform()
 
 // --- Pose ------------------------------------------------------------------------------
 
-Math::Vec3 Rigidbody::Position() const
-{
-    return _body != nullptr ? _body->Position() : GetTransform().Position();
-}
+Math::Vec3 Rigidbody::Position() const { return _body != nullptr ? _body->Position() : GetTransform().Position(); }
 
-Math::Quat Rigidbody::Rotation() const
-{
-    return _body != nullptr ? _body->Rotation() : GetTransform().Rotation();
-}
+Math::Quat Rigidbody::Rotation() const { return _body != nullptr ? _body->Rotation() : GetTransform().Rotation(); }
 
 void Rigidbody::SetPosition(const Math::Vec3& position)
 {
@@ -152,42 +145,37 @@ void Rigidbody::SetRotation(const Math::Quat& rotation)
 
 // --- Velocity ----------------------------------------------------------------------------
 
-Math::Vec3 Rigidbody::Velocity() const
-{
-    return _body != nullptr ? _body->Velocity() : Math::Vec3(0.0f);
-}
+Math::Vec3 Rigidbody::Velocity() const { return _body != nullptr ? _body->Velocity() : Math::Vec3(0.0f); }
 
 void Rigidbody::SetVelocity(const Math::Vec3& velocity)
 {
-    if (_body != nullptr) _body->SetVelocity(velocity);
+    if (_body != nullptr)
+        _body->SetVelocity(velocity);
 }
 
-Math::Vec3 Rigidbody::AngularVelocity() const
-{
-    return _body != nullptr ? _body->AngularVelocity() : Math::Vec3(0.0f);
-}
+Math::Vec3 Rigidbody::AngularVelocity() const { return _body != nullptr ? _body->AngularVelocity() : Math::Vec3(0.0f); }
 
 void Rigidbody::SetAngularVelocity(const Math::Vec3& velocity)
 {
-    if (_body != nullptr) _body->SetAngularVelocity(velocity);
+    if (_body != nullptr)
+        _body->SetAngularVelocity(velocity);
 }
 
 void Rigidbody::AddVelocityChange(const Math::Vec3& change)
 {
-    if (_body != nullptr) _body->AddVelocityChange(change);
+    if (_body != nullptr)
+        _body->AddVelocityChange(change);
 }
 
 void Rigidbody::AddImpulse(const Math::Vec3& impulse)
 {
-    if (_body != nullptr) _body->AddImpulse(impulse);
+    if (_body != nullptr)
+        _body->AddImpulse(impulse);
 }
 
 // --- Settings -------------------------------------------------------------------------------
 
-void Rigidbody::SetMass(float mass)
-{
-    ApplySetting(&PhysicsBody::SetMass, &BodySettings::Mass, mass);
-}
+void Rigidbody::SetMass(float mass) { ApplySetting(&PhysicsBody::SetMass, &BodySettings::Mass, mass); }
 
 void Rigidbody::SetCenterOfMass(const Math::Vec3& local)
 {
@@ -199,10 +187,7 @@ void Rigidbody::SetKinematic(bool kinematic)
     ApplySetting(&PhysicsBody::SetKinematic, &BodySettings::IsKinematic, kinematic);
 }
 
-void Rigidbody::SetDrag(float drag)
-{
-    ApplySetting(&PhysicsBody::SetLinearDrag, &BodySettings::LinearDrag, drag);
-}
+void Rigidbody::SetDrag(float drag) { ApplySetting(&PhysicsBody::SetLinearDrag, &BodySettings::LinearDrag, drag); }
 
 void Rigidbody::SetAngularDrag(float drag)
 {

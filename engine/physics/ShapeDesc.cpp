@@ -101,8 +101,8 @@ void ShapeDesc::Validate() const
         const std::size_t count = Mesh->Positions.size();
         for (std::uint32_t index : Mesh->Indices) {
             if (index >= count) {
-                throw std::invalid_argument("triangle mesh collider index " + std::to_string(index) +
-                                            " is past its " + std::to_string(count) + " vertices");
+                throw std::invalid_argument("triangle mesh collider index " + std::to_string(index) + " is past its " +
+                                            std::to_string(count) + " vertices");
             }
         }
         for (const Math::Vec3& p : Mesh->Positions) {

@@ -28,12 +28,12 @@ struct ShapeDesc {
     struct Child;
 
     ShapeType Type = ShapeType::Box;
-    Math::Vec3 HalfExtents{0.5f}; ///< Box.
-    float Radius = 0.5f;          ///< Sphere, capsule.
-    float Height = 2.0f;          ///< Capsule: full length including both caps, along Axis.
-    int Axis = 1;                 ///< Capsule: 0 = X, 1 = Y, 2 = Z (local).
+    Math::Vec3 HalfExtents{0.5f};             ///< Box.
+    float Radius = 0.5f;                      ///< Sphere, capsule.
+    float Height = 2.0f;                      ///< Capsule: full length including both caps, along Axis.
+    int Axis = 1;                             ///< Capsule: 0 = X, 1 = Y, 2 = Z (local).
     std::shared_ptr<const MeshGeometry> Mesh; ///< Hull points or mesh triangles.
-    std::vector<Child> Children;  ///< Compound parts; compounds do not nest.
+    std::vector<Child> Children;              ///< Compound parts; compounds do not nest.
 
     // --- Construction ------------------------------------------------------------
     /// A box with the given half size along each local axis.

@@ -2,11 +2,13 @@
 
 namespace Engine::Platform {
 
-void AppEvents::Attach(EventPump& pump) {
+void AppEvents::Attach(EventPump& pump)
+{
     pump.AddHandler([this](const SDL_Event& event) { Handle(event); });
 }
 
-void AppEvents::Handle(const SDL_Event& event) {
+void AppEvents::Handle(const SDL_Event& event)
+{
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
@@ -30,7 +32,8 @@ void AppEvents::Handle(const SDL_Event& event) {
     }
 }
 
-void AppEvents::SetFocus(bool hasFocus) {
+void AppEvents::SetFocus(bool hasFocus)
+{
     if (hasFocus == _hasFocus) {
         return;
     }
@@ -40,7 +43,8 @@ void AppEvents::SetFocus(bool hasFocus) {
     }
 }
 
-void AppEvents::SetPaused(bool paused) {
+void AppEvents::SetPaused(bool paused)
+{
     if (paused == _paused) {
         return;
     }

@@ -4,17 +4,20 @@
 
 namespace Engine::Platform {
 
-EventPump::HandlerId EventPump::AddHandler(Handler handler) {
+EventPump::HandlerId EventPump::AddHandler(Handler handler)
+{
     _entries.push_back({_nextId, std::move(handler), nullptr});
     return _nextId++;
 }
 
-EventPump::HandlerId EventPump::AddFrameStart(std::function<void()> handler) {
+EventPump::HandlerId EventPump::AddFrameStart(std::function<void()> handler)
+{
     _entries.push_back({_nextId, nullptr, std::move(handler)});
     return _nextId++;
 }
 
-void EventPump::RemoveHandler(HandlerId id) {
+void EventPump::RemoveHandler(HandlerId id)
+{
     // Marked, not erased, so a handler may remove itself or another mid-dispatch.
     for (Entry& entry : _entries) {
         if (entry.Id == id) {
@@ -23,7 +26,8 @@ void EventPump::RemoveHandler(HandlerId id) {
     }
 }
 
-int EventPump::Pump() {
+int EventPump::Pump()
+{
     std::erase_if(_entries, [](const Entry& entry) { return entry.Id == 0; });
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].Id != 0 && _entries[i].OnFrameStart) {
@@ -40,7 +44,8 @@ int EventPump::Pump() {
     return count;
 }
 
-void EventPump::Dispatch(const SDL_Event& event) {
+void EventPump::Dispatch(const SDL_Event& event)
+{
     // Index loop: a handler may add handlers, which reallocates the vector.
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].Id != 0 && _entries[i].OnEvent) {

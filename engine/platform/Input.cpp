@@ -93,7 +93,7 @@ bool Input::HandleSdlEvent(const SDL_Event& sdl)
         if (sdl.tfinger.touchId == SDL_MOUSE_TOUCHID)
             return true;
         event.Kind = sdl.type == SDL_FINGERDOWN ? InputEventKind::PointerDown
-                   : sdl.type == SDL_FINGERUP   ? InputEventKind::PointerUp
+                     : sdl.type == SDL_FINGERUP ? InputEventKind::PointerUp
                                                 : InputEventKind::PointerMove;
         event.Source = PointerSource::Touch;
         event.Finger = static_cast<std::int64_t>(sdl.tfinger.fingerId);
@@ -175,8 +175,8 @@ void Input::Update(double unscaledTime)
         _scriptStartFrame = _frame;
         _scriptStartTime = _time;
         if (_script->Screen && *_script->Screen != _pixelSize) {
-            Core::Log::Warning("(Input) the input script was recorded at " + SizeText(*_script->Screen)
-                               + " and plays at " + SizeText(_pixelSize) + "; its positions are not scaled");
+            Core::Log::Warning("(Input) the input script was recorded at " + SizeText(*_script->Screen) +
+                               " and plays at " + SizeText(_pixelSize) + "; its positions are not scaled");
         }
     }
     if (_recordPending) {
@@ -258,16 +258,16 @@ void Input::Record(const InputEvent& event)
 {
     // A hovering mouse changes nothing a replay needs; leaving it out keeps
     // recordings small.
-    if (event.Kind == InputEventKind::PointerMove && event.Source == PointerSource::Mouse
-        && !_pointers.Find(c_mousePointerId)->IsDown)
+    if (event.Kind == InputEventKind::PointerMove && event.Source == PointerSource::Mouse &&
+        !_pointers.Find(c_mousePointerId)->IsDown)
         return;
     // Keys SDL has no name for could not be read back.
-    if ((event.Kind == InputEventKind::KeyDown || event.Kind == InputEventKind::KeyUp)
-        && SDL_GetScancodeName(event.Key)[0] == '\0')
+    if ((event.Kind == InputEventKind::KeyDown || event.Kind == InputEventKind::KeyUp) &&
+        SDL_GetScancodeName(event.Key)[0] == '\0')
         return;
     InputEvent recorded = event;
-    if (event.Source == PointerSource::Touch
-        && (event.Kind == InputEventKind::PointerMove || event.Kind == InputEventKind::PointerUp)) {
+    if (event.Source == PointerSource::Touch &&
+        (event.Kind == InputEventKind::PointerMove || event.Kind == InputEventKind::PointerUp)) {
         // Device finger ids are arbitrary (large on X11); the pointer id is
         // small, and a replay of the same presses hands out the same ids.
         recorded.Finger = _pointers.IdOf(PointerSource::Touch, event.Finger);

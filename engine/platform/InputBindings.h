@@ -43,7 +43,7 @@ struct GamepadControl {
 };
 
 struct InputBindings {
-    std::array<std::vector<SDL_Scancode>, 4> StickKeys;                  ///< by StickDirection
+    std::array<std::vector<SDL_Scancode>, 4> StickKeys;                   ///< by StickDirection
     std::array<std::vector<SDL_Scancode>, c_inputActionCount> ActionKeys; ///< by InputAction
     SDL_GameControllerAxis StickAxisX = SDL_CONTROLLER_AXIS_LEFTX;
     SDL_GameControllerAxis StickAxisY = SDL_CONTROLLER_AXIS_LEFTY;

@@ -39,8 +39,8 @@ std::string_view KindName(InputEventKind kind)
 
 bool IsPointer(InputEventKind kind)
 {
-    return kind == InputEventKind::PointerDown || kind == InputEventKind::PointerMove
-        || kind == InputEventKind::PointerUp;
+    return kind == InputEventKind::PointerDown || kind == InputEventKind::PointerMove ||
+           kind == InputEventKind::PointerUp;
 }
 
 InputEventKind ReadKind(const Node& object)
@@ -177,8 +177,9 @@ InputScript InputScript::FromJson(const Node& json)
 
     if (const std::optional<Node> screen = json.Find("screen")) {
         InputJson::OnlyMembers(InputJson::Object(*screen), {"width", "height"});
-        script.Screen = Math::Vec2(static_cast<float>(InputJson::Integer(InputJson::Required(*screen, "width"), 1, 65536)),
-                                   static_cast<float>(InputJson::Integer(InputJson::Required(*screen, "height"), 1, 65536)));
+        script.Screen =
+            Math::Vec2(static_cast<float>(InputJson::Integer(InputJson::Required(*screen, "width"), 1, 65536)),
+                       static_cast<float>(InputJson::Integer(InputJson::Required(*screen, "height"), 1, 65536)));
     }
 
     const std::vector<Node> events = InputJson::Array(InputJson::Required(json, "events")).AsArray();
@@ -195,16 +196,18 @@ InputScript InputScript::FromJson(const Node& json)
         if (i == 0)
             script.ByTime = hasTime;
         else if (hasTime != script.ByTime)
-            InputJson::Fail(object, std::string("uses \"") + (hasTime ? "time" : "frame") + "\" but events[0] uses \""
-                                        + (script.ByTime ? "time" : "frame") + "\"; one file uses one clock");
+            InputJson::Fail(object, std::string("uses \"") + (hasTime ? "time" : "frame") + "\" but events[0] uses \"" +
+                                        (script.ByTime ? "time" : "frame") + "\"; one file uses one clock");
         if (hasFrame)
-            entry.Frame = static_cast<std::uint64_t>(InputJson::Integer(*frame, 0, std::numeric_limits<std::int64_t>::max()));
+            entry.Frame =
+                static_cast<std::uint64_t>(InputJson::Integer(*frame, 0, std::numeric_limits<std::int64_t>::max()));
         else
             entry.Time = InputJson::NumberIn(*time, 0.0, 1.0e9);
         if (!script.Entries.empty()) {
             const InputScriptEntry& previous = script.Entries.back();
             if (hasFrame ? entry.Frame < previous.Frame : entry.Time < previous.Time)
-                InputJson::Fail(hasFrame ? *frame : *time, "goes back in time (events must be in non-decreasing order)");
+                InputJson::Fail(hasFrame ? *frame : *time,
+                                "goes back in time (events must be in non-decreasing order)");
         }
         entry.Event = ReadEvent(object);
         script.Entries.push_back(entry);
@@ -227,8 +230,8 @@ std::string InputScript::ToText() const
     // One event a line: recordings stay readable and diff well.
     std::string text = "{\n";
     if (Screen)
-        text += "  \"screen\": {\"width\": " + std::to_string(static_cast<int>(Screen->x)) + ", \"height\": " +
-                std::to_string(static_cast<int>(Screen->y)) + "},\n";
+        text += "  \"screen\": {\"width\": " + std::to_string(static_cast<int>(Screen->x)) +
+                ", \"height\": " + std::to_string(static_cast<int>(Screen->y)) + "},\n";
     text += "  \"events\": [";
     for (std::size_t i = 0; i < Entries.size(); ++i)
         text += (i == 0 ? "\n    " : ",\n    ") + EventText(Entries[i], ByTime);

@@ -49,8 +49,8 @@ enum class InputEventKind : std::uint8_t {
 struct InputEvent {
     InputEventKind Kind = InputEventKind::Cancel;
     PointerSource Source = PointerSource::Mouse;
-    std::int64_t Finger = 0;     ///< touch only: which finger (stays the same from down to up)
-    Math::Vec2 Position{0.0f};   ///< screen pixels
+    std::int64_t Finger = 0;   ///< touch only: which finger (stays the same from down to up)
+    Math::Vec2 Position{0.0f}; ///< screen pixels
     SDL_Scancode Key = SDL_SCANCODE_UNKNOWN;
     std::int32_t Pad = 0;
     SDL_GameControllerButton Button = SDL_CONTROLLER_BUTTON_INVALID;

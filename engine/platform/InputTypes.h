@@ -38,10 +38,10 @@ struct PointerEvent {
     PointerId Pointer = c_mousePointerId;
     ReceiverId Receiver = c_noReceiver;
     Math::Vec2 Position{0.0f};
-    Math::Vec2 Delta{0.0f};         ///< Drag: movement since the previous Drag (or the press)
+    Math::Vec2 Delta{0.0f}; ///< Drag: movement since the previous Drag (or the press)
     Math::Vec2 PressPosition{0.0f};
-    bool IsDragging = false;        ///< the pointer has passed the drag threshold since its press
-    bool Cancelled = false;         ///< Up only: released by the engine (focus lost), not the finger
+    bool IsDragging = false; ///< the pointer has passed the drag threshold since its press
+    bool Cancelled = false;  ///< Up only: released by the engine (focus lost), not the finger
 };
 
 /// An axis-aligned rectangle in screen pixels; X, Y is the top-left corner.

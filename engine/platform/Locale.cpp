@@ -6,7 +6,8 @@
 
 namespace Engine::Platform {
 
-std::vector<Locale> PreferredLocales() {
+std::vector<Locale> PreferredLocales()
+{
     std::vector<Locale> result;
     // One block for the whole list, freed with SDL_free.
     std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);

@@ -7,7 +7,8 @@
 
 namespace Engine::Platform {
 
-Platform::Platform(bool withVideo) {
+Platform::Platform(bool withVideo)
+{
     const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (withVideo ? SDL_INIT_VIDEO : 0u);
     // The back key must reach the game as a key, not quit the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -27,7 +28,8 @@ std::optional<PlatformId> g_idOverride;
 
 void Platform::OverrideIdForTests(std::optional<PlatformId> id) { g_idOverride = id; }
 
-PlatformId Platform::Id() {
+PlatformId Platform::Id()
+{
     if (g_idOverride) {
         return *g_idOverride;
     }
@@ -42,7 +44,8 @@ PlatformId Platform::Id() {
 
 std::string Platform::Name() { return SDL_GetPlatform(); }
 
-bool Platform::DisplayNamed() {
+bool Platform::DisplayNamed()
+{
     if (RunsOnAndroid()) {
         return true;
     }
@@ -55,7 +58,8 @@ bool Platform::DisplayNamed() {
     return false;
 }
 
-std::string Platform::NoDisplayMessage(const std::string& reason) {
+std::string Platform::NoDisplayMessage(const std::string& reason)
+{
     std::string line = "glacemut: no display available";
     if (!reason.empty()) {
         line += " (" + reason + ")";

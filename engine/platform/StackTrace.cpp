@@ -17,7 +17,8 @@ namespace Engine::Platform::StackTrace {
 namespace {
 
 // "binary(mangled+0x1f) [0x...]" -> "binary(Demangled::Name()+0x1f) [0x...]".
-std::string Demangle(const std::string& line) {
+std::string Demangle(const std::string& line)
+{
     const std::size_t open = line.find('(');
     const std::size_t plus = line.find('+', open);
     if (open == std::string::npos || plus == std::string::npos || plus == open + 1) {
@@ -35,7 +36,8 @@ std::string Demangle(const std::string& line) {
 
 } // namespace
 
-std::string Current() {
+std::string Current()
+{
     constexpr int c_maxFrames = 64;
     void* frames[c_maxFrames];
     const int count = backtrace(frames, c_maxFrames);

@@ -13,14 +13,16 @@ namespace FileSystem = Engine::Core::FileSystem;
 namespace {
 
 // Kept on the heap and never freed: late log lines at exit may still ask for it.
-std::unique_ptr<StorageFolder>& MainSlot() {
+std::unique_ptr<StorageFolder>& MainSlot()
+{
     static auto* slot = new std::unique_ptr<StorageFolder>();
     return *slot;
 }
 
 } // namespace
 
-StorageFolder StorageFolder::Open(const std::string& overrideDir) {
+StorageFolder StorageFolder::Open(const std::string& overrideDir)
+{
     std::string root;
     if (!overrideDir.empty()) {
         std::error_code ec;
@@ -50,7 +52,8 @@ StorageFolder::StorageFolder(std::string root) : _root(std::move(root)) {}
 
 void StorageFolder::SetMain(const StorageFolder& folder) { MainSlot() = std::make_unique<StorageFolder>(folder); }
 
-const StorageFolder& StorageFolder::Main() {
+const StorageFolder& StorageFolder::Main()
+{
     if (!MainSlot()) {
         throw std::logic_error("storage folder used before the game set it up");
     }
@@ -59,26 +62,28 @@ const StorageFolder& StorageFolder::Main() {
 
 bool StorageFolder::HasMain() { return MainSlot() != nullptr; }
 
-std::string StorageFolder::PathOf(const std::string& name) const {
+std::string StorageFolder::PathOf(const std::string& name) const
+{
     return name.empty() ? _root : FileSystem::Join(_root, name);
 }
 
-std::optional<std::string> StorageFolder::ReadText(const std::string& name) const {
+std::optional<std::string> StorageFolder::ReadText(const std::string& name) const
+{
     return FileSystem::ReadText(PathOf(name));
 }
 
 bool StorageFolder::WriteText(const std::string& name, const std::string& text, bool withByteOrderMark,
-                              std::string* error) const {
+                              std::string* error) const
+{
     return FileSystem::WriteText(PathOf(name), text, withByteOrderMark, error);
 }
 
 bool StorageFolder::Exists(const std::string& name) const { return FileSystem::Exists(PathOf(name)); }
 
-bool StorageFolder::CreateDirectory(const std::string& name) const {
-    return FileSystem::CreateDirectory(PathOf(name));
-}
+bool StorageFolder::CreateDirectory(const std::string& name) const { return FileSystem::CreateDirectory(PathOf(name)); }
 
-bool StorageFolder::DeleteRecursive(const std::string& name) const {
+bool StorageFolder::DeleteRecursive(const std::string& name) const
+{
     // Never the root itself: an empty name would wipe the player's profile.
     if (name.empty()) {
         return false;
@@ -86,7 +91,8 @@ bool StorageFolder::DeleteRecursive(const std::string& name) const {
     return FileSystem::DeleteRecursive(PathOf(name));
 }
 
-std::vector<std::string> StorageFolder::ListEntries(const std::string& name) const {
+std::vector<std::string> StorageFolder::ListEntries(const std::string& name) const
+{
     return FileSystem::ListEntries(PathOf(name));
 }
 

@@ -8,7 +8,8 @@ namespace {
 using std::chrono::duration_cast;
 using std::chrono::seconds;
 
-std::tm LocalCalendar(std::time_t t) {
+std::tm LocalCalendar(std::time_t t)
+{
     std::tm calendar{};
     localtime_r(&t, &calendar);
     return calendar;
@@ -22,17 +23,20 @@ LocalTime LocalNow() { return ToLocal(UtcNow()); }
 
 seconds LocalOffset() { return LocalOffsetAt(UtcNow()); }
 
-seconds LocalOffsetAt(UtcTime moment) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(moment));
+seconds LocalOffsetAt(UtcTime moment)
+{
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(moment));
     return seconds(LocalCalendar(t).tm_gmtoff);
 }
 
-LocalTime ToLocal(UtcTime moment) {
+LocalTime ToLocal(UtcTime moment)
+{
     return LocalTime(moment.time_since_epoch() + duration_cast<Duration>(LocalOffsetAt(moment)));
 }
 
-UtcTime ToUtc(LocalTime local) {
+UtcTime ToUtc(LocalTime local)
+{
     // mktime does the zone rules; the sub-second part is carried across as is.
     const auto wholeSeconds = date::floor<seconds>(local);
     const Duration fraction = local - wholeSeconds;

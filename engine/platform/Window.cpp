@@ -18,7 +18,8 @@ namespace {
 // Mesa unloads its driver when the context goes, before LeakSanitizer
 // reports at exit; the driver's own small leaks then show as "unknown module"
 // and no suppression can name them. Sanitizer builds keep the driver loaded.
-void KeepGlDriverLoaded() {
+void KeepGlDriverLoaded()
+{
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
             const char* name = info->dlpi_name;
@@ -38,7 +39,8 @@ void KeepGlDriverLoaded() {}
 
 } // namespace
 
-Window::Window(const WindowSettings& settings) {
+Window::Window(const WindowSettings& settings)
+{
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -51,8 +53,8 @@ Window::Window(const WindowSettings& settings) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
     flags |= settings.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.Width, settings.Height, flags);
+    _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.Width,
+                               settings.Height, flags);
     if (_window == nullptr) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
@@ -68,7 +70,8 @@ Window::Window(const WindowSettings& settings) {
     SDL_GL_SetSwapInterval(settings.VSync ? 1 : 0);
 }
 
-Window::~Window() {
+Window::~Window()
+{
     if (_context != nullptr) {
         SDL_GL_DeleteContext(_context);
     }
@@ -81,13 +84,15 @@ void Window::SwapBuffers() { SDL_GL_SwapWindow(_window); }
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(_window, _context); }
 
-PixelSize Window::Size() const {
+PixelSize Window::Size() const
+{
     PixelSize size;
     SDL_GetWindowSize(_window, &size.Width, &size.Height);
     return size;
 }
 
-PixelSize Window::DrawableSize() const {
+PixelSize Window::DrawableSize() const
+{
     PixelSize size;
     SDL_GL_GetDrawableSize(_window, &size.Width, &size.Height);
     return size;
@@ -97,7 +102,8 @@ void Window::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, 
 
 std::uint32_t Window::Id() const { return SDL_GetWindowID(_window); }
 
-std::string Window::GlVersion() const {
+std::string Window::GlVersion() const
+{
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     return text != nullptr ? text : "";
 }

@@ -29,15 +29,9 @@ Camera* Camera::Main()
     return firstToWindow;
 }
 
-const std::vector<Camera*>& Camera::AllEnabled()
-{
-    return EnabledCameras();
-}
+const std::vector<Camera*>& Camera::AllEnabled() { return EnabledCameras(); }
 
-void Camera::OnEnable()
-{
-    EnabledCameras().push_back(this);
-}
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
 
 void Camera::OnDisable()
 {
@@ -72,15 +66,9 @@ void Camera::SetPixelSize(int width, int height)
     _pixelHeight = std::max(height, 1);
 }
 
-int Camera::PixelWidth() const
-{
-    return TargetTexture ? TargetTexture->Width() : _pixelWidth;
-}
+int Camera::PixelWidth() const { return TargetTexture ? TargetTexture->Width() : _pixelWidth; }
 
-int Camera::PixelHeight() const
-{
-    return TargetTexture ? TargetTexture->Height() : _pixelHeight;
-}
+int Camera::PixelHeight() const { return TargetTexture ? TargetTexture->Height() : _pixelHeight; }
 
 Math::Vec3 Camera::WorldToScreenPoint(const Math::Vec3& world) const
 {

@@ -32,7 +32,7 @@ public:
     int Depth = 0;
     /// Fill the background with the sky gradient; else with BackgroundColour.
     bool ClearWithSky = true;
-    Math::Vec4 BackgroundColour{ 0.0f, 0.0f, 0.0f, 1.0f };
+    Math::Vec4 BackgroundColour{0.0f, 0.0f, 0.0f, 1.0f};
     /// Bit i set: objects on layer i are drawn.
     std::uint32_t CullingMask = 0xFFFFFFFFu;
     /// Draw into this texture instead of the window (nullptr: the window).

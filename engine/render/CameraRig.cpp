@@ -10,10 +10,7 @@
 namespace Engine::Render {
 
 namespace {
-float Blend(float sharpness, float dt)
-{
-    return sharpness <= 0.0f ? 1.0f : 1.0f - std::exp(-sharpness * dt);
-}
+float Blend(float sharpness, float dt) { return sharpness <= 0.0f ? 1.0f : 1.0f - std::exp(-sharpness * dt); }
 
 // The rotation whose +Z points along direction with +Y as close to up as possible.
 Math::Quat LookRotation(const Math::Vec3& direction)
@@ -30,23 +27,17 @@ Math::Quat LookRotation(const Math::Vec3& direction)
 
 void CameraRig::SetFollowTarget(const Core::Transform& target)
 {
-    _follow = { Core::Handle<Core::Transform>(target), Math::Vec3(0.0f), true, true };
+    _follow = {Core::Handle<Core::Transform>(target), Math::Vec3(0.0f), true, true};
 }
 
-void CameraRig::SetFollowPoint(const Math::Vec3& point)
-{
-    _follow = { {}, point, false, true };
-}
+void CameraRig::SetFollowPoint(const Math::Vec3& point) { _follow = {{}, point, false, true}; }
 
 void CameraRig::SetLookTarget(const Core::Transform& target)
 {
-    _look = { Core::Handle<Core::Transform>(target), Math::Vec3(0.0f), true, true };
+    _look = {Core::Handle<Core::Transform>(target), Math::Vec3(0.0f), true, true};
 }
 
-void CameraRig::SetLookPoint(const Math::Vec3& point)
-{
-    _look = { {}, point, false, true };
-}
+void CameraRig::SetLookPoint(const Math::Vec3& point) { _look = {{}, point, false, true}; }
 
 void CameraRig::SetTarget(const Core::Transform& target)
 {
@@ -122,9 +113,6 @@ void CameraRig::Snap()
     GetTransform().SetPositionAndRotation(position, rotation);
 }
 
-void CameraRig::LateUpdate()
-{
-    Step(Core::Time::Delta());
-}
+void CameraRig::LateUpdate() { Step(Core::Time::Delta()); }
 
 } // namespace Engine::Render

@@ -25,7 +25,7 @@ public:
         TargetYaw, ///< Offset turned with the target's heading (stays behind the rider).
     };
 
-    Math::Vec3 Offset{ 0.0f, 3.0f, -6.0f };
+    Math::Vec3 Offset{0.0f, 3.0f, -6.0f};
     OffsetSpace OffsetIn = OffsetSpace::TargetYaw;
     /// Per second; how quickly the position catches up (0: at once).
     float PositionSharpness = 6.0f;
@@ -51,7 +51,7 @@ public:
 private:
     struct Target {
         Core::Handle<Core::Transform> Transform;
-        Math::Vec3 Point{ 0.0f };
+        Math::Vec3 Point{0.0f};
         bool UsesTransform = false;
         bool IsSet = false;
     };

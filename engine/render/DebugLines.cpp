@@ -36,12 +36,11 @@ void main() {
 void DebugLines::Add(const Math::Vec3& from, const Math::Vec3& to, const Math::Vec3& colour)
 {
     const std::uint32_t packed = StreamVertex::Pack(Math::Vec4(colour, 1.0f));
-    _vertices.push_back({ from, packed });
-    _vertices.push_back({ to, packed });
+    _vertices.push_back({from, packed});
+    _vertices.push_back({to, packed});
 }
 
-DebugLineDrawer::DebugLineDrawer()
-    : _program(Gl::ShaderProgram::Compile("debug lines", c_lineVertex, c_lineFragment))
+DebugLineDrawer::DebugLineDrawer() : _program(Gl::ShaderProgram::Compile("debug lines", c_lineVertex, c_lineFragment))
 {
     _viewProjection = _program.Uniform("u_viewProjection");
     _vao.Bind();

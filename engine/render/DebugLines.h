@@ -55,7 +55,7 @@ private:
     Gl::ShaderProgram _program;
     GLint _viewProjection = -1;
     Gl::VertexArray _vao;
-    Gl::Buffer _vertices{ GL_ARRAY_BUFFER, GL_STREAM_DRAW };
+    Gl::Buffer _vertices{GL_ARRAY_BUFFER, GL_STREAM_DRAW};
 };
 
 } // namespace Engine::Render

@@ -15,7 +15,7 @@ Bounds Bounds::Transformed(const Math::Mat4& transform) const
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 3; ++r)
             newExtent[r] += std::abs(transform[c][r]) * extent[c];
-    return { newCentre - newExtent, newCentre + newExtent };
+    return {newCentre - newExtent, newCentre + newExtent};
 }
 
 void Bounds::Include(const Bounds& other)
@@ -27,7 +27,7 @@ void Bounds::Include(const Bounds& other)
 Frustum::Frustum(const Math::Mat4& m)
 {
     const Math::Mat4 t = glm::transpose(m);
-    _planes = { t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2] };
+    _planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
 }
 
 bool Frustum::Intersects(const Bounds& box) const

@@ -9,8 +9,8 @@
 namespace Engine::Render {
 
 struct Bounds {
-    Math::Vec3 Min{ 0.0f };
-    Math::Vec3 Max{ 0.0f };
+    Math::Vec3 Min{0.0f};
+    Math::Vec3 Max{0.0f};
 
     /// The box around this one after a transform (its eight corners moved).
     Bounds Transformed(const Math::Mat4& transform) const;

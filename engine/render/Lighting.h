@@ -18,7 +18,7 @@ namespace Engine::Render {
 
 class DirectionalLight final : public Core::Component {
 public:
-    Math::Vec3 Colour{ 1.0f, 0.96f, 0.9f };
+    Math::Vec3 Colour{1.0f, 0.96f, 0.9f};
     float Intensity = 0.85f;
     bool CastShadows = true;
     /// 0: no darkening in shadow, 1: only ambient light in shadow.
@@ -30,11 +30,11 @@ public:
 /// The sky, ambient and fog values, apart from the component so the renderer
 /// can fall back to them with no Atmosphere in the scene.
 struct AtmosphereSettings {
-    Math::Vec3 SkyZenith{ 0.36f, 0.58f, 0.86f };
-    Math::Vec3 SkyHorizon{ 0.80f, 0.88f, 0.96f };
-    Math::Vec3 GroundColour{ 0.72f, 0.76f, 0.82f };
-    Math::Vec3 AmbientSky{ 0.40f, 0.46f, 0.56f };
-    Math::Vec3 AmbientGround{ 0.30f, 0.30f, 0.33f };
+    Math::Vec3 SkyZenith{0.36f, 0.58f, 0.86f};
+    Math::Vec3 SkyHorizon{0.80f, 0.88f, 0.96f};
+    Math::Vec3 GroundColour{0.72f, 0.76f, 0.82f};
+    Math::Vec3 AmbientSky{0.40f, 0.46f, 0.56f};
+    Math::Vec3 AmbientGround{0.30f, 0.30f, 0.33f};
     bool Fog = true;
     /// Fog starts at FogStart metres and hides everything beyond FogEnd.
     float FogStart = 40.0f;

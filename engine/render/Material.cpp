@@ -4,10 +4,7 @@
 
 namespace Engine::Render {
 
-Material::Material(std::string name)
-    : _name(std::move(name))
-{
-}
+Material::Material(std::string name) : _name(std::move(name)) {}
 
 std::shared_ptr<Material> Material::CreateInstance() const
 {

@@ -71,10 +71,10 @@ public:
 
 private:
     std::string _name;
-    glm::vec4 _colour{ 1.0f };
+    glm::vec4 _colour{1.0f};
     std::shared_ptr<TextureSource> _mainTexture;
-    glm::vec2 _textureScale{ 1.0f };
-    glm::vec2 _textureOffset{ 0.0f };
+    glm::vec2 _textureScale{1.0f};
+    glm::vec2 _textureOffset{0.0f};
     Shading _shading = Shading::Smooth;
     BlendMode _blend = BlendMode::Opaque;
     bool _unlit = false;

@@ -6,12 +6,10 @@
 namespace Engine::Render {
 
 namespace {
-std::atomic<std::uint64_t> s_nextId{ 1 };
+std::atomic<std::uint64_t> s_nextId{1};
 }
 
-Mesh::Mesh(std::string name, Geometry::MeshData data)
-    : _name(std::move(name))
-    , _id(s_nextId++)
+Mesh::Mesh(std::string name, Geometry::MeshData data) : _name(std::move(name)), _id(s_nextId++)
 {
     SetData(std::move(data));
     _version = 1;

@@ -37,8 +37,8 @@ public:
 private:
     std::string _name;
     Geometry::MeshData _data;
-    Math::Vec3 _boundsMin{ 0.0f };
-    Math::Vec3 _boundsMax{ 0.0f };
+    Math::Vec3 _boundsMin{0.0f};
+    Math::Vec3 _boundsMax{0.0f};
     std::uint64_t _id;
     std::uint64_t _version = 1;
 };

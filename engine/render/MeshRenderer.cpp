@@ -5,13 +5,13 @@
 namespace Engine::Render {
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Core::Component(other)
-    , IsStatic(other.IsStatic)
-    , CastShadows(other.CastShadows)
-    , ReceiveShadows(other.ReceiveShadows)
-    , _mesh(other._mesh)
-    , _shared(other._shared)
-    , _instance(other._instance ? std::make_shared<Material>(*other._instance) : nullptr)
+    : Core::Component(other),
+      IsStatic(other.IsStatic),
+      CastShadows(other.CastShadows),
+      ReceiveShadows(other.ReceiveShadows),
+      _mesh(other._mesh),
+      _shared(other._shared),
+      _instance(other._instance ? std::make_shared<Material>(*other._instance) : nullptr)
 {
 }
 
@@ -42,9 +42,6 @@ void MeshRenderer::SetMainTexture(std::shared_ptr<TextureSource> texture)
     GetMaterial().SetMainTexture(std::move(texture));
 }
 
-const Material* MeshRenderer::DrawnMaterial() const
-{
-    return _instance ? _instance.get() : _shared.get();
-}
+const Material* MeshRenderer::DrawnMaterial() const { return _instance ? _instance.get() : _shared.get(); }
 
 } // namespace Engine::Render

@@ -57,8 +57,8 @@ void ParticleSystem::LateUpdate()
     if (dt <= 0.0f)
         return;
     // Local-space gravity still pulls down in the world.
-    const Math::Vec3 gravity
-        = SimulationSpace == Space::World ? Gravity : GetTransform().InverseTransformDirection(Gravity);
+    const Math::Vec3 gravity =
+        SimulationSpace == Space::World ? Gravity : GetTransform().InverseTransformDirection(Gravity);
     for (std::size_t i = 0; i < _particles.size();) {
         Particle& p = _particles[i];
         p.Age += dt;
@@ -79,8 +79,8 @@ void ParticleSystem::LateUpdate()
     }
 }
 
-void ParticleSystem::AppendGeometry(const Math::Vec3& cameraRight, const Math::Vec3& cameraUp,
-                                    StreamGeometry& out, float fraction) const
+void ParticleSystem::AppendGeometry(const Math::Vec3& cameraRight, const Math::Vec3& cameraUp, StreamGeometry& out,
+                                    float fraction) const
 {
     // A hash of the launch serial, not the place in the list (which shifts as
     // particles die), so a particle is drawn for its whole life or not at all.
@@ -96,8 +96,8 @@ void ParticleSystem::AppendGeometry(const Math::Vec3& cameraRight, const Math::V
         const Math::Vec3 centre = local ? Math::Vec3(toWorld * Math::Vec4(p.Position, 1.0f)) : p.Position;
         const Math::Vec3 r = cameraRight * half;
         const Math::Vec3 u = cameraUp * half;
-        out.AddQuad({ centre - r - u, { 0.0f, 1.0f }, colour }, { centre + r - u, { 1.0f, 1.0f }, colour },
-                    { centre + r + u, { 1.0f, 0.0f }, colour }, { centre - r + u, { 0.0f, 0.0f }, colour });
+        out.AddQuad({centre - r - u, {0.0f, 1.0f}, colour}, {centre + r - u, {1.0f, 1.0f}, colour},
+                    {centre + r + u, {1.0f, 0.0f}, colour}, {centre - r + u, {0.0f, 0.0f}, colour});
     }
 }
 

@@ -42,9 +42,9 @@ public:
     float ConeAngle = 20.0f;
     float StartSize = 0.15f;
     float EndSize = 0.05f;
-    Math::Vec4 StartColour{ 1.0f, 1.0f, 1.0f, 1.0f };
-    Math::Vec4 EndColour{ 1.0f, 1.0f, 1.0f, 0.0f };
-    Math::Vec3 Gravity{ 0.0f, -9.81f, 0.0f };
+    Math::Vec4 StartColour{1.0f, 1.0f, 1.0f, 1.0f};
+    Math::Vec4 EndColour{1.0f, 1.0f, 1.0f, 0.0f};
+    Math::Vec3 Gravity{0.0f, -9.81f, 0.0f};
     Space SimulationSpace = Space::World;
     std::uint32_t Seed = 1;
     /// Texture and blend; nullptr draws soft round dots, alpha blended.

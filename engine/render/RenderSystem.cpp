@@ -31,8 +31,7 @@ void AddOnce(std::vector<T*>& list, T* item)
 }
 } // namespace
 
-RenderSystem::RenderSystem(Core::World& world, bool withGraphics)
-    : _world(world)
+RenderSystem::RenderSystem(Core::World& world, bool withGraphics) : _world(world)
 {
     if (withGraphics)
         _renderer = std::make_unique<Renderer>();
@@ -50,10 +49,7 @@ RenderSystem::RenderSystem(Core::World& world, bool withGraphics)
     });
 }
 
-RenderSystem::~RenderSystem()
-{
-    _world.RemoveSystem(*this);
-}
+RenderSystem::~RenderSystem() { _world.RemoveSystem(*this); }
 
 FrameStats RenderSystem::LastFrame() const
 {
@@ -102,10 +98,7 @@ void RenderSystem::SetDynamicScale(bool on, double budgetMs)
     _dynamic.emplace(settings, RenderScale());
 }
 
-float RenderSystem::RenderScale() const
-{
-    return _renderer ? _renderer->RenderScale() : 1.0f;
-}
+float RenderSystem::RenderScale() const { return _renderer ? _renderer->RenderScale() : 1.0f; }
 
 void RenderSystem::FrameTimed(double frameMs)
 {
@@ -132,15 +125,9 @@ void RenderSystem::OnComponentEnabled(Core::Component& component)
         AddOnce(_atmospheres, a);
 }
 
-void RenderSystem::OnComponentDisabled(Core::Component& component)
-{
-    Forget(component);
-}
+void RenderSystem::OnComponentDisabled(Core::Component& component) { Forget(component); }
 
-void RenderSystem::OnComponentDestroyed(Core::Component& component)
-{
-    Forget(component);
-}
+void RenderSystem::OnComponentDestroyed(Core::Component& component) { Forget(component); }
 
 void RenderSystem::Forget(Core::Component& component)
 {
@@ -194,10 +181,7 @@ void RenderSystem::CollectScene()
     _scene.Air = _atmospheres.empty() ? nullptr : _atmospheres.front();
 }
 
-void RenderSystem::OnRender()
-{
-    RenderNow();
-}
+void RenderSystem::OnRender() { RenderNow(); }
 
 void RenderSystem::RenderNow()
 {

@@ -5,19 +5,14 @@
 
 namespace Engine::Render {
 
-RenderTexture::RenderTexture(const RenderTextureDesc& desc, std::string name)
-    : _desc(desc)
-    , _name(std::move(name))
+RenderTexture::RenderTexture(const RenderTextureDesc& desc, std::string name) : _desc(desc), _name(std::move(name))
 {
     if (desc.Width < 1 || desc.Height < 1 || desc.Width > 4096 || desc.Height > 4096)
-        throw std::invalid_argument("render texture '" + _name + "': size must be 1..4096 on each side, got "
-                                    + std::to_string(desc.Width) + "x" + std::to_string(desc.Height));
+        throw std::invalid_argument("render texture '" + _name + "': size must be 1..4096 on each side, got " +
+                                    std::to_string(desc.Width) + "x" + std::to_string(desc.Height));
 }
 
-const Gl::Texture* RenderTexture::GlTexture()
-{
-    return Target().ColourTexture().get();
-}
+const Gl::Texture* RenderTexture::GlTexture() { return Target().ColourTexture().get(); }
 
 Gl::RenderTarget& RenderTexture::Target()
 {

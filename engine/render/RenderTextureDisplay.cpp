@@ -17,14 +17,14 @@ void RenderTextureDisplay::Start()
     MeshRenderer* renderer = GetComponent<MeshRenderer>();
     Camera* camera = Source.Get();
     if (renderer == nullptr || camera == nullptr || !camera->TargetTexture) {
-        Core::Log::Warning("(RenderTextureDisplay) " + GetGameObject().Name()
-                           + ": needs a MeshRenderer and a source camera with a target texture");
+        Core::Log::Warning("(RenderTextureDisplay) " + GetGameObject().Name() +
+                           ": needs a MeshRenderer and a source camera with a target texture");
         return;
     }
     Material& material = renderer->GetMaterial();
     material.SetMainTexture(camera->TargetTexture);
-    material.SetTextureScale({ 1.0f, -1.0f });
-    material.SetTextureOffset({ 0.0f, 1.0f });
+    material.SetTextureScale({1.0f, -1.0f});
+    material.SetTextureOffset({0.0f, 1.0f});
 }
 
 } // namespace Engine::Render

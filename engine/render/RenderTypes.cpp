@@ -30,11 +30,11 @@ struct MeshSource {
 };
 
 struct MaterialDesc {
-    Math::Vec4 Colour{ 1.0f };
+    Math::Vec4 Colour{1.0f};
     std::string Texture; ///< Resource path of a PNG, "" for none.
     TextureDesc Generated;
-    Math::Vec2 TextureScale{ 1.0f };
-    Math::Vec2 TextureOffset{ 0.0f };
+    Math::Vec2 TextureScale{1.0f};
+    Math::Vec2 TextureOffset{0.0f};
     Shading ShadingMode = Shading::Smooth;
     BlendMode Blend = BlendMode::Opaque;
     bool Unlit = false;
@@ -140,34 +140,34 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
     using Core::GameObject;
     using Core::Handle;
 
-    types.Enum<Geometry::MeshShape>("Geometry::MeshShape", { { "Box", Geometry::MeshShape::Box },
-                                         { "Sphere", Geometry::MeshShape::Sphere },
-                                         { "Capsule", Geometry::MeshShape::Capsule },
-                                         { "Cylinder", Geometry::MeshShape::Cylinder },
-                                         { "Cone", Geometry::MeshShape::Cone },
-                                         { "Torus", Geometry::MeshShape::Torus },
-                                         { "Plane", Geometry::MeshShape::Plane },
-                                         { "TerrainStrip", Geometry::MeshShape::TerrainStrip },
-                                         { "Tube", Geometry::MeshShape::Tube },
-                                         { "Kicker", Geometry::MeshShape::Kicker },
-                                         { "Halfpipe", Geometry::MeshShape::Halfpipe },
-                                         { "Tree", Geometry::MeshShape::Tree },
-                                         { "Rock", Geometry::MeshShape::Rock } });
-    types.Enum<TexturePattern>("TexturePattern", { { "None", TexturePattern::None },
-                                                   { "Stripes", TexturePattern::Stripes },
-                                                   { "Dots", TexturePattern::Dots },
-                                                   { "Gradient", TexturePattern::Gradient },
-                                                   { "Noise", TexturePattern::Noise } });
-    types.Enum<Shading>("Shading", { { "Smooth", Shading::Smooth }, { "Flat", Shading::Flat } });
-    types.Enum<BlendMode>("BlendMode", { { "Opaque", BlendMode::Opaque },
-                                         { "Transparent", BlendMode::Transparent },
-                                         { "Additive", BlendMode::Additive } });
-    types.Enum<CameraRig::OffsetSpace>("OffsetSpace", { { "World", CameraRig::OffsetSpace::World },
-                                                        { "TargetYaw", CameraRig::OffsetSpace::TargetYaw } });
+    types.Enum<Geometry::MeshShape>("Geometry::MeshShape", {{"Box", Geometry::MeshShape::Box},
+                                                            {"Sphere", Geometry::MeshShape::Sphere},
+                                                            {"Capsule", Geometry::MeshShape::Capsule},
+                                                            {"Cylinder", Geometry::MeshShape::Cylinder},
+                                                            {"Cone", Geometry::MeshShape::Cone},
+                                                            {"Torus", Geometry::MeshShape::Torus},
+                                                            {"Plane", Geometry::MeshShape::Plane},
+                                                            {"TerrainStrip", Geometry::MeshShape::TerrainStrip},
+                                                            {"Tube", Geometry::MeshShape::Tube},
+                                                            {"Kicker", Geometry::MeshShape::Kicker},
+                                                            {"Halfpipe", Geometry::MeshShape::Halfpipe},
+                                                            {"Tree", Geometry::MeshShape::Tree},
+                                                            {"Rock", Geometry::MeshShape::Rock}});
+    types.Enum<TexturePattern>("TexturePattern", {{"None", TexturePattern::None},
+                                                  {"Stripes", TexturePattern::Stripes},
+                                                  {"Dots", TexturePattern::Dots},
+                                                  {"Gradient", TexturePattern::Gradient},
+                                                  {"Noise", TexturePattern::Noise}});
+    types.Enum<Shading>("Shading", {{"Smooth", Shading::Smooth}, {"Flat", Shading::Flat}});
+    types.Enum<BlendMode>(
+        "BlendMode",
+        {{"Opaque", BlendMode::Opaque}, {"Transparent", BlendMode::Transparent}, {"Additive", BlendMode::Additive}});
+    types.Enum<CameraRig::OffsetSpace>(
+        "OffsetSpace", {{"World", CameraRig::OffsetSpace::World}, {"TargetYaw", CameraRig::OffsetSpace::TargetYaw}});
     types.Enum<TrailRenderer::Align>("TrailAlignment",
-                                     { { "View", TrailRenderer::Align::View }, { "Flat", TrailRenderer::Align::Flat } });
-    types.Enum<ParticleSystem::Space>("SimulationSpace", { { "World", ParticleSystem::Space::World },
-                                                           { "Local", ParticleSystem::Space::Local } });
+                                     {{"View", TrailRenderer::Align::View}, {"Flat", TrailRenderer::Align::Flat}});
+    types.Enum<ParticleSystem::Space>(
+        "SimulationSpace", {{"World", ParticleSystem::Space::World}, {"Local", ParticleSystem::Space::Local}});
 
     types.Record<Geometry::PathMeshes::StripPoint>("StripPoint")
         .Field("position", &Geometry::PathMeshes::StripPoint::Position)
@@ -227,8 +227,9 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
         .Field("clearWithSky", &Camera::ClearWithSky)
         .Colour("backgroundColour", &Camera::BackgroundColour)
         .Field("cullingMask", &Camera::CullingMask)
-        .Setter<TargetSource>("targetTexture",
-                              [](Camera& camera, TargetSource target) { camera.TargetTexture = std::move(target.Built); });
+        .Setter<TargetSource>("targetTexture", [](Camera& camera, TargetSource target) {
+            camera.TargetTexture = std::move(target.Built);
+        });
     types.Component<CameraRig>("CameraRig")
         .Field("offset", &CameraRig::Offset)
         .Field("offsetIn", &CameraRig::OffsetIn)

@@ -45,9 +45,7 @@ Gl::Texture* MakeSoftDot()
 
 } // namespace
 
-Renderer::Renderer()
-    : _white(Gl::Texture::Solid(glm::vec4(1.0f)))
-    , _softDot(MakeSoftDot())
+Renderer::Renderer() : _white(Gl::Texture::Solid(glm::vec4(1.0f))), _softDot(MakeSoftDot())
 {
     glGenFramebuffers(1, &_shadowFramebuffer);
     MakeShadowMap(_quality.ShadowMapSize);
@@ -56,8 +54,7 @@ Renderer::Renderer()
     _streamVertices.Bind();
     Gl::VertexArray::FloatAttribute(0, 3, sizeof(StreamVertex), offsetof(StreamVertex, Position));
     Gl::VertexArray::FloatAttribute(1, 2, sizeof(StreamVertex), offsetof(StreamVertex, Uv));
-    Gl::VertexArray::FloatAttribute(2, 4, sizeof(StreamVertex), offsetof(StreamVertex, Colour), GL_UNSIGNED_BYTE,
-                                    true);
+    Gl::VertexArray::FloatAttribute(2, 4, sizeof(StreamVertex), offsetof(StreamVertex, Colour), GL_UNSIGNED_BYTE, true);
     _streamIndices.Bind();
     glBindVertexArray(0);
 
@@ -104,8 +101,8 @@ void Renderer::MakeShadowMap(int size)
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("renderer: the shadow map framebuffer is incomplete (status "
-                                 + std::to_string(status) + ")");
+        throw std::runtime_error("renderer: the shadow map framebuffer is incomplete (status " +
+                                 std::to_string(status) + ")");
     _shadowMapSize = size;
 }
 
@@ -333,7 +330,7 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, bool shadow
         if (r->IsSkinned() || !OnLayer(camera, r->GetGameObject()))
             continue;
         const Math::Mat4& model = r->GetTransform().LocalToWorld();
-        const Bounds bounds = Bounds{ r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax() }.Transformed(model);
+        const Bounds bounds = Bounds{r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax()}.Transformed(model);
         if (!frustum.Intersects(bounds) || glm::length(glm::clamp(eye, bounds.Min, bounds.Max) - eye) > fogEnd)
             continue;
         const Material* material = r->DrawnMaterial();
@@ -347,9 +344,9 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, bool shadow
         DrawMesh(*r, material);
     }
     if (opaque)
-        _stats.DrawCalls += _skinned->Draw(scene, camera,
-                                           { viewProjection, shadowMatrix, f.ToSun, f.SunColour, f.ShadowStrength, eye, &air },
-                                           _stats.Triangles);
+        _stats.DrawCalls += _skinned->Draw(
+            scene, camera, {viewProjection, shadowMatrix, f.ToSun, f.SunColour, f.ShadowStrength, eye, &air},
+            _stats.Triangles);
     _litInUse = nullptr; // the skinned pass used its own program
 
     // The sky goes after the opaque geometry: at the far plane behind the
@@ -388,8 +385,8 @@ void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, 
     // Near to far, so the depth test rejects hidden pixels before shading them.
     _visibleBatches.clear();
     for (const auto& [key, batch] : scene.Static->Batches()) {
-        if ((camera.CullingMask & (1u << static_cast<unsigned>(batch.Layer))) == 0
-            || !frustum.Intersects(batch.WorldBounds))
+        if ((camera.CullingMask & (1u << static_cast<unsigned>(batch.Layer))) == 0 ||
+            !frustum.Intersects(batch.WorldBounds))
             continue;
         const Math::Vec3 nearest = glm::clamp(eye, batch.WorldBounds.Min, batch.WorldBounds.Max);
         const float distance = glm::length(nearest - eye);
@@ -420,8 +417,8 @@ void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, 
 
 void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
 {
-    const Gl::Texture* texture = material != nullptr && material->MainTexture() ? material->MainTexture()->GlTexture()
-                                                                                 : nullptr;
+    const Gl::Texture* texture =
+        material != nullptr && material->MainTexture() ? material->MainTexture()->GlTexture() : nullptr;
     const bool flat = material != nullptr && material->GetShading() == Shading::Flat;
     const bool unlit = material != nullptr && material->Unlit();
     const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, flat, unlit, r.ReceiveShadows));

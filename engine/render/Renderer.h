@@ -117,15 +117,15 @@ private:
     /// Per-camera values every lit variant needs, uploaded to a variant the
     /// first time it is used for that camera.
     struct LitFrame {
-        Math::Mat4 ViewProjection{ 1.0f };
-        Math::Mat4 ShadowMatrix{ 1.0f };
-        Math::Vec3 ToSun{ 0.0f, 1.0f, 0.0f };
-        Math::Vec3 SunColour{ 0.0f };
-        Math::Vec3 AmbientSky{ 0.0f };
-        Math::Vec3 AmbientGround{ 0.0f };
-        Math::Vec3 Eye{ 0.0f };
-        Math::Vec3 FogColour{ 0.0f };
-        Math::Vec2 FogRange{ 0.0f };
+        Math::Mat4 ViewProjection{1.0f};
+        Math::Mat4 ShadowMatrix{1.0f};
+        Math::Vec3 ToSun{0.0f, 1.0f, 0.0f};
+        Math::Vec3 SunColour{0.0f};
+        Math::Vec3 AmbientSky{0.0f};
+        Math::Vec3 AmbientGround{0.0f};
+        Math::Vec3 Eye{0.0f};
+        Math::Vec3 FogColour{0.0f};
+        Math::Vec2 FogRange{0.0f};
         float ShadowStrength = 0.0f;
         bool Shadows = false;
         std::uint64_t Stamp = 0;
@@ -150,8 +150,8 @@ private:
     const LitProgram* _litInUse = nullptr;
     LitFrame _litFrame;
     DepthProgram _depth;
-    SkyProgram _curvedSky{ true };
-    SkyProgram _straightSky{ false };
+    SkyProgram _curvedSky{true};
+    SkyProgram _straightSky{false};
     StreamProgram _stream;
     DebugLineDrawer _lineDrawer;
     std::unique_ptr<SkinnedPass> _skinned;
@@ -165,8 +165,8 @@ private:
     SceneTarget _sceneTarget;
     Gl::VertexArray _emptyVao;
     Gl::VertexArray _streamVao;
-    Gl::Buffer _streamVertices{ GL_ARRAY_BUFFER, GL_STREAM_DRAW };
-    Gl::Buffer _streamIndices{ GL_ELEMENT_ARRAY_BUFFER, GL_STREAM_DRAW };
+    Gl::Buffer _streamVertices{GL_ARRAY_BUFFER, GL_STREAM_DRAW};
+    Gl::Buffer _streamIndices{GL_ELEMENT_ARRAY_BUFFER, GL_STREAM_DRAW};
     std::unordered_map<std::uint64_t, CachedMesh> _meshes;
     std::uint64_t _frame = 0;
     FrameStats _stats;

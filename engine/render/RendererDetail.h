@@ -19,8 +19,8 @@ inline const AtmosphereSettings& DefaultAtmosphere()
 inline Math::Vec2 FogRange(const AtmosphereSettings& air)
 {
     if (!air.Fog || air.FogEnd <= air.FogStart)
-        return { 1e9f, 0.0f };
-    return { air.FogStart, 1.0f / (air.FogEnd - air.FogStart) };
+        return {1e9f, 0.0f};
+    return {air.FogStart, 1.0f / (air.FogEnd - air.FogStart)};
 }
 
 inline bool OnLayer(const Camera& camera, const Core::GameObject& object)

@@ -65,7 +65,7 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
         if (material != nullptr && material->IsBlended())
             continue;
         const Math::Mat4& model = r->GetTransform().LocalToWorld();
-        if (!frustum.Intersects(Bounds{ r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax() }.Transformed(model)))
+        if (!frustum.Intersects(Bounds{r->GetMesh()->BoundsMin(), r->GetMesh()->BoundsMax()}.Transformed(model)))
             continue;
         const Gl::GpuMesh& gpu = GpuFor(r->GetMesh());
         glUniformMatrix4fv(_depth.Model, 1, GL_FALSE, glm::value_ptr(model));
@@ -77,7 +77,8 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
     // Clip space -1..1 to texture space 0..1.
-    const Math::Mat4 bias = glm::translate(Math::Mat4(1.0f), Math::Vec3(0.5f)) * glm::scale(Math::Mat4(1.0f), Math::Vec3(0.5f));
+    const Math::Mat4 bias =
+        glm::translate(Math::Mat4(1.0f), Math::Vec3(0.5f)) * glm::scale(Math::Mat4(1.0f), Math::Vec3(0.5f));
     shadowMatrix = bias * lightViewProjection;
     return true;
 }

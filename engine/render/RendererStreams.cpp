@@ -23,8 +23,8 @@ void Renderer::DrawStreams(const SceneLists& scene, const Camera& camera, const 
         if (t->PointCount() < 2 || !OnLayer(camera, t->GetGameObject()))
             continue;
         const Material* m = t->TrailMaterial.get();
-        _effects.push_back({ m ? m->MainTexture().get() : nullptr, false, m ? m->Blend() : BlendMode::Transparent, t,
-                             nullptr });
+        _effects.push_back(
+            {m ? m->MainTexture().get() : nullptr, false, m ? m->Blend() : BlendMode::Transparent, t, nullptr});
     }
     for (const ParticleSystem* p : scene.Particles) {
         if (p->ParticleCount() == 0 || !OnLayer(camera, p->GetGameObject()))
@@ -32,8 +32,8 @@ void Renderer::DrawStreams(const SceneLists& scene, const Camera& camera, const 
         const Material* m = p->ParticleMaterial.get();
         const bool textured = m != nullptr && m->MainTexture() != nullptr;
         // Untextured particles are soft round dots rather than squares.
-        _effects.push_back({ textured ? m->MainTexture().get() : nullptr, !textured,
-                             m ? m->Blend() : BlendMode::Transparent, nullptr, p });
+        _effects.push_back({textured ? m->MainTexture().get() : nullptr, !textured,
+                            m ? m->Blend() : BlendMode::Transparent, nullptr, p});
     }
     if (_effects.empty())
         return;
@@ -53,11 +53,11 @@ void Renderer::DrawStreams(const SceneLists& scene, const Camera& camera, const 
         const std::size_t count = _streamGeometry.Indices.size() - first;
         if (count == 0)
             continue;
-        if (!_streamRanges.empty() && _streamRanges.back().Texture == e.Texture
-            && _streamRanges.back().SoftDot == e.SoftDot && _streamRanges.back().Blend == e.Blend) {
+        if (!_streamRanges.empty() && _streamRanges.back().Texture == e.Texture &&
+            _streamRanges.back().SoftDot == e.SoftDot && _streamRanges.back().Blend == e.Blend) {
             _streamRanges.back().IndexCount += count;
         } else {
-            _streamRanges.push_back({ e.Texture, e.SoftDot, e.Blend, first, count });
+            _streamRanges.push_back({e.Texture, e.SoftDot, e.Blend, first, count});
         }
     }
     if (_streamRanges.empty())

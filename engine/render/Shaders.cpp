@@ -295,8 +295,7 @@ LitProgram::LitProgram(unsigned features)
     FogRange = Program.Uniform("u_fogRange");
 }
 
-DepthProgram::DepthProgram()
-    : Program(Gl::ShaderProgram::Compile("shadow depth", c_depthVertex, c_depthFragment))
+DepthProgram::DepthProgram() : Program(Gl::ShaderProgram::Compile("shadow depth", c_depthVertex, c_depthFragment))
 {
     Model = Program.Uniform("u_model");
     LightViewProjection = Program.Uniform("u_lightViewProjection");
@@ -312,15 +311,13 @@ SkyProgram::SkyProgram(bool curved)
     Ground = Program.Uniform("u_ground");
 }
 
-UpscaleProgram::UpscaleProgram()
-    : Program(Gl::ShaderProgram::Compile("upscale", c_upscaleVertex, c_upscaleFragment))
+UpscaleProgram::UpscaleProgram() : Program(Gl::ShaderProgram::Compile("upscale", c_upscaleVertex, c_upscaleFragment))
 {
     Source = Program.Uniform("u_source");
     UvScale = Program.Uniform("u_uvScale");
 }
 
-StreamProgram::StreamProgram()
-    : Program(Gl::ShaderProgram::Compile("stream", c_streamVertex, c_streamFragment))
+StreamProgram::StreamProgram() : Program(Gl::ShaderProgram::Compile("stream", c_streamVertex, c_streamFragment))
 {
     ViewProjection = Program.Uniform("u_viewProjection");
     MainTexture = Program.Uniform("u_mainTexture");

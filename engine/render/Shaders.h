@@ -35,7 +35,6 @@ struct LitProgram {
     explicit LitProgram(unsigned features);
 };
 
-
 /// Depth only, for the shadow map.
 struct DepthProgram {
     Gl::ShaderProgram Program;

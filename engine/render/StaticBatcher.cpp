@@ -18,17 +18,18 @@ namespace {
 // Flat-shaded members are baked with one normal per face (three vertices of
 // their own per triangle), so the shader needs no screen-space derivatives
 // to find the face: flat shading then costs what smooth shading costs.
-void AppendFaceted(const Geometry::MeshData& data, const Math::Mat4& toWorld, const Math::Vec4& tint, const Math::Vec4& uv,
-                   bool mirrored, std::vector<Gl::PackedVertex>& vertices, std::vector<std::uint32_t>& indices)
+void AppendFaceted(const Geometry::MeshData& data, const Math::Mat4& toWorld, const Math::Vec4& tint,
+                   const Math::Vec4& uv, bool mirrored, std::vector<Gl::PackedVertex>& vertices,
+                   std::vector<std::uint32_t>& indices)
 {
     std::vector<Gl::PackedVertex> shared;
     Gl::PackVertices(data, toWorld, tint, uv, shared);
     for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
-        Gl::PackedVertex corner[3] = { shared[data.Indices[i]], shared[data.Indices[mirrored ? i + 2 : i + 1]],
-                                       shared[data.Indices[mirrored ? i + 1 : i + 2]] };
+        Gl::PackedVertex corner[3] = {shared[data.Indices[i]], shared[data.Indices[mirrored ? i + 2 : i + 1]],
+                                      shared[data.Indices[mirrored ? i + 1 : i + 2]]};
         // Clockwise seen from the front, so this cross product points out.
-        const Math::Vec3 face = glm::cross(corner[1].Position - corner[0].Position,
-                                           corner[2].Position - corner[0].Position);
+        const Math::Vec3 face =
+            glm::cross(corner[1].Position - corner[0].Position, corner[2].Position - corner[0].Position);
         const float length = glm::length(face);
         if (length <= 0.0f)
             continue;
@@ -45,38 +46,38 @@ void AppendFaceted(const Geometry::MeshData& data, const Math::Mat4& toWorld, co
 bool StaticBatcher::CanMerge(const MeshRenderer& renderer)
 {
     const Material* material = renderer.DrawnMaterial();
-    return renderer.IsStatic && renderer.GetMesh() && renderer.BoneMatrices().empty()
-           && (material == nullptr || !material->IsBlended());
+    return renderer.IsStatic && renderer.GetMesh() && renderer.BoneMatrices().empty() &&
+           (material == nullptr || !material->IsBlended());
 }
 
 StaticBatcher::Key StaticBatcher::KeyOf(MeshRenderer& r)
 {
     const Material* material = r.DrawnMaterial();
-    const Bounds world = Bounds{ r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax() }.Transformed(
-        r.GetTransform().LocalToWorld());
+    const Bounds world =
+        Bounds{r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax()}.Transformed(r.GetTransform().LocalToWorld());
     const Math::Vec3 centre = (world.Min + world.Max) * 0.5f;
     const Math::Vec3 size = world.Max - world.Min;
-    const bool small = std::max({ size.x, size.y, size.z }) < RenderQuality::c_smallPropSize;
-    return { material ? material->MainTexture().get() : nullptr,
-             material && material->GetShading() == Shading::Flat,
-             material && material->Unlit(),
-             r.CastShadows,
-             r.ReceiveShadows,
-             r.GetGameObject().Layer(),
-             static_cast<long>(std::floor(centre.x / c_cellSize)),
-             static_cast<long>(std::floor(centre.z / c_cellSize)),
-             small };
+    const bool small = std::max({size.x, size.y, size.z}) < RenderQuality::c_smallPropSize;
+    return {material ? material->MainTexture().get() : nullptr,
+            material && material->GetShading() == Shading::Flat,
+            material && material->Unlit(),
+            r.CastShadows,
+            r.ReceiveShadows,
+            r.GetGameObject().Layer(),
+            static_cast<long>(std::floor(centre.x / c_cellSize)),
+            static_cast<long>(std::floor(centre.z / c_cellSize)),
+            small};
 }
 
 StaticBatcher::Member StaticBatcher::Snapshot(MeshRenderer& renderer)
 {
     const Material* material = renderer.DrawnMaterial();
-    return { &renderer,
-             renderer.GetTransform().ChangeCount(),
-             material ? material->Version() : 0,
-             renderer.GetMesh() ? renderer.GetMesh()->Version() : 0,
-             renderer.AssignmentVersion(),
-             KeyOf(renderer) };
+    return {&renderer,
+            renderer.GetTransform().ChangeCount(),
+            material ? material->Version() : 0,
+            renderer.GetMesh() ? renderer.GetMesh()->Version() : 0,
+            renderer.AssignmentVersion(),
+            KeyOf(renderer)};
 }
 
 void StaticBatcher::Add(MeshRenderer& renderer)
@@ -91,25 +92,23 @@ void StaticBatcher::Remove(MeshRenderer& renderer)
 {
     if (_memberSet.erase(&renderer) == 0)
         return;
-    const auto found = std::find_if(_members.begin(), _members.end(),
-                                    [&](const Member& m) { return m.Renderer == &renderer; });
+    const auto found =
+        std::find_if(_members.begin(), _members.end(), [&](const Member& m) { return m.Renderer == &renderer; });
     _dirty.insert(found->GroupKey);
     *found = _members.back();
     _members.pop_back();
 }
 
-bool StaticBatcher::Contains(const MeshRenderer& renderer) const
-{
-    return _memberSet.count(&renderer) != 0;
-}
+bool StaticBatcher::Contains(const MeshRenderer& renderer) const { return _memberSet.count(&renderer) != 0; }
 
 void StaticBatcher::Update()
 {
     for (Member& m : _members) {
         MeshRenderer& r = *m.Renderer;
         const Material* material = r.DrawnMaterial();
-        if (r.GetTransform().ChangeCount() == m.TransformChanges && (material ? material->Version() : 0) == m.MaterialVersion
-            && r.GetMesh()->Version() == m.MeshVersion && r.AssignmentVersion() == m.Assignment)
+        if (r.GetTransform().ChangeCount() == m.TransformChanges &&
+            (material ? material->Version() : 0) == m.MaterialVersion && r.GetMesh()->Version() == m.MeshVersion &&
+            r.AssignmentVersion() == m.Assignment)
             continue;
         // Both the group it left and the one it joins (often the same) need baking.
         _dirty.insert(m.GroupKey);
@@ -138,7 +137,7 @@ void StaticBatcher::Rebuild()
         const Material* material = r.DrawnMaterial();
         const Geometry::MeshData& data = r.GetMesh()->Data();
         const Math::Mat4& toWorld = r.GetTransform().LocalToWorld();
-        const Bounds world = Bounds{ r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax() }.Transformed(toWorld);
+        const Bounds world = Bounds{r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax()}.Transformed(toWorld);
         Group& g = groups[m.GroupKey];
         if (material)
             g.Texture = material->MainTexture();

@@ -39,7 +39,7 @@ public:
         std::unique_ptr<Gl::GpuMesh> Mesh;
         Bounds WorldBounds;
         std::shared_ptr<TextureSource> Texture; ///< nullptr: untextured.
-        bool Flat = false; ///< faceted: each triangle has its own vertices with the face's normal
+        bool Flat = false;                      ///< faceted: each triangle has its own vertices with the face's normal
         bool Unlit = false;
         bool CastShadows = false;
         bool ReceiveShadows = true;

@@ -42,7 +42,7 @@ struct StreamGeometry {
         Vertices.push_back(b);
         Vertices.push_back(c);
         Vertices.push_back(d);
-        Indices.insert(Indices.end(), { first, first + 1, first + 2, first, first + 2, first + 3 });
+        Indices.insert(Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
 };
 

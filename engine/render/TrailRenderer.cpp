@@ -22,15 +22,15 @@ void TrailRenderer::LateUpdate()
     const double now = Core::Time::Now();
     const double lifetime = std::max(Lifetime, 0.0f);
     // Points are in birth order: drop the expired ones from the front.
-    const auto alive = std::find_if(_points.begin(), _points.end(),
-                                    [&](const Point& p) { return now - p.Birth < lifetime; });
+    const auto alive =
+        std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.Birth < lifetime; });
     _points.erase(_points.begin(), alive);
 
     if (Emitting) {
         const Core::Transform& t = GetTransform();
-        const Point head{ t.Position(), t.Up(), now };
-        if (_points.size() < 2
-            || glm::length(head.Position - _points[_points.size() - 2].Position) >= MinVertexDistance) {
+        const Point head{t.Position(), t.Up(), now};
+        if (_points.size() < 2 ||
+            glm::length(head.Position - _points[_points.size() - 2].Position) >= MinVertexDistance) {
             _points.push_back(head);
         } else {
             // Keep the newest point on the object so the ribbon never lags behind it.
@@ -79,8 +79,7 @@ void TrailRenderer::AppendGeometry(const Math::Vec3& cameraPosition, StreamGeome
         std::uint32_t c1 = 0;
         float v1 = 0.0f;
         edge(i, l1, r1, c1, v1);
-        out.AddQuad({ l0, { 0.0f, v0 }, c0 }, { r0, { 1.0f, v0 }, c0 }, { r1, { 1.0f, v1 }, c1 },
-                    { l1, { 0.0f, v1 }, c1 });
+        out.AddQuad({l0, {0.0f, v0}, c0}, {r0, {1.0f, v0}, c0}, {r1, {1.0f, v1}, c1}, {l1, {0.0f, v1}, c1});
         l0 = l1;
         r0 = r1;
         c0 = c1;

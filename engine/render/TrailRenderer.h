@@ -37,8 +37,8 @@ public:
     float WidthMultiplier = 1.0f;
     /// Width at the end of life, as a fraction of the head width.
     float EndWidthFraction = 1.0f;
-    Math::Vec4 StartColour{ 1.0f, 1.0f, 1.0f, 1.0f };
-    Math::Vec4 EndColour{ 1.0f, 1.0f, 1.0f, 0.0f };
+    Math::Vec4 StartColour{1.0f, 1.0f, 1.0f, 1.0f};
+    Math::Vec4 EndColour{1.0f, 1.0f, 1.0f, 0.0f};
     float MinVertexDistance = 0.1f;
     bool AutoDestruct = false;
     Align Alignment = Align::View;

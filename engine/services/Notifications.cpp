@@ -17,10 +17,7 @@ namespace {
 using Core::Log;
 using Platform::WallClock::UtcTime;
 
-std::string FormatTime(UtcTime time)
-{
-    return date::format("%FT%TZ", std::chrono::floor<std::chrono::seconds>(time));
-}
+std::string FormatTime(UtcTime time) { return date::format("%FT%TZ", std::chrono::floor<std::chrono::seconds>(time)); }
 
 UtcTime ParseTime(const std::string& text)
 {
@@ -45,8 +42,12 @@ const Core::JsonValue& Require(const Core::JsonValue& object, std::string_view k
 nlohmann::ordered_json ToJson(const ScheduledNotification& entry)
 {
     const Notification& n = entry.Content;
-    return {{"id", entry.Id},           {"channel", n.Channel},     {"title", n.Title},
-            {"text", n.Text},           {"smallIcon", n.SmallIcon}, {"largeIcon", n.LargeIcon},
+    return {{"id", entry.Id},
+            {"channel", n.Channel},
+            {"title", n.Title},
+            {"text", n.Text},
+            {"smallIcon", n.SmallIcon},
+            {"largeIcon", n.LargeIcon},
             {"fireTime", FormatTime(n.FireTime)}};
 }
 
@@ -121,8 +122,8 @@ std::vector<ScheduledNotification> LocalNotifications::ShowDue()
         return true;
     });
     for (const ScheduledNotification& shown : due) {
-        Log::Info("(notifications) shown " + std::to_string(shown.Id) + " \"" + shown.Content.Title + "\": " +
-                  shown.Content.Text);
+        Log::Info("(notifications) shown " + std::to_string(shown.Id) + " \"" + shown.Content.Title +
+                  "\": " + shown.Content.Text);
         _displayed.push_back(shown);
     }
     if (!due.empty()) {

@@ -70,11 +70,11 @@ public:
 
     /// What a pointer at a screen point would hit on this canvas.
     struct Hit {
-        bool Blocked = false;                  ///< some graphic takes the pointer
-        IPointerHandler* Handler = nullptr;    ///< the nearest handler above it, if any
+        bool Blocked = false;               ///< some graphic takes the pointer
+        IPointerHandler* Handler = nullptr; ///< the nearest handler above it, if any
         Core::Component* HandlerComponent = nullptr;
         int SortOrder = 0;
-        int Index = -1;                        ///< draw position within the canvas
+        int Index = -1; ///< draw position within the canvas
     };
     Hit HitTest(Math::Vec2 point) const;
     /// Whether the object of a component is drawn by the last layout and a point inside its rectangle reaches it.

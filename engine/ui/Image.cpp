@@ -85,7 +85,8 @@ void Image::DrawShape(DrawContext& context, const Render::UiRect& rect, const Ma
     const float du = 1.0f / static_cast<float>(std::max(1, texture.Width));
     const float dv = 1.0f / static_cast<float>(std::max(1, texture.Height));
     const Render::UiRect uv{static_cast<float>(sprite.Region.X) * du, static_cast<float>(sprite.Region.Y) * dv,
-                            static_cast<float>(sprite.Region.Width) * du, static_cast<float>(sprite.Region.Height) * dv};
+                            static_cast<float>(sprite.Region.Width) * du,
+                            static_cast<float>(sprite.Region.Height) * dv};
     switch (Type) {
     case ImageType::Simple:
         batch.DrawImage(Fitted(rect), texture, uv, colour);

@@ -31,7 +31,7 @@ public:
     float AlphaHitThreshold = 0.0f;
     /// Scales the sliced borders (1: the sprite's own, in canvas units).
     float BorderScale = 1.0f;
-    Math::Vec2 ShadowOffset{0.0f, -6.0f}; ///< canvas units, Y up
+    Math::Vec2 ShadowOffset{0.0f, -6.0f};       ///< canvas units, Y up
     ThemeColour ShadowColour{Math::Vec4(0.0f)}; ///< transparent: no shadow
 
     static void Register(Core::TypeRegistry& types);

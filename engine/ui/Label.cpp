@@ -12,11 +12,11 @@ namespace Engine::UI {
 namespace {
 bool SameStyle(const Render::TextStyle& a, const Render::TextStyle& b)
 {
-    return a.Size == b.Size && a.AutoSize == b.AutoSize && a.MinSize == b.MinSize && a.MaxSize == b.MaxSize
-        && a.Wrap == b.Wrap && a.LineSpacing == b.LineSpacing && a.Align == b.Align
-        && a.VerticalAlign == b.VerticalAlign && a.Colour == b.Colour && a.OutlineWidth == b.OutlineWidth
-        && a.OutlineColour == b.OutlineColour && a.Shadow == b.Shadow && a.ShadowOffset == b.ShadowOffset
-        && a.ShadowColour == b.ShadowColour;
+    return a.Size == b.Size && a.AutoSize == b.AutoSize && a.MinSize == b.MinSize && a.MaxSize == b.MaxSize &&
+           a.Wrap == b.Wrap && a.LineSpacing == b.LineSpacing && a.Align == b.Align &&
+           a.VerticalAlign == b.VerticalAlign && a.Colour == b.Colour && a.OutlineWidth == b.OutlineWidth &&
+           a.OutlineColour == b.OutlineColour && a.Shadow == b.Shadow && a.ShadowOffset == b.ShadowOffset &&
+           a.ShadowColour == b.ShadowColour;
 }
 constexpr float c_unbounded = 100000.0f;
 } // namespace
@@ -25,7 +25,11 @@ Label::Label() { RaycastTarget = false; }
 
 // Layout caches are not copied: a clone lays out for itself.
 Label::Label(const Label& other)
-    : Graphic(other), _text(other._text), _role(other._role), _size(other._size), _outline(other._outline),
+    : Graphic(other),
+      _text(other._text),
+      _role(other._role),
+      _size(other._size),
+      _outline(other._outline),
       _format(other._format)
 {
 }
@@ -33,12 +37,13 @@ Label::Label(const Label& other)
 void Label::Register(Core::TypeRegistry& types)
 {
     types.Enum<Render::TextAlign>("TextAlign", {{"Left", Render::TextAlign::Left},
-                                               {"Center", Render::TextAlign::Center},
-                                               {"Right", Render::TextAlign::Right}});
+                                                {"Center", Render::TextAlign::Center},
+                                                {"Right", Render::TextAlign::Right}});
     types.Enum<Render::TextVerticalAlign>("TextVerticalAlign", {{"Top", Render::TextVerticalAlign::Top},
-                                                               {"Middle", Render::TextVerticalAlign::Middle},
-                                                               {"Bottom", Render::TextVerticalAlign::Bottom}});
-    types.Component<Label>("Label")
+                                                                {"Middle", Render::TextVerticalAlign::Middle},
+                                                                {"Bottom", Render::TextVerticalAlign::Bottom}});
+    types
+        .Component<Label>("Label")
         // The style first: a later "colour" or "size" overrides the role's.
         .Setter<TextRoleName>("style", [](Label& label, TextRoleName role) { label.SetStyle(role.Name); })
         .Field("text", &Label::_text)
@@ -46,8 +51,8 @@ void Label::Register(Core::TypeRegistry& types)
         .Field("colour", &Label::Colour)
         .Field("raycastTarget", &Label::RaycastTarget)
         .Setter<Render::TextAlign>("align", [](Label& label, Render::TextAlign a) { label._format.Align = a; })
-        .Setter<Render::TextVerticalAlign>("verticalAlign",
-                                           [](Label& label, Render::TextVerticalAlign a) { label._format.VerticalAlign = a; })
+        .Setter<Render::TextVerticalAlign>(
+            "verticalAlign", [](Label& label, Render::TextVerticalAlign a) { label._format.VerticalAlign = a; })
         .Setter<bool>("wrap", [](Label& label, bool wrap) { label._format.Wrap = wrap; })
         .Setter<bool>("autoSize", [](Label& label, bool on) { label._format.AutoSize = on; })
         .Setter<int>("minSize", [](Label& label, int size) { label._format.MinSize = size; })

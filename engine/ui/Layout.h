@@ -25,7 +25,15 @@ namespace Engine::UI {
 
 /// Where a group puts its children in spare room.
 enum class ChildAlignment : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 class LayoutGroup : public UIBehaviour {

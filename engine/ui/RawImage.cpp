@@ -28,7 +28,10 @@ void RawImage::SetTexture(std::shared_ptr<Render::TextureSource> texture, bool f
 
 float RawImage::PreferredWidth() { return _texture ? static_cast<float>(_texture->Width()) * 0.5f : -1.0f; }
 
-float RawImage::PreferredHeight(float /*width*/) { return _texture ? static_cast<float>(_texture->Height()) * 0.5f : -1.0f; }
+float RawImage::PreferredHeight(float /*width*/)
+{
+    return _texture ? static_cast<float>(_texture->Height()) * 0.5f : -1.0f;
+}
 
 void RawImage::Draw(DrawContext& context, const Render::UiRect& rect)
 {

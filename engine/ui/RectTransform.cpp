@@ -13,10 +13,11 @@ void RectTransform::Register(Core::TypeRegistry& types)
         .Field("anchoredPosition", &RectTransform::AnchoredPosition)
         .Field("sizeDelta", &RectTransform::SizeDelta)
         // Screens are mostly panels that fill their parent: one word instead of three fields.
-        .Setter<bool>("stretch", [](RectTransform& rect, bool stretch) {
-            if (stretch)
-                rect.Stretch();
-        })
+        .Setter<bool>("stretch",
+                      [](RectTransform& rect, bool stretch) {
+                          if (stretch)
+                              rect.Stretch();
+                      })
         .Setter<Math::Vec4>("insets", [](RectTransform& rect, Math::Vec4 insets) {
             rect.Stretch(insets.x, insets.y, insets.z, insets.w);
         });

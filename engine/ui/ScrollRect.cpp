@@ -19,10 +19,7 @@ constexpr float c_stopSpeed = 2.0f; // canvas units per second
 // A finger that rested this long before lifting lets go without a glide or flick.
 constexpr double c_restBeforeRelease = 0.1;
 
-float UnscaledDelta(const Core::Component& component)
-{
-    return component.GetWorld().GetClock().UnscaledDelta();
-}
+float UnscaledDelta(const Core::Component& component) { return component.GetWorld().GetClock().UnscaledDelta(); }
 
 double UnscaledNow(const Core::Component& component) { return component.GetWorld().GetClock().UnscaledNow(); }
 

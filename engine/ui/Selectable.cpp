@@ -10,9 +10,16 @@
 namespace Engine::UI {
 
 Selectable::Selectable(const Selectable& other)
-    : UIBehaviour(other), IPointerHandler(other), Interactable(other.Interactable), TargetGraphic(other.TargetGraphic),
-      NormalTint(other.NormalTint), FocusedTint(other.FocusedTint), PressedTint(other.PressedTint),
-      DisabledTint(other.DisabledTint), PressedSprite(other.PressedSprite), DisabledSprite(other.DisabledSprite)
+    : UIBehaviour(other),
+      IPointerHandler(other),
+      Interactable(other.Interactable),
+      TargetGraphic(other.TargetGraphic),
+      NormalTint(other.NormalTint),
+      FocusedTint(other.FocusedTint),
+      PressedTint(other.PressedTint),
+      DisabledTint(other.DisabledTint),
+      PressedSprite(other.PressedSprite),
+      DisabledSprite(other.DisabledSprite)
 {
 }
 

@@ -82,10 +82,18 @@ void Slider::FollowPointer(Math::Vec2 screen)
     const Render::UiRect& area = track->ScreenRect();
     float t = 0.0f;
     switch (Direction) {
-    case SliderDirection::LeftToRight: t = (screen.x - area.X) / std::max(area.Width, 1.0f); break;
-    case SliderDirection::RightToLeft: t = (area.Right() - screen.x) / std::max(area.Width, 1.0f); break;
-    case SliderDirection::BottomToTop: t = (area.Bottom() - screen.y) / std::max(area.Height, 1.0f); break;
-    case SliderDirection::TopToBottom: t = (screen.y - area.Y) / std::max(area.Height, 1.0f); break;
+    case SliderDirection::LeftToRight:
+        t = (screen.x - area.X) / std::max(area.Width, 1.0f);
+        break;
+    case SliderDirection::RightToLeft:
+        t = (area.Right() - screen.x) / std::max(area.Width, 1.0f);
+        break;
+    case SliderDirection::BottomToTop:
+        t = (area.Bottom() - screen.y) / std::max(area.Height, 1.0f);
+        break;
+    case SliderDirection::TopToBottom:
+        t = (screen.y - area.Y) / std::max(area.Height, 1.0f);
+        break;
     }
     SetNormalizedValue(t);
 }

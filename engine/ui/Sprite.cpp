@@ -160,8 +160,8 @@ void SpriteLibrary::Bake(Sprite& sprite, const SpriteDesc& desc, const std::stri
         for (int y = 0; y < image.Height; ++y) {
             for (int x = 0; x < image.Width; ++x) {
                 const std::size_t source = static_cast<std::size_t>((y * image.Width + x) * 4);
-                const std::size_t target =
-                    static_cast<std::size_t>(((_shelfY + c_padding + y) * c_pictureAtlasSize + _shelfX + c_padding + x) * 4);
+                const std::size_t target = static_cast<std::size_t>(
+                    ((_shelfY + c_padding + y) * c_pictureAtlasSize + _shelfX + c_padding + x) * 4);
                 std::copy_n(image.Pixels.data() + source, 4, _pictures->Pixels.data() + target);
                 alpha.Pixels[static_cast<std::size_t>(y * image.Width + x)] = image.Pixels[source + 3];
             }

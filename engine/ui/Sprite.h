@@ -56,22 +56,22 @@ struct SpriteDesc {
     std::string Name;
     SpriteShape Shape = SpriteShape::RoundedRect;
     Math::Vec2 Size{64.0f, 64.0f};
-    float Radius = 16.0f;       ///< RoundedRect corner
-    float Stroke = 0.0f;        ///< RoundedRect/Circle: outline only, this wide
-    float Border = -1.0f;       ///< nine-slice border in sprite pixels; -1: the corner (RoundedRect), none otherwise
+    float Radius = 16.0f; ///< RoundedRect corner
+    float Stroke = 0.0f;  ///< RoundedRect/Circle: outline only, this wide
+    float Border = -1.0f; ///< nine-slice border in sprite pixels; -1: the corner (RoundedRect), none otherwise
     float PixelsPerUnit = 2.0f;
     std::vector<ShapeElement> Elements; ///< Icon
-    std::string Png;            ///< Png: resource path without ".png"
+    std::string Png;                    ///< Png: resource path without ".png"
 };
 
 /// A sprite ready to draw.
 struct Sprite {
     std::string Name;
-    bool Coverage = true;        ///< in the font atlas (drawn tinted), else in the picture atlas
-    Render::AtlasRegion Region;  ///< atlas pixels
-    Render::UiBorders Borders;   ///< nine-slice borders, sprite pixels
+    bool Coverage = true;       ///< in the font atlas (drawn tinted), else in the picture atlas
+    Render::AtlasRegion Region; ///< atlas pixels
+    Render::UiBorders Borders;  ///< nine-slice borders, sprite pixels
     float PixelsPerUnit = 2.0f;
-    CoverageMask Alpha;          ///< per-pixel opacity, for hit tests with a threshold
+    CoverageMask Alpha; ///< per-pixel opacity, for hit tests with a threshold
 
     /// Native size in canvas units.
     Math::Vec2 UnitSize() const

@@ -27,7 +27,7 @@ public:
     Core::Handle<Graphic> Checkmark;
     Core::Handle<Graphic> OffMark;
     Core::Handle<ToggleGroup> Group;
-    ThemeColour OnColour{Math::Vec4(0.0f)};  ///< transparent: unchanged
+    ThemeColour OnColour{Math::Vec4(0.0f)}; ///< transparent: unchanged
     ThemeColour OffColour{Math::Vec4(0.0f)};
     UiEvent<bool> OnValueChanged;
 

@@ -18,15 +18,24 @@ float Evaluate(Ease ease, float t)
     using tweeny::easing;
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-    case Ease::Linear: return easing::linear.run(t, 0.0f, 1.0f);
-    case Ease::QuadIn: return easing::quadraticIn.run(t, 0.0f, 1.0f);
-    case Ease::QuadOut: return easing::quadraticOut.run(t, 0.0f, 1.0f);
-    case Ease::QuadInOut: return easing::quadraticInOut.run(t, 0.0f, 1.0f);
-    case Ease::CubicOut: return easing::cubicOut.run(t, 0.0f, 1.0f);
-    case Ease::SineInOut: return easing::sinusoidalInOut.run(t, 0.0f, 1.0f);
-    case Ease::BackOut: return easing::backOut.run(t, 0.0f, 1.0f);
-    case Ease::ElasticOut: return easing::elasticOut.run(t, 0.0f, 1.0f);
-    case Ease::BounceOut: return easing::bounceOut.run(t, 0.0f, 1.0f);
+    case Ease::Linear:
+        return easing::linear.run(t, 0.0f, 1.0f);
+    case Ease::QuadIn:
+        return easing::quadraticIn.run(t, 0.0f, 1.0f);
+    case Ease::QuadOut:
+        return easing::quadraticOut.run(t, 0.0f, 1.0f);
+    case Ease::QuadInOut:
+        return easing::quadraticInOut.run(t, 0.0f, 1.0f);
+    case Ease::CubicOut:
+        return easing::cubicOut.run(t, 0.0f, 1.0f);
+    case Ease::SineInOut:
+        return easing::sinusoidalInOut.run(t, 0.0f, 1.0f);
+    case Ease::BackOut:
+        return easing::backOut.run(t, 0.0f, 1.0f);
+    case Ease::ElasticOut:
+        return easing::elasticOut.run(t, 0.0f, 1.0f);
+    case Ease::BounceOut:
+        return easing::bounceOut.run(t, 0.0f, 1.0f);
     }
     return t;
 }
@@ -55,7 +64,8 @@ Tween& Tweens::Add(float duration, Tween::Apply apply, const Core::Object* targe
 Tween& Tweens::Number(float from, float to, float duration, std::function<void(float)> apply,
                       const Core::Object* target)
 {
-    return Add(duration, [from, to, apply = std::move(apply)](float e) { apply(from + (to - from) * e); }, target);
+    return Add(
+        duration, [from, to, apply = std::move(apply)](float e) { apply(from + (to - from) * e); }, target);
 }
 
 Tween& Tweens::Move(RectTransform& rect, Math::Vec2 to, float duration)
@@ -63,52 +73,56 @@ Tween& Tweens::Move(RectTransform& rect, Math::Vec2 to, float duration)
     // The start is read when the tween starts, so a chained move goes on from where the last one ended.
     auto from = std::make_shared<std::optional<Math::Vec2>>();
     RectTransform* target = &rect;
-    return Add(duration,
-               [target, from, to](float e) {
-                   if (!*from)
-                       *from = target->AnchoredPosition;
-                   target->AnchoredPosition = **from + (to - **from) * e;
-               },
-               &rect);
+    return Add(
+        duration,
+        [target, from, to](float e) {
+            if (!*from)
+                *from = target->AnchoredPosition;
+            target->AnchoredPosition = **from + (to - **from) * e;
+        },
+        &rect);
 }
 
 Tween& Tweens::Colour(Graphic& graphic, Math::Vec4 to, float duration)
 {
     auto from = std::make_shared<std::optional<Math::Vec4>>();
     Graphic* target = &graphic;
-    return Add(duration,
-               [target, from, to](float e) {
-                   if (!*from)
-                       *from = target->GetColour();
-                   target->SetColour(**from + (to - **from) * e);
-               },
-               &graphic);
+    return Add(
+        duration,
+        [target, from, to](float e) {
+            if (!*from)
+                *from = target->GetColour();
+            target->SetColour(**from + (to - **from) * e);
+        },
+        &graphic);
 }
 
 Tween& Tweens::Alpha(Graphic& graphic, float to, float duration)
 {
     auto from = std::make_shared<std::optional<float>>();
     Graphic* target = &graphic;
-    return Add(duration,
-               [target, from, to](float e) {
-                   if (!*from)
-                       *from = target->GetColour().a;
-                   target->SetAlpha(**from + (to - **from) * e);
-               },
-               &graphic);
+    return Add(
+        duration,
+        [target, from, to](float e) {
+            if (!*from)
+                *from = target->GetColour().a;
+            target->SetAlpha(**from + (to - **from) * e);
+        },
+        &graphic);
 }
 
 Tween& Tweens::Fade(CanvasGroup& group, float to, float duration)
 {
     auto from = std::make_shared<std::optional<float>>();
     CanvasGroup* target = &group;
-    return Add(duration,
-               [target, from, to](float e) {
-                   if (!*from)
-                       *from = target->GetAlpha();
-                   target->SetAlpha(**from + (to - **from) * e);
-               },
-               &group);
+    return Add(
+        duration,
+        [target, from, to](float e) {
+            if (!*from)
+                *from = target->GetAlpha();
+            target->SetAlpha(**from + (to - **from) * e);
+        },
+        &group);
 }
 
 Tween* Tweens::Find(Tween::Id id)

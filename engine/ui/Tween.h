@@ -33,7 +33,15 @@ class Graphic;
 class RectTransform;
 
 enum class Ease : std::uint8_t {
-    Linear, QuadIn, QuadOut, QuadInOut, CubicOut, SineInOut, BackOut, ElasticOut, BounceOut
+    Linear,
+    QuadIn,
+    QuadOut,
+    QuadInOut,
+    CubicOut,
+    SineInOut,
+    BackOut,
+    ElasticOut,
+    BounceOut
 };
 
 /// Eased progress 0..1 (through tweeny's easing functions).
@@ -43,15 +51,40 @@ class Tween {
 public:
     using Id = std::uint32_t;
 
-    Tween& SetDelay(float seconds) { _delay = seconds; return *this; }
-    Tween& SetEase(Ease ease) { _ease = ease; return *this; }
+    Tween& SetDelay(float seconds)
+    {
+        _delay = seconds;
+        return *this;
+    }
+    Tween& SetEase(Ease ease)
+    {
+        _ease = ease;
+        return *this;
+    }
     /// Runs count times (-1: for ever); yoyo runs every second time backwards.
-    Tween& SetLoops(int count, bool yoyo = false) { _loops = count; _yoyo = yoyo; return *this; }
+    Tween& SetLoops(int count, bool yoyo = false)
+    {
+        _loops = count;
+        _yoyo = yoyo;
+        return *this;
+    }
     /// Follows the game's time scale (stops during a pause).
-    Tween& SetScaled(bool scaled) { _scaled = scaled; return *this; }
+    Tween& SetScaled(bool scaled)
+    {
+        _scaled = scaled;
+        return *this;
+    }
     /// Called with the eased value every step.
-    Tween& OnUpdate(std::function<void(float)> callback) { _onUpdate = std::move(callback); return *this; }
-    Tween& OnComplete(std::function<void()> callback) { _onComplete = std::move(callback); return *this; }
+    Tween& OnUpdate(std::function<void(float)> callback)
+    {
+        _onUpdate = std::move(callback);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> callback)
+    {
+        _onComplete = std::move(callback);
+        return *this;
+    }
     /// Makes next wait until this one completes, then start.
     Tween& Then(Tween& next);
 

@@ -218,8 +218,8 @@ void UISystem::Navigate()
         actions.IsKeyDown(SDL_SCANCODE_DOWN) || actions.IsGamepadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
         actions.IsKeyDown(SDL_SCANCODE_LEFT) || actions.IsGamepadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
         actions.IsKeyDown(SDL_SCANCODE_RIGHT) || actions.IsGamepadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
-        actions.IsKeyDown(SDL_SCANCODE_RETURN) || actions.IsKeyDown(SDL_SCANCODE_KP_ENTER)
-            || actions.IsGamepadButtonDown(SDL_CONTROLLER_BUTTON_A),
+        actions.IsKeyDown(SDL_SCANCODE_RETURN) || actions.IsKeyDown(SDL_SCANCODE_KP_ENTER) ||
+            actions.IsGamepadButtonDown(SDL_CONTROLLER_BUTTON_A),
         actions.IsGamepadButtonDown(SDL_CONTROLLER_BUTTON_B),
     };
     std::array<bool, 6> pressed{};

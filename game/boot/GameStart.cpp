@@ -28,7 +28,8 @@ GameStart::GameStart(const GameStartOptions& options)
     // After the core, which has loaded the profile with the player's volumes.
     Services::SoundManager::Initialize(Core::GameCore::Instance()->Profile());
     // Trick and scoring code names its effects without knowing the manager.
-    Tricks::Scoring::SetSfxPlayer([](Tricks::Scoring::SfxId id) { Services::SoundManager::PlaySfxOnceEx(nullptr, id); });
+    Tricks::Scoring::SetSfxPlayer(
+        [](Tricks::Scoring::SfxId id) { Services::SoundManager::PlaySfxOnceEx(nullptr, id); });
 }
 
 GameStart::~GameStart() { Stop(); }

@@ -9,7 +9,7 @@
 namespace Engine::Core {
 class SceneManager;
 class TypeRegistry;
-}
+} // namespace Engine::Core
 
 namespace Game::Boot {
 

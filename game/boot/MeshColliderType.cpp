@@ -23,7 +23,8 @@ namespace Engine::Core {
 template <>
 struct PropertyTraits<Game::Boot::CollisionMeshSource> {
     static std::string Expected() { return PropertyTraits<Geometry::MeshDesc>::Expected(); }
-    static void Read(const Json& json, Game::Boot::CollisionMeshSource& value, ReadContext& context) {
+    static void Read(const Json& json, Game::Boot::CollisionMeshSource& value, ReadContext& context)
+    {
         Geometry::MeshDesc desc;
         PropertyTraits<Geometry::MeshDesc>::Read(json, desc, context);
         try {
@@ -38,14 +39,14 @@ struct PropertyTraits<Game::Boot::CollisionMeshSource> {
 
 namespace Game::Boot {
 
-void RegisterMeshColliderType(Engine::Core::TypeRegistry& types) {
+void RegisterMeshColliderType(Engine::Core::TypeRegistry& types)
+{
     using Engine::Physics::MeshCollider;
     auto builder = types.Component<MeshCollider>("MeshCollider");
     MeshCollider::RegisterCommon(builder);
     builder.Setter<bool>("convex", [](MeshCollider& collider, bool convex) { collider.SetConvex(convex); })
-        .Setter<CollisionMeshSource>("mesh", [](MeshCollider& collider, CollisionMeshSource mesh) {
-            collider.SetMesh(std::move(mesh.Built));
-        });
+        .Setter<CollisionMeshSource>(
+            "mesh", [](MeshCollider& collider, CollisionMeshSource mesh) { collider.SetMesh(std::move(mesh.Built)); });
 }
 
 } // namespace Game::Boot

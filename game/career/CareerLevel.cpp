@@ -2,9 +2,6 @@
 
 namespace Game::Career {
 
-bool CareerLevel::IsTournament() const
-{
-    return Tricks::EnumName(Type).starts_with("Tournament");
-}
+bool CareerLevel::IsTournament() const { return Tricks::EnumName(Type).starts_with("Tournament"); }
 
 } // namespace Game::Career

@@ -6,7 +6,8 @@
 
 namespace Game::Core {
 
-void CommandsInvoker::Execute(BaseCommand* cmd) {
+void CommandsInvoker::Execute(BaseCommand* cmd)
+{
     if (cmd == nullptr) {
         throw std::invalid_argument("Execute Command is null!");
     }
@@ -16,7 +17,8 @@ void CommandsInvoker::Execute(BaseCommand* cmd) {
 
 void CommandsInvoker::AddCommand(std::shared_ptr<BaseCommand> cmd) { _commandsList.push_back(std::move(cmd)); }
 
-void CommandsInvoker::BatchExecute() {
+void CommandsInvoker::BatchExecute()
+{
     if (_commandsList.empty()) {
         return;
     }

@@ -19,7 +19,9 @@ public:
     template <class E>
         requires std::is_enum_v<E>
     constexpr EventId(E value) // NOLINT(google-explicit-constructor)
-        : _type(TypeKeyOf<E>()), _value(static_cast<std::int64_t>(value)) {}
+        : _type(TypeKeyOf<E>()), _value(static_cast<std::int64_t>(value))
+    {
+    }
 
     /// The enumeration's identity.
     constexpr TypeKey Type() const { return _type; }
@@ -35,7 +37,8 @@ private:
 
 /// Hash for unordered containers keyed by EventId.
 struct EventIdHash {
-    std::size_t operator()(const EventId& id) const noexcept {
+    std::size_t operator()(const EventId& id) const noexcept
+    {
         // Mix the value in with a large odd factor: enum values are small and
         // would otherwise only touch the low bits of the type's address.
         const auto type = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(id.Type()));

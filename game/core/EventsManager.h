@@ -73,7 +73,8 @@ private:
     EventsHelperBase* Find(EventId id) const;
 
     template <class... Payload>
-    EventsHelper<Payload...>* FindOfKind(EventId id) const {
+    EventsHelper<Payload...>* FindOfKind(EventId id) const
+    {
         EventsHelperBase* channel = Find(id);
         if (channel == nullptr || channel->Kind() != TypeKeyOf<EventsHelper<Payload...>>()) {
             return nullptr;
@@ -85,7 +86,8 @@ private:
 };
 
 template <class... Payload>
-void EventsManager::Subscribe(EventId id, const Handler<Payload...>& handler) {
+void EventsManager::Subscribe(EventId id, const Handler<Payload...>& handler)
+{
     EventsHelperBase* channel = Find(id);
     if (channel == nullptr) {
         auto created = std::make_unique<EventsHelper<Payload...>>();
@@ -99,14 +101,16 @@ void EventsManager::Subscribe(EventId id, const Handler<Payload...>& handler) {
 }
 
 template <class... Payload>
-void EventsManager::UnSubscribe(EventId id, const Handler<Payload...>& handler) {
+void EventsManager::UnSubscribe(EventId id, const Handler<Payload...>& handler)
+{
     if (auto* typed = FindOfKind<Payload...>(id)) {
         typed->UnSubscribe(handler);
     }
 }
 
 template <class... Payload>
-void EventsManager::Publish(EventId id, const Payload&... payload) {
+void EventsManager::Publish(EventId id, const Payload&... payload)
+{
     static_assert(sizeof...(Payload) <= 1, "an event carries no payload or one");
     if (auto* typed = FindOfKind<std::decay_t<Payload>...>(id)) {
         typed->Publish(payload...);
@@ -114,7 +118,8 @@ void EventsManager::Publish(EventId id, const Payload&... payload) {
 }
 
 template <class... Payload>
-std::size_t EventsManager::HandlerCount(EventId id) const {
+std::size_t EventsManager::HandlerCount(EventId id) const
+{
     const auto* typed = FindOfKind<Payload...>(id);
     return typed != nullptr ? typed->OnEvent.Count() : 0;
 }

@@ -33,21 +33,23 @@ public:
 const char* SourceText(Model::ProfileStore::Sources source)
 {
     switch (source) {
-    case Model::ProfileStore::Sources::File: return "loaded";
-    case Model::ProfileStore::Sources::Backup: return "loaded from the backup";
-    case Model::ProfileStore::Sources::NewNoFile: return "new (no file)";
-    case Model::ProfileStore::Sources::NewEmptyFile: return "new (the file was empty)";
-    case Model::ProfileStore::Sources::NewAfterFault: return "new (no readable file)";
+    case Model::ProfileStore::Sources::File:
+        return "loaded";
+    case Model::ProfileStore::Sources::Backup:
+        return "loaded from the backup";
+    case Model::ProfileStore::Sources::NewNoFile:
+        return "new (no file)";
+    case Model::ProfileStore::Sources::NewEmptyFile:
+        return "new (the file was empty)";
+    case Model::ProfileStore::Sources::NewAfterFault:
+        return "new (no readable file)";
     }
     return "?";
 }
 
 } // namespace
 
-GameCore::GameCore(GameCoreSetup setup)
-    : _setup(std::move(setup)), _store(_setup.DataFolder, _setup.ProfileOptions)
-{
-}
+GameCore::GameCore(GameCoreSetup setup) : _setup(std::move(setup)), _store(_setup.DataFolder, _setup.ProfileOptions) {}
 
 GameCore::~GameCore()
 {

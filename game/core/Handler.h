@@ -39,7 +39,8 @@ public:
     /// A handler that calls Method (a member of MethodClass) on target;
     /// target's liveness is tracked when its class can report it (Lifetime.h).
     template <auto Method, class MethodClass, class C>
-    static Handler Bind(C* target) {
+    static Handler Bind(C* target)
+    {
         Handler h;
         MethodClass* self = target;
         h._target = const_cast<void*>(static_cast<const void*>(self));
@@ -50,7 +51,8 @@ public:
 
     /// A handler that calls the free (or static member) function Function.
     template <auto Function>
-    static Handler Bind() {
+    static Handler Bind()
+    {
         Handler h;
         h._thunk = &CallFree<Function>;
         return h;
@@ -58,7 +60,8 @@ public:
 
     // --- Calling ----------------------------------------------------------
     /// Calls the handler; the caller has checked IsOwnerAlive().
-    void operator()(Args... args) const {
+    void operator()(Args... args) const
+    {
         if (_thunk != nullptr) {
             _thunk(_target, std::forward<Args>(args)...);
         }
@@ -72,18 +75,21 @@ public:
 
     // --- Identity ---------------------------------------------------------
     /// Equal when both name the same object and method, or the same function.
-    friend bool operator==(const Handler& a, const Handler& b) {
+    friend bool operator==(const Handler& a, const Handler& b)
+    {
         return a._target == b._target && a._thunk == b._thunk;
     }
 
 private:
     template <auto Method, class C>
-    static void CallMember(void* target, Args... args) {
+    static void CallMember(void* target, Args... args)
+    {
         (static_cast<C*>(target)->*Method)(std::forward<Args>(args)...);
     }
 
     template <auto Function>
-    static void CallFree(void*, Args... args) {
+    static void CallFree(void*, Args... args)
+    {
         Function(std::forward<Args>(args)...);
     }
 
@@ -125,7 +131,8 @@ struct FunctionTraits<void (*)(A...) noexcept> : FunctionTraits<void (*)(A...)> 
 /// The handler for a member function of target: MakeHandler<&Hud::OnPose>(this).
 template <auto Method, class C>
     requires std::is_member_function_pointer_v<decltype(Method)>
-auto MakeHandler(C* target) {
+auto MakeHandler(C* target)
+{
     using Traits = Detail::FunctionTraits<decltype(Method)>;
     static_assert(std::is_base_of_v<typename Traits::Class, C>,
                   "MakeHandler: the target must be an object of the method's class");
@@ -135,7 +142,8 @@ auto MakeHandler(C* target) {
 /// The handler for a free or static function: MakeHandler<&LevelState::OnPauseStatic>().
 template <auto Function>
     requires std::is_pointer_v<decltype(Function)>
-auto MakeHandler() {
+auto MakeHandler()
+{
     using Traits = Detail::FunctionTraits<decltype(Function)>;
     return Traits::HandlerType::template Bind<Function>();
 }

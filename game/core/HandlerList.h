@@ -44,7 +44,8 @@ public:
 
     // --- Changing ---------------------------------------------------------
     /// Appends the handler (duplicates allowed).
-    void Add(const HandlerType& handler) {
+    void Add(const HandlerType& handler)
+    {
         auto next = std::make_unique<Items>();
         if (_items != nullptr) {
             next->handlers.reserve(_items->handlers.size() + 1);
@@ -55,7 +56,8 @@ public:
     }
 
     /// Appends the handler unless an equal one is present; returns whether it did.
-    bool AddUnique(const HandlerType& handler) {
+    bool AddUnique(const HandlerType& handler)
+    {
         if (Contains(handler)) {
             return false;
         }
@@ -64,7 +66,8 @@ public:
     }
 
     /// Removes the most recently added equal handler; returns whether one was found.
-    bool Remove(const HandlerType& handler) {
+    bool Remove(const HandlerType& handler)
+    {
         if (_items == nullptr) {
             return false;
         }
@@ -95,7 +98,8 @@ public:
     /// True when no handler is present.
     bool Empty() const { return Count() == 0; }
     /// True when an equal handler is present.
-    bool Contains(const HandlerType& handler) const {
+    bool Contains(const HandlerType& handler) const
+    {
         if (_items == nullptr) {
             return false;
         }
@@ -110,7 +114,8 @@ public:
     // --- Calling ----------------------------------------------------------
     /// Calls every handler present now, in order, skipping dead owners.
     template <class... CallArgs>
-    void Invoke(CallArgs&&... args) const {
+    void Invoke(CallArgs&&... args) const
+    {
         Items* pinned = _items;
         if (pinned == nullptr) {
             return;
@@ -142,13 +147,15 @@ private:
         Items* _items;
     };
 
-    static void Release(Items* items) {
+    static void Release(Items* items)
+    {
         if (items != nullptr && --items->refs == 0) {
             delete items;
         }
     }
 
-    void Swap(Items* next) {
+    void Swap(Items* next)
+    {
         Items* old = _items;
         _items = next;
         Release(old);

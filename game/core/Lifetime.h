@@ -31,7 +31,8 @@ public:
     explicit LifetimeRef(Engine::Core::HandleId handle) : _handle(handle), _kind(Kind::Handle) {}
 
     /// False once the tracked object has been destroyed.
-    bool IsAlive() const {
+    bool IsAlive() const
+    {
         switch (_kind) {
         case Kind::Token:
             return !_token.expired();
@@ -69,12 +70,14 @@ private:
 };
 
 /// The lifetime of a LifetimeTracked object.
-inline LifetimeRef LifetimeOf(const LifetimeTracked* target) {
+inline LifetimeRef LifetimeOf(const LifetimeTracked* target)
+{
     return target != nullptr ? target->Lifetime() : LifetimeRef();
 }
 
 /// The lifetime of an engine object (component, game object, asset).
-inline LifetimeRef LifetimeOf(const Engine::Core::Object* target) {
+inline LifetimeRef LifetimeOf(const Engine::Core::Object* target)
+{
     return target != nullptr ? LifetimeRef(target->GetHandleId()) : LifetimeRef();
 }
 

@@ -41,7 +41,8 @@ struct HelperState {
     std::vector<std::function<void()>> early;
 };
 
-HelperState& State() {
+HelperState& State()
+{
     // Never destroyed: other threads may still post while the process exits.
     static HelperState* state = new HelperState();
     return *state;
@@ -49,7 +50,8 @@ HelperState& State() {
 
 MonoInstance* Host() { return MonoHelper::Instance(); }
 
-MonoInstance* HostForRoutine() {
+MonoInstance* HostForRoutine()
+{
     MonoInstance* host = Host();
     if (host == nullptr) {
         Log::Error(std::string(c_tag) + "routine not started: the scheduling host has been destroyed");
@@ -65,7 +67,8 @@ std::int64_t Now(const MonoInstance& host) { return host.GetWorld().GetClock().N
 // it would for the inner routine; an exception that the engine raises at the
 // wrapper's yield (a failed nested routine) is passed back into the inner
 // routine, which may catch it as if it had yielded alone.
-Routine SafeRoutine(Routine inner, MonoHelper::ErrorCallback onDone) {
+Routine SafeRoutine(Routine inner, MonoHelper::ErrorCallback onDone)
+{
     for (;;) {
         std::exception_ptr error;
         bool more = false;
@@ -90,7 +93,8 @@ Routine SafeRoutine(Routine inner, MonoHelper::ErrorCallback onDone) {
     }
 }
 
-Routine MakeSafe(Routine routine, MonoHelper::ErrorCallback onDone) {
+Routine MakeSafe(Routine routine, MonoHelper::ErrorCallback onDone)
+{
     if (!onDone) {
         throw std::invalid_argument("StartSafeCoroutine needs an error callback");
     }
@@ -98,7 +102,8 @@ Routine MakeSafe(Routine routine, MonoHelper::ErrorCallback onDone) {
 }
 
 // Runs the action unless the host it was posted for has gone since.
-std::function<void()> ForHost(std::uint64_t epoch, std::function<void()> action) {
+std::function<void()> ForHost(std::uint64_t epoch, std::function<void()> action)
+{
     return [epoch, action = std::move(action)] {
         if (State().hostEpoch.load() == epoch) {
             action();
@@ -106,7 +111,8 @@ std::function<void()> ForHost(std::uint64_t epoch, std::function<void()> action)
     };
 }
 
-void Post(std::function<void()> action) {
+void Post(std::function<void()> action)
+{
     HelperState& s = State();
     for (;;) {
         s.postsInFlight.fetch_add(1);
@@ -132,7 +138,8 @@ void Post(std::function<void()> action) {
 
 // Main thread: the host serves its World's queue from now on; what was
 // posted while there was none goes there first, in posting order.
-void Serve(Engine::Core::World& world) {
+void Serve(Engine::Core::World& world)
+{
     HelperState& s = State();
     std::scoped_lock lock(s.earlyLock);
     s.target.store(&world.MainThread());
@@ -147,7 +154,8 @@ void Serve(Engine::Core::World& world) {
 
 // --- Host ---------------------------------------------------------------------
 
-MonoInstance* MonoHelper::Instance() {
+MonoInstance* MonoHelper::Instance()
+{
     HelperState& s = State();
     if (!s.isInitialized) {
         s.isInitialized = true;
@@ -164,7 +172,8 @@ MonoInstance* MonoHelper::Instance() {
     return s.host.Get();
 }
 
-void MonoHelper::Reset() {
+void MonoHelper::Reset()
+{
     HelperState& s = State();
     s.host.Reset();
     s.isInitialized = false;
@@ -176,7 +185,8 @@ void MonoHelper::Reset() {
 
 bool MonoHelper::IsHost(const MonoInstance& instance) { return State().host.Id() == instance.GetHandleId(); }
 
-void MonoHelper::HostGone() {
+void MonoHelper::HostGone()
+{
     HelperState& s = State();
     {
         std::scoped_lock lock(s.earlyLock);
@@ -193,51 +203,60 @@ void MonoHelper::HostGone() {
 
 // --- Routines -------------------------------------------------------------------
 
-RoutineHandle MonoHelper::StartCoroutine(Routine routine) {
+RoutineHandle MonoHelper::StartCoroutine(Routine routine)
+{
     MonoInstance* host = HostForRoutine();
     return host != nullptr ? host->StartRoutine(std::move(routine)) : RoutineHandle{};
 }
 
-RoutineHandle MonoHelper::StartCoroutine(std::string name, Routine routine) {
+RoutineHandle MonoHelper::StartCoroutine(std::string name, Routine routine)
+{
     MonoInstance* host = HostForRoutine();
     return host != nullptr ? host->StartRoutine(std::move(name), std::move(routine)) : RoutineHandle{};
 }
 
-void MonoHelper::StopCoroutine(RoutineHandle routine) {
+void MonoHelper::StopCoroutine(RoutineHandle routine)
+{
     if (MonoInstance* host = Host()) {
         host->StopRoutine(routine);
     }
 }
 
-void MonoHelper::StopCoroutine(std::string_view name) {
+void MonoHelper::StopCoroutine(std::string_view name)
+{
     if (MonoInstance* host = Host()) {
         host->StopRoutine(name);
     }
 }
 
-void MonoHelper::StopAllCoroutines() {
+void MonoHelper::StopAllCoroutines()
+{
     if (MonoInstance* host = Host()) {
         host->StopAllRoutines();
     }
 }
 
-void MonoHelper::StartCoroutineOnMainThread(Routine routine) {
+void MonoHelper::StartCoroutineOnMainThread(Routine routine)
+{
     // Shared: the queue's actions must be copyable, a routine is not.
     auto pending = std::make_shared<Routine>(std::move(routine));
     Post([pending] { StartCoroutine(std::move(*pending)); });
 }
 
-RoutineHandle MonoHelper::StartSafeCoroutine(Routine routine, ErrorCallback onDone) {
+RoutineHandle MonoHelper::StartSafeCoroutine(Routine routine, ErrorCallback onDone)
+{
     return StartCoroutine(MakeSafe(std::move(routine), std::move(onDone)));
 }
 
-RoutineHandle MonoHelper::StartSafeCoroutineEx(Engine::Core::Component& host, Routine routine, ErrorCallback onDone) {
+RoutineHandle MonoHelper::StartSafeCoroutineEx(Engine::Core::Component& host, Routine routine, ErrorCallback onDone)
+{
     return host.StartRoutine(MakeSafe(std::move(routine), std::move(onDone)));
 }
 
 // --- Timers ----------------------------------------------------------------------
 
-std::shared_ptr<Timer> MonoHelper::AddTimer(Seconds dueTime, Seconds interval, Timer::Callback callback, std::string id) {
+std::shared_ptr<Timer> MonoHelper::AddTimer(Seconds dueTime, Seconds interval, Timer::Callback callback, std::string id)
+{
     MonoInstance* host = Host();
     if (host == nullptr) {
         return nullptr;
@@ -245,7 +264,8 @@ std::shared_ptr<Timer> MonoHelper::AddTimer(Seconds dueTime, Seconds interval, T
     return host->Timers.Add(Now(*host), dueTime, interval, std::move(callback), std::move(id));
 }
 
-std::shared_ptr<Timer> MonoHelper::AddTimer(Seconds interval, Timer::Callback callback, std::string id) {
+std::shared_ptr<Timer> MonoHelper::AddTimer(Seconds interval, Timer::Callback callback, std::string id)
+{
     MonoInstance* host = Host();
     if (host == nullptr) {
         return nullptr;
@@ -253,7 +273,8 @@ std::shared_ptr<Timer> MonoHelper::AddTimer(Seconds interval, Timer::Callback ca
     return host->Timers.AddRepeating(Now(*host), interval, std::move(callback), std::move(id));
 }
 
-void MonoHelper::StopTimer(std::string_view id) {
+void MonoHelper::StopTimer(std::string_view id)
+{
     if (id.empty()) {
         return;
     }
@@ -264,19 +285,22 @@ void MonoHelper::StopTimer(std::string_view id) {
 
 // --- Listeners -------------------------------------------------------------------
 
-void MonoHelper::AddAppPause(const Handler<bool>& handler) {
+void MonoHelper::AddAppPause(const Handler<bool>& handler)
+{
     if (MonoInstance* host = Host()) {
         host->OnAppPauseEvent.AddUnique(handler);
     }
 }
 
-void MonoHelper::RemoveAppPause(const Handler<bool>& handler) {
+void MonoHelper::RemoveAppPause(const Handler<bool>& handler)
+{
     if (MonoInstance* host = Host()) {
         host->OnAppPauseEvent.Remove(handler);
     }
 }
 
-void MonoHelper::AddOnUpdate(const Handler<>& handler) {
+void MonoHelper::AddOnUpdate(const Handler<>& handler)
+{
     if (!handler) {
         throw std::invalid_argument("OnUpdate cannot be an Anonymous delegate");
     }
@@ -285,7 +309,8 @@ void MonoHelper::AddOnUpdate(const Handler<>& handler) {
     }
 }
 
-void MonoHelper::RemoveOnUpdate(const Handler<>& handler) {
+void MonoHelper::RemoveOnUpdate(const Handler<>& handler)
+{
     if (MonoInstance* host = Host()) {
         host->OnUpdateEvent.Remove(handler);
     }

@@ -64,8 +64,8 @@ public:
     /// when it ends or throws; throws std::invalid_argument without onDone.
     static Engine::Core::RoutineHandle StartSafeCoroutine(Engine::Core::Routine routine, ErrorCallback onDone);
     /// Same wrapper, started on the given component instead of the host.
-    static Engine::Core::RoutineHandle StartSafeCoroutineEx(Engine::Core::Component& host, Engine::Core::Routine routine,
-                                                            ErrorCallback onDone);
+    static Engine::Core::RoutineHandle StartSafeCoroutineEx(Engine::Core::Component& host,
+                                                            Engine::Core::Routine routine, ErrorCallback onDone);
 
     // --- Timers -----------------------------------------------------------
     /// A timer calling back every interval until dueTime has passed; null

@@ -15,13 +15,15 @@ using Engine::Core::Log;
 
 void MonoInstance::Awake() { GetWorld().DontDestroyOnLoad(*this); }
 
-void MonoInstance::Update() {
+void MonoInstance::Update()
+{
     OnUpdateEvent.Invoke();
     const Engine::Core::Clock& clock = GetWorld().GetClock();
     Timers.Update(clock.FrameNanos(), clock.FrameDeltaNanos());
 }
 
-void MonoInstance::OnApplicationPause(bool paused) {
+void MonoInstance::OnApplicationPause(bool paused)
+{
     _paused = paused;
     OnAppPauseEvent.Invoke(paused);
     Log::Info(std::string(c_tag) + "Application pause changed: " + (paused ? "True" : "False"));
@@ -29,7 +31,8 @@ void MonoInstance::OnApplicationPause(bool paused) {
 
 void MonoInstance::OnApplicationQuit() { Log::Info(std::string(c_tag) + "On App Quit"); }
 
-void MonoInstance::OnDestroy() {
+void MonoInstance::OnDestroy()
+{
     Timers.Clear();
     OnAppPauseEvent.Clear();
     OnUpdateEvent.Clear();

@@ -13,19 +13,22 @@ using Engine::Core::Log;
 
 ServiceLocator::~ServiceLocator() { Dispose(); }
 
-ServiceLocator::Entry* ServiceLocator::FindRegistered(TypeKey type) {
+ServiceLocator::Entry* ServiceLocator::FindRegistered(TypeKey type)
+{
     const auto it = std::find_if(_instantiatedManagers.begin(), _instantiatedManagers.end(),
                                  [type](const Entry& e) { return e.type == type; });
     return it != _instantiatedManagers.end() ? &*it : nullptr;
 }
 
-const ServiceLocator::LazyEntry* ServiceLocator::FindLazy(TypeKey type) const {
-    const auto it = std::find_if(_managersType.begin(), _managersType.end(),
-                                 [type](const LazyEntry& e) { return e.type == type; });
+const ServiceLocator::LazyEntry* ServiceLocator::FindLazy(TypeKey type) const
+{
+    const auto it =
+        std::find_if(_managersType.begin(), _managersType.end(), [type](const LazyEntry& e) { return e.type == type; });
     return it != _managersType.end() ? &*it : nullptr;
 }
 
-void ServiceLocator::AddRegistered(Entry entry, const std::string& typeName) {
+void ServiceLocator::AddRegistered(Entry entry, const std::string& typeName)
+{
     if (entry.object == nullptr) {
         Log::Error(std::string(c_tag) + "Manager is Null, need to create new  instance");
     }
@@ -36,7 +39,8 @@ void ServiceLocator::AddRegistered(Entry entry, const std::string& typeName) {
     _instantiatedManagers.push_back(std::move(entry));
 }
 
-void ServiceLocator::AddHidden(Entry entry, const void* identity) {
+void ServiceLocator::AddHidden(Entry entry, const void* identity)
+{
     const bool known = std::any_of(_hiddenManagers.begin(), _hiddenManagers.end(),
                                    [identity](const auto& hidden) { return hidden.second == identity; });
     if (!known) {
@@ -44,7 +48,8 @@ void ServiceLocator::AddHidden(Entry entry, const void* identity) {
     }
 }
 
-void ServiceLocator::RemoveRegistered(TypeKey type, const std::string& typeName) {
+void ServiceLocator::RemoveRegistered(TypeKey type, const std::string& typeName)
+{
     const auto it = std::find_if(_instantiatedManagers.begin(), _instantiatedManagers.end(),
                                  [type](const Entry& e) { return e.type == type; });
     if (it == _instantiatedManagers.end()) {
@@ -60,11 +65,13 @@ void ServiceLocator::RemoveRegistered(TypeKey type, const std::string& typeName)
     }
 }
 
-void ServiceLocator::ThrowNotRegistered(const std::string& typeName) {
+void ServiceLocator::ThrowNotRegistered(const std::string& typeName)
+{
     throw ManagerNotRegisteredError("Manager " + typeName + " not registered");
 }
 
-void ServiceLocator::Dispose() {
+void ServiceLocator::Dispose()
+{
     // Moved out first for the same reason as in RemoveRegistered.
     auto managers = std::move(_instantiatedManagers);
     auto hidden = std::move(_hiddenManagers);

@@ -89,7 +89,8 @@ private:
     };
 
     template <class T>
-    static Entry MakeEntry(TypeKey type, std::shared_ptr<T> object) {
+    static Entry MakeEntry(TypeKey type, std::shared_ptr<T> object)
+    {
         IDisposable* disposable = nullptr;
         if constexpr (std::is_base_of_v<IDisposable, T>) {
             disposable = object.get();
@@ -100,7 +101,8 @@ private:
     }
 
     template <class T>
-    static const void* Identity(T* object) {
+    static const void* Identity(T* object)
+    {
         if constexpr (std::is_polymorphic_v<T>) {
             return dynamic_cast<const void*>(object);
         } else {
@@ -121,12 +123,14 @@ private:
 };
 
 template <class T>
-void ServiceLocator::RegisterNew(std::shared_ptr<T> manager) {
+void ServiceLocator::RegisterNew(std::shared_ptr<T> manager)
+{
     AddRegistered(MakeEntry(TypeKeyOf<T>(), std::move(manager)), TypeName<T>());
 }
 
 template <class T, class TConcrete>
-void ServiceLocator::RegisterLazy() {
+void ServiceLocator::RegisterLazy()
+{
     static_assert(std::is_base_of_v<T, TConcrete> || std::is_same_v<T, TConcrete>,
                   "RegisterLazy: the concrete type must be T or derive from it");
     static_assert(std::is_default_constructible_v<TConcrete>,
@@ -136,27 +140,30 @@ void ServiceLocator::RegisterLazy() {
         return;
     }
     _managersType.push_back(LazyEntry{type, [type] {
-        std::shared_ptr<TConcrete> created = std::make_shared<TConcrete>();
-        Entry entry = MakeEntry(type, created);
-        // Stored as a T so that Get's cast back to T is exact.
-        entry.object = std::shared_ptr<void>(std::shared_ptr<T>(std::move(created)));
-        return entry;
-    }});
+                                          std::shared_ptr<TConcrete> created = std::make_shared<TConcrete>();
+                                          Entry entry = MakeEntry(type, created);
+                                          // Stored as a T so that Get's cast back to T is exact.
+                                          entry.object = std::shared_ptr<void>(std::shared_ptr<T>(std::move(created)));
+                                          return entry;
+                                      }});
 }
 
 template <class T>
-void ServiceLocator::RegisterHidden(std::shared_ptr<T> object) {
+void ServiceLocator::RegisterHidden(std::shared_ptr<T> object)
+{
     const void* identity = Identity(object.get());
     AddHidden(MakeEntry(TypeKeyOf<T>(), std::move(object)), identity);
 }
 
 template <class T>
-void ServiceLocator::UnRegister() {
+void ServiceLocator::UnRegister()
+{
     RemoveRegistered(TypeKeyOf<T>(), TypeName<T>());
 }
 
 template <class T>
-std::shared_ptr<T> ServiceLocator::Get() {
+std::shared_ptr<T> ServiceLocator::Get()
+{
     constexpr TypeKey type = TypeKeyOf<T>();
     if (Entry* found = FindRegistered(type)) {
         return std::static_pointer_cast<T>(found->object);

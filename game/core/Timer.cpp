@@ -9,7 +9,8 @@
 namespace Game::Core {
 
 Timer::Timer(std::string id, std::int64_t nowNanos, Seconds dueTime, Seconds interval, Callback callback)
-    : _id(std::move(id)), _callback(std::move(callback)) {
+    : _id(std::move(id)), _callback(std::move(callback))
+{
     const double due = dueTime.count();
     double every = interval.count();
     _ends = std::abs(due) > c_minDueTime;
@@ -25,7 +26,8 @@ Timer::Timer(std::string id, std::int64_t nowNanos, Seconds dueTime, Seconds int
     _intervalNanos = std::max<std::int64_t>(Engine::Core::Clock::SpanNanos(static_cast<float>(every)), 0);
 }
 
-bool Timer::IsFinished() const {
+bool Timer::IsFinished() const
+{
     // A timer made without a callback can never call back: it goes like a stopped one.
     if (_stopped || !_callback) {
         return true;
@@ -33,7 +35,8 @@ bool Timer::IsFinished() const {
     return _ends && _periodNanos > _endNanos;
 }
 
-void Timer::Tick(std::int64_t nowNanos, std::int64_t deltaNanos) {
+void Timer::Tick(std::int64_t nowNanos, std::int64_t deltaNanos)
+{
     _tickerNanos += deltaNanos;
     _periodNanos = nowNanos;
     if (_tickerNanos < _intervalNanos) {
@@ -48,7 +51,8 @@ void Timer::Tick(std::int64_t nowNanos, std::int64_t deltaNanos) {
     struct CallScope {
         Timer& timer;
         explicit CallScope(Timer& t) : timer(t) { timer._calling = true; }
-        ~CallScope() {
+        ~CallScope()
+        {
             timer._calling = false;
             if (timer._stopped) {
                 timer._callback = nullptr;
@@ -58,14 +62,16 @@ void Timer::Tick(std::int64_t nowNanos, std::int64_t deltaNanos) {
     _callback();
 }
 
-void Timer::Stop() {
+void Timer::Stop()
+{
     _stopped = true;
     if (!_calling) {
         _callback = nullptr;
     }
 }
 
-std::string Timer::ToString(std::int64_t nowNanos) const {
+std::string Timer::ToString(std::int64_t nowNanos) const
+{
     char text[96];
     std::snprintf(text, sizeof text, "Timer: duration:%.2f, interval:%.2f",
                   static_cast<double>(_endNanos - nowNanos) / 1e9, static_cast<double>(Interval()));

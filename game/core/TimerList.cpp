@@ -10,11 +10,13 @@ using Engine::Core::Log;
 constexpr const char* c_tag = "(MonoInstance) ";
 } // namespace
 
-bool TimerList::Contains(std::string_view id) const {
+bool TimerList::Contains(std::string_view id) const
+{
     return !id.empty() && std::any_of(_timers.begin(), _timers.end(), [id](const auto& t) { return t->Id() == id; });
 }
 
-bool TimerList::Refuse(const std::string& id) const {
+bool TimerList::Refuse(const std::string& id) const
+{
     if (!Contains(id)) {
         return false;
     }
@@ -23,7 +25,8 @@ bool TimerList::Refuse(const std::string& id) const {
 }
 
 std::shared_ptr<Timer> TimerList::Add(std::int64_t now, Seconds dueTime, Seconds interval, Timer::Callback callback,
-                                      std::string id) {
+                                      std::string id)
+{
     if (Refuse(id)) {
         return nullptr;
     }
@@ -33,7 +36,9 @@ std::shared_ptr<Timer> TimerList::Add(std::int64_t now, Seconds dueTime, Seconds
     return timer;
 }
 
-std::shared_ptr<Timer> TimerList::AddRepeating(std::int64_t now, Seconds interval, Timer::Callback callback, std::string id) {
+std::shared_ptr<Timer> TimerList::AddRepeating(std::int64_t now, Seconds interval, Timer::Callback callback,
+                                               std::string id)
+{
     if (Refuse(id)) {
         return nullptr;
     }
@@ -42,7 +47,8 @@ std::shared_ptr<Timer> TimerList::AddRepeating(std::int64_t now, Seconds interva
     return timer;
 }
 
-void TimerList::Stop(std::string_view id) {
+void TimerList::Stop(std::string_view id)
+{
     if (id.empty()) {
         return;
     }
@@ -53,7 +59,8 @@ void TimerList::Stop(std::string_view id) {
     }
 }
 
-void TimerList::Update(std::int64_t now, std::int64_t delta) {
+void TimerList::Update(std::int64_t now, std::int64_t delta)
+{
     if (_timers.empty()) {
         return;
     }

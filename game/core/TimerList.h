@@ -28,9 +28,11 @@ class TimerList {
 public:
     // --- Adding and stopping ----------------------------------------------
     /// A timer ending dueTime from now, logged as "Add Timer: ..."; null for a taken id.
-    std::shared_ptr<Timer> Add(std::int64_t nowNanos, Seconds dueTime, Seconds interval, Timer::Callback callback, std::string id);
+    std::shared_ptr<Timer> Add(std::int64_t nowNanos, Seconds dueTime, Seconds interval, Timer::Callback callback,
+                               std::string id);
     /// A never-ending timer, not logged; null for a taken id.
-    std::shared_ptr<Timer> AddRepeating(std::int64_t nowNanos, Seconds interval, Timer::Callback callback, std::string id);
+    std::shared_ptr<Timer> AddRepeating(std::int64_t nowNanos, Seconds interval, Timer::Callback callback,
+                                        std::string id);
     /// Stops the first timer with that id (logged); empty ids are ignored.
     void Stop(std::string_view id);
     /// True when a timer in the list has that id (empty ids never count).

@@ -21,7 +21,8 @@ using TypeKey = const void*;
 
 /// The TypeKey of T (cv-qualifiers ignored).
 template <class T>
-constexpr TypeKey TypeKeyOf() {
+constexpr TypeKey TypeKeyOf()
+{
     return &Detail::TypeTag<std::remove_cv_t<T>>::c_tag;
 }
 

@@ -10,10 +10,12 @@
 namespace Game::Core {
 namespace {
 
-std::string Demangle(const char* mangled) {
+std::string Demangle(const char* mangled)
+{
 #if defined(__GNUG__) || defined(__clang__)
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     &std::free);
     if (status == 0 && text != nullptr) {
         return text.get();
     }
@@ -23,7 +25,8 @@ std::string Demangle(const char* mangled) {
 
 // Cuts the namespaces off the outermost name only: the last "::" that is not
 // inside template brackets.
-std::string StripNamespaces(const std::string& name) {
+std::string StripNamespaces(const std::string& name)
+{
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -42,8 +45,6 @@ std::string StripNamespaces(const std::string& name) {
 
 } // namespace
 
-std::string TypeName(const std::type_info& type) {
-    return StripNamespaces(Demangle(type.name()));
-}
+std::string TypeName(const std::type_info& type) { return StripNamespaces(Demangle(type.name())); }
 
 } // namespace Game::Core

@@ -14,7 +14,8 @@ std::string TypeName(const std::type_info& type);
 
 /// The unqualified name of T.
 template <class T>
-std::string TypeName() {
+std::string TypeName()
+{
     return TypeName(typeid(T));
 }
 

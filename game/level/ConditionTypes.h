@@ -31,12 +31,18 @@ template <typename T>
 constexpr bool Compare(T fieldValue, OperType oper, T value)
 {
     switch (oper) {
-    case OperType::Equal: return fieldValue == value;
-    case OperType::More: return fieldValue > value;
-    case OperType::Less: return fieldValue < value;
-    case OperType::EqualOrMore: return fieldValue >= value;
-    case OperType::EqualOrLess: return fieldValue <= value;
-    case OperType::_Unknown: break;
+    case OperType::Equal:
+        return fieldValue == value;
+    case OperType::More:
+        return fieldValue > value;
+    case OperType::Less:
+        return fieldValue < value;
+    case OperType::EqualOrMore:
+        return fieldValue >= value;
+    case OperType::EqualOrLess:
+        return fieldValue <= value;
+    case OperType::_Unknown:
+        break;
     }
     return false;
 }

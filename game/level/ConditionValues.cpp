@@ -23,7 +23,10 @@ std::optional<Model::TrickElementType> TrickElementTypeFromName(std::string_view
 {
     using T = Model::TrickElementType;
     static constexpr std::array<std::pair<std::string_view, T>, 4> c_members{{
-        {"_Unknown", T::_Unknown}, {"Air", T::Air}, {"Sliding", T::Sliding}, {"Switch", T::Switch},
+        {"_Unknown", T::_Unknown},
+        {"Air", T::Air},
+        {"Sliding", T::Sliding},
+        {"Switch", T::Switch},
     }};
     return Find(c_members, name);
 }
@@ -32,7 +35,9 @@ std::optional<Model::CoinType> CoinTypeFromName(std::string_view name)
 {
     using C = Model::CoinType;
     static constexpr std::array<std::pair<std::string_view, C>, 3> c_members{{
-        {"Apple", C::Apple}, {"Pumpkin", C::Pumpkin}, {"Cheese", C::Cheese},
+        {"Apple", C::Apple},
+        {"Pumpkin", C::Pumpkin},
+        {"Cheese", C::Cheese},
     }};
     return Find(c_members, name);
 }

@@ -7,30 +7,36 @@ namespace Game::Level {
 Engine::Math::Vec3 KickerDimensions(KickerSizes size)
 {
     switch (size) {
-    case KickerSizes::Small: return {3.0f, 0.8f, 3.0f};
-    case KickerSizes::Medium: return {4.0f, 1.2f, 4.0f};
-    case KickerSizes::Large: return {5.0f, 1.8f, 6.0f};
+    case KickerSizes::Small:
+        return {3.0f, 0.8f, 3.0f};
+    case KickerSizes::Medium:
+        return {4.0f, 1.2f, 4.0f};
+    case KickerSizes::Large:
+        return {5.0f, 1.8f, 6.0f};
     }
     return {4.0f, 1.2f, 4.0f};
 }
 
 void RegisterCourseTypes(Engine::Core::TypeRegistry& types)
 {
-    types.Enum<SurfaceTypes>("SurfaceTypes",
-                             {{"Snow", SurfaceTypes::Snow}, {"Ice", SurfaceTypes::Ice}, {"Powder", SurfaceTypes::Powder}});
-    types.Enum<KickerSizes>("KickerSizes",
-                            {{"Small", KickerSizes::Small}, {"Medium", KickerSizes::Medium}, {"Large", KickerSizes::Large}});
+    types.Enum<SurfaceTypes>(
+        "SurfaceTypes", {{"Snow", SurfaceTypes::Snow}, {"Ice", SurfaceTypes::Ice}, {"Powder", SurfaceTypes::Powder}});
+    types.Enum<KickerSizes>(
+        "KickerSizes", {{"Small", KickerSizes::Small}, {"Medium", KickerSizes::Medium}, {"Large", KickerSizes::Large}});
     // The coins' kinds are the game's own; the scoring registers them too.
     if (types.FindEnum(typeid(Model::CoinType)) == nullptr) {
-        types.Enum<Model::CoinType>(
-            "CoinType", {{"Apple", Model::CoinType::Apple}, {"Pumpkin", Model::CoinType::Pumpkin}, {"Cheese", Model::CoinType::Cheese}});
+        types.Enum<Model::CoinType>("CoinType", {{"Apple", Model::CoinType::Apple},
+                                                 {"Pumpkin", Model::CoinType::Pumpkin},
+                                                 {"Cheese", Model::CoinType::Cheese}});
     }
     types.Record<SlopePoint>("SlopePoint")
         .Field("position", &SlopePoint::Position)
         .Field("width", &SlopePoint::Width)
         .Field("bank", &SlopePoint::Bank)
         .Field("surface", &SlopePoint::Surface);
-    types.Record<CourseSlope>("CourseSlope").Field("points", &CourseSlope::Points).Field("bankHeight", &CourseSlope::BankHeight);
+    types.Record<CourseSlope>("CourseSlope")
+        .Field("points", &CourseSlope::Points)
+        .Field("bankHeight", &CourseSlope::BankHeight);
     types.Record<CourseKicker>("CourseKicker")
         .Field("at", &CourseKicker::At)
         .Field("offset", &CourseKicker::Offset)
@@ -91,7 +97,9 @@ void RegisterCourseTypes(Engine::Core::TypeRegistry& types)
         .Colour("horizon", &CourseSky::Horizon)
         .Field("fogStart", &CourseSky::FogStart)
         .Field("fogEnd", &CourseSky::FogEnd);
-    types.Record<CourseLight>("CourseLight").Field("rotation", &CourseLight::Rotation).Field("intensity", &CourseLight::Intensity);
+    types.Record<CourseLight>("CourseLight")
+        .Field("rotation", &CourseLight::Rotation)
+        .Field("intensity", &CourseLight::Intensity);
     types.Asset<Course>("Course")
         .Field("version", &Course::Version)
         .Field("slope", &Course::Slope)

@@ -40,9 +40,12 @@ struct SurfaceLook {
 SurfaceLook LookOf(SurfaceTypes surface)
 {
     switch (surface) {
-    case SurfaceTypes::Ice: return {"Ice", Colour(0.80f, 0.90f, 1.00f), 0.02f};
-    case SurfaceTypes::Powder: return {"Powder", Colour(0.98f, 0.98f, 1.00f), 0.12f};
-    case SurfaceTypes::Snow: break;
+    case SurfaceTypes::Ice:
+        return {"Ice", Colour(0.80f, 0.90f, 1.00f), 0.02f};
+    case SurfaceTypes::Powder:
+        return {"Powder", Colour(0.98f, 0.98f, 1.00f), 0.12f};
+    case SurfaceTypes::Snow:
+        break;
     }
     return {"Snow", Colour(0.95f, 0.97f, 1.00f), 0.06f};
 }
@@ -52,14 +55,22 @@ Json SnowMaterial(const Json& tint, int seed)
 {
     return {{"colour", tint},
             {"generated",
-             {{"pattern", "Noise"}, {"width", 128}, {"height", 128}, {"first", Colour(0.93f, 0.96f, 1.0f)},
-              {"variation", 0.07f}, {"cells", 24}, {"seed", seed}}}};
+             {{"pattern", "Noise"},
+              {"width", 128},
+              {"height", 128},
+              {"first", Colour(0.93f, 0.96f, 1.0f)},
+              {"variation", 0.07f},
+              {"cells", 24},
+              {"seed", seed}}}};
 }
 
 class SceneWriter {
 public:
     SceneWriter(const Course& course, std::string file)
-        : _course(course), _file(std::move(file)), _path(course.Slope.Points), _random(static_cast<std::uint64_t>(course.Scenery.Seed))
+        : _course(course),
+          _file(std::move(file)),
+          _path(course.Slope.Points),
+          _random(static_cast<std::uint64_t>(course.Scenery.Seed))
     {
     }
 
@@ -105,8 +116,11 @@ private:
 
     static void Mesh(Json& object, Json mesh, Json material, bool isStatic = true, bool shadows = true)
     {
-        object["components"].push_back(
-            {{"type", "MeshRenderer"}, {"isStatic", isStatic}, {"castShadows", shadows}, {"mesh", mesh}, {"material", std::move(material)}});
+        object["components"].push_back({{"type", "MeshRenderer"},
+                                        {"isStatic", isStatic},
+                                        {"castShadows", shadows},
+                                        {"mesh", mesh},
+                                        {"material", std::move(material)}});
     }
 
     static void Solid(Json& object, Json mesh, float friction = 0.06f, float bounciness = 0.15f)
@@ -117,7 +131,8 @@ private:
 
     static void Trigger(Json& object, const Vec3& size, const Vec3& centre = Vec3(0.0f))
     {
-        object["components"].push_back({{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vector(size)}, {"center", Vector(centre)}});
+        object["components"].push_back(
+            {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vector(size)}, {"center", Vector(centre)}});
     }
 
     static void Add(Json& object, const char* type, Json properties = Json::object())
@@ -152,25 +167,23 @@ private:
         const CourseSky& sky = _course.Sky;
         _objects.push_back({{"name", "Sun"},
                             {"rotation", Vector(_course.Light.Rotation)},
-                            {"components",
-                             Json::array({{{"type", "DirectionalLight"},
-                                           {"colour", Json::array({1.0, 0.95, 0.86})},
-                                           {"intensity", _course.Light.Intensity},
-                                           {"castShadows", true},
-                                           {"shadowStrength", 0.6},
-                                           {"shadowDistance", 45}}})}});
+                            {"components", Json::array({{{"type", "DirectionalLight"},
+                                                         {"colour", Json::array({1.0, 0.95, 0.86})},
+                                                         {"intensity", _course.Light.Intensity},
+                                                         {"castShadows", true},
+                                                         {"shadowStrength", 0.6},
+                                                         {"shadowDistance", 45}}})}});
         _objects.push_back(
             {{"name", "Atmosphere"},
-             {"components",
-              Json::array({{{"type", "Atmosphere"},
-                            {"skyZenith", Json::array({sky.Zenith.r, sky.Zenith.g, sky.Zenith.b})},
-                            {"skyHorizon", Json::array({sky.Horizon.r, sky.Horizon.g, sky.Horizon.b})},
-                            {"groundColour", Json::array({0.8, 0.84, 0.9})},
-                            {"ambientSky", Json::array({0.45, 0.52, 0.64})},
-                            {"ambientGround", Json::array({0.36, 0.36, 0.4})},
-                            {"fog", true},
-                            {"fogStart", sky.FogStart},
-                            {"fogEnd", sky.FogEnd}}})}});
+             {"components", Json::array({{{"type", "Atmosphere"},
+                                          {"skyZenith", Json::array({sky.Zenith.r, sky.Zenith.g, sky.Zenith.b})},
+                                          {"skyHorizon", Json::array({sky.Horizon.r, sky.Horizon.g, sky.Horizon.b})},
+                                          {"groundColour", Json::array({0.8, 0.84, 0.9})},
+                                          {"ambientSky", Json::array({0.45, 0.52, 0.64})},
+                                          {"ambientGround", Json::array({0.36, 0.36, 0.4})},
+                                          {"fog", true},
+                                          {"fogStart", sky.FogStart},
+                                          {"fogEnd", sky.FogEnd}}})}});
     }
 
     void CourseRoot()
@@ -194,7 +207,8 @@ private:
             }
             Json path = Json::array();
             for (std::size_t i = first; i <= last; ++i) {
-                path.push_back({{"position", Vector(points[i].Position)}, {"width", points[i].Width}, {"bank", points[i].Bank}});
+                path.push_back(
+                    {{"position", Vector(points[i].Position)}, {"width", points[i].Width}, {"bank", points[i].Bank}});
             }
             const SurfaceLook look = LookOf(points[first].Surface);
             const Json mesh{{"shape", "TerrainStrip"}, {"across", 14}, {"uvLength", 6}, {"path", path}};
@@ -225,11 +239,13 @@ private:
                 const SlopeFrame frame = FrameAtPoint(point);
                 const Vec3 edgePosition = frame.Position + frame.Right * (side * point.Width * 0.5f);
                 const Vec3 horizontalRight = glm::normalize(Vec3(frame.Right.x, 0.0f, frame.Right.z));
-                const Vec3 bankCentre = edgePosition + horizontalRight * (side * c_bankWidth * 0.5f) + Vec3(0.0f, height * 0.5f, 0.0f);
+                const Vec3 bankCentre =
+                    edgePosition + horizontalRight * (side * c_bankWidth * 0.5f) + Vec3(0.0f, height * 0.5f, 0.0f);
                 bank.push_back({{"position", Vector(bankCentre)},
                                 {"width", std::hypot(c_bankWidth, height) + 0.2f},
                                 {"bank", side * bankAngle}});
-                const Vec3 fieldCentre = edgePosition + horizontalRight * (side * (c_bankWidth + c_fieldWidth * 0.5f)) + Vec3(0.0f, height, 0.0f);
+                const Vec3 fieldCentre = edgePosition + horizontalRight * (side * (c_bankWidth + c_fieldWidth * 0.5f)) +
+                                         Vec3(0.0f, height, 0.0f);
                 field.push_back({{"position", Vector(fieldCentre)}, {"width", c_fieldWidth}, {"bank", 0.0f}});
             }
             const char* name = side < 0 ? "Left" : "Right";
@@ -269,8 +285,10 @@ private:
                 wall["layer"] = c_obstaclesLayer;
                 wall["position"] = Vector((from + to) * 0.5f + Vec3(0.0f, c_height * 0.5f - 0.3f, 0.0f));
                 wall["rotation"] = Vector(Engine::Math::EulerAngles(Engine::Math::LookRotation(along / length)));
-                wall["components"].push_back({{"type", "BoxCollider"}, {"size", Json::array({0.6f, c_height, length + 0.6f})},
-                                              {"friction", 0.1}, {"bounciness", 0.0}});
+                wall["components"].push_back({{"type", "BoxCollider"},
+                                              {"size", Json::array({0.6f, c_height, length + 0.6f})},
+                                              {"friction", 0.1},
+                                              {"bounciness", 0.0}});
             }
         }
     }
@@ -357,8 +375,8 @@ private:
     {
         for (const CourseHalfpipe& pipe : _course.Halfpipes) {
             const SlopeFrame frame = _path.At(pipe.At + pipe.Length * 0.5f);
-            const Json mesh{{"shape", "Halfpipe"},     {"length", pipe.Length}, {"flatWidth", pipe.FlatWidth},
-                            {"radius", pipe.Radius},   {"deckWidth", 2.5},      {"steps", 12}};
+            const Json mesh{{"shape", "Halfpipe"},   {"length", pipe.Length}, {"flatWidth", pipe.FlatWidth},
+                            {"radius", pipe.Radius}, {"deckWidth", 2.5},      {"steps", 12}};
             Json& object = Object(pipe.Name.empty() ? "Halfpipe" : pipe.Name, &frame);
             object["tag"] = "HalfpipeWall";
             object["layer"] = c_groundLayer;
@@ -377,8 +395,16 @@ private:
             object["layer"] = c_groundLayer;
             Mesh(object, {{"shape", "Box"}, {"size", Vector(box.Size)}},
                  {{"colour", Colour(0.95f, 0.3f, 0.45f)},
-                  {"generated", {{"pattern", "Stripes"}, {"width", 64}, {"height", 64}, {"first", Colour(1, 1, 1)}, {"period", 16}}}});
-            object["components"].push_back({{"type", "BoxCollider"}, {"size", Vector(box.Size)}, {"friction", 0.3}, {"bounciness", box.Bounciness}});
+                  {"generated",
+                   {{"pattern", "Stripes"},
+                    {"width", 64},
+                    {"height", 64},
+                    {"first", Colour(1, 1, 1)},
+                    {"period", 16}}}});
+            object["components"].push_back({{"type", "BoxCollider"},
+                                            {"size", Vector(box.Size)},
+                                            {"friction", 0.3},
+                                            {"bounciness", box.Bounciness}});
         }
         index = 0;
         for (const CourseBox& box : _course.Killers) {
@@ -406,8 +432,14 @@ private:
                 const Vec3 size(0.3f, wall.Height, length + 0.05f);
                 Mesh(object, {{"shape", "Box"}, {"size", Vector(size)}},
                      {{"colour", Colour(0.95f, 0.45f, 0.1f)},
-                      {"generated", {{"pattern", "Stripes"}, {"width", 64}, {"height", 64}, {"first", Colour(1, 1, 1)}, {"period", 16}}}});
-                object["components"].push_back({{"type", "BoxCollider"}, {"size", Vector(size)}, {"friction", 0.1}, {"bounciness", 0.4}});
+                      {"generated",
+                       {{"pattern", "Stripes"},
+                        {"width", 64},
+                        {"height", 64},
+                        {"first", Colour(1, 1, 1)},
+                        {"period", 16}}}});
+                object["components"].push_back(
+                    {{"type", "BoxCollider"}, {"size", Vector(size)}, {"friction", 0.1}, {"bounciness", 0.4}});
             }
         }
     }
@@ -429,7 +461,8 @@ private:
     {
         // Apples, pumpkins and cheese: red, orange and yellow, each a size bigger.
         static constexpr const char* c_kindNames[] = {"Apple", "Pumpkin", "Cheese"};
-        static const Json c_colours[] = {Colour(0.9f, 0.16f, 0.14f), Colour(1.0f, 0.5f, 0.1f), Colour(1.0f, 0.85f, 0.2f)};
+        static const Json c_colours[] = {Colour(0.9f, 0.16f, 0.14f), Colour(1.0f, 0.5f, 0.1f),
+                                         Colour(1.0f, 0.85f, 0.2f)};
         static constexpr float c_radius[] = {0.32f, 0.4f, 0.5f};
         int index = 0;
         for (const CourseCoins& group : _course.Coins) {
@@ -437,7 +470,8 @@ private:
             for (int i = 0; i < group.Count; ++i) {
                 const float t = group.Count > 1 ? static_cast<float>(i) / static_cast<float>(group.Count - 1) : 0.5f;
                 const float lift = group.Arc * 4.0f * t * (1.0f - t);
-                const SlopeFrame frame = _path.At(group.At + group.Spacing * static_cast<float>(i), group.Offset, group.Height + lift);
+                const SlopeFrame frame =
+                    _path.At(group.At + group.Spacing * static_cast<float>(i), group.Offset, group.Height + lift);
                 Json& object = Object(std::string("Coin ") + c_kindNames[kind] + " " + std::to_string(++index), &frame);
                 object["tag"] = "Coin";
                 object["layer"] = c_pickupsLayer;
@@ -446,7 +480,8 @@ private:
                 // batch cell of one that is picked up.
                 Mesh(object, {{"shape", "Cylinder"}, {"radius", c_radius[kind]}, {"height", 0.08}, {"segments", 20}},
                      {{"colour", c_colours[kind]}}, true, true);
-                object["components"].push_back({{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", c_radius[kind] + 0.15f}});
+                object["components"].push_back(
+                    {{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", c_radius[kind] + 0.15f}});
                 Add(object, "Coin", {{"CoinType", c_kindNames[kind]}});
             }
         }
@@ -456,11 +491,46 @@ private:
     // without a font on the slope.
     void Letters()
     {
-        static const std::map<char, const char*> c_glyphs = {
-            {'G', "01111" "10000" "10011" "10001" "01111"}, {'L', "10000" "10000" "10000" "10000" "11111"},
-            {'A', "01110" "10001" "11111" "10001" "10001"}, {'C', "01111" "10000" "10000" "10000" "01111"},
-            {'E', "11111" "10000" "11110" "10000" "11111"}, {'M', "10001" "11011" "10101" "10001" "10001"},
-            {'U', "10001" "10001" "10001" "10001" "01110"}, {'T', "11111" "00100" "00100" "00100" "00100"}};
+        static const std::map<char, const char*> c_glyphs = {{'G', "01111"
+                                                                   "10000"
+                                                                   "10011"
+                                                                   "10001"
+                                                                   "01111"},
+                                                             {'L', "10000"
+                                                                   "10000"
+                                                                   "10000"
+                                                                   "10000"
+                                                                   "11111"},
+                                                             {'A', "01110"
+                                                                   "10001"
+                                                                   "11111"
+                                                                   "10001"
+                                                                   "10001"},
+                                                             {'C', "01111"
+                                                                   "10000"
+                                                                   "10000"
+                                                                   "10000"
+                                                                   "01111"},
+                                                             {'E', "11111"
+                                                                   "10000"
+                                                                   "11110"
+                                                                   "10000"
+                                                                   "11111"},
+                                                             {'M', "10001"
+                                                                   "11011"
+                                                                   "10101"
+                                                                   "10001"
+                                                                   "10001"},
+                                                             {'U', "10001"
+                                                                   "10001"
+                                                                   "10001"
+                                                                   "10001"
+                                                                   "01110"},
+                                                             {'T', "11111"
+                                                                   "00100"
+                                                                   "00100"
+                                                                   "00100"
+                                                                   "00100"}};
         for (const CourseLetter& letter : _course.Letters) {
             const auto glyph = c_glyphs.find(letter.Letter.empty() ? '?' : letter.Letter[0]);
             if (glyph == c_glyphs.end()) {
@@ -490,13 +560,15 @@ private:
                     }
                     const float middle = (static_cast<float>(column) + static_cast<float>(end - 1)) * 0.5f;
                     const float width = static_cast<float>(end - column) * c_cell;
-                    _objects.push_back({{"name", "Block"},
-                                        {"parent", id},
-                                        {"position", Json::array({(middle - 2.0f) * c_cell, (2.0f - static_cast<float>(row)) * c_cell, 0.0f})},
-                                        {"components",
-                                         Json::array({{{"type", "MeshRenderer"},
-                                                       {"mesh", {{"shape", "Box"}, {"size", Json::array({width, c_cell, c_cell})}}},
-                                                       {"material", {{"colour", Colour(0.2f, 0.45f, 1.0f)}}}}})}});
+                    _objects.push_back(
+                        {{"name", "Block"},
+                         {"parent", id},
+                         {"position",
+                          Json::array({(middle - 2.0f) * c_cell, (2.0f - static_cast<float>(row)) * c_cell, 0.0f})},
+                         {"components",
+                          Json::array({{{"type", "MeshRenderer"},
+                                        {"mesh", {{"shape", "Box"}, {"size", Json::array({width, c_cell, c_cell})}}},
+                                        {"material", {{"colour", Colour(0.2f, 0.45f, 1.0f)}}}}})}});
                     column = end;
                 }
             }
@@ -528,13 +600,19 @@ private:
         for (const float side : {-1.0f, 1.0f}) {
             const SlopeFrame post = _path.At(_course.Finish.At, side * half, 2.5f);
             Json& object = Object("Finish Post", &post);
-            Mesh(object, {{"shape", "Box"}, {"size", Json::array({0.5, 5.0, 0.5})}}, {{"colour", Colour(0.15f, 0.2f, 0.35f)}});
+            Mesh(object, {{"shape", "Box"}, {"size", Json::array({0.5, 5.0, 0.5})}},
+                 {{"colour", Colour(0.15f, 0.2f, 0.35f)}});
         }
         const SlopeFrame banner = _path.At(_course.Finish.At, 0.0f, 5.2f);
         Json& object = Object("Finish Banner", &banner);
         Mesh(object, {{"shape", "Box"}, {"size", Json::array({frame.Width - 0.5f, 1.2, 0.2})}},
              {{"colour", Colour(1, 1, 1)},
-              {"generated", {{"pattern", "Dots"}, {"width", 64}, {"height", 16}, {"first", Colour(0.1f, 0.1f, 0.12f)}, {"period", 8}}}});
+              {"generated",
+               {{"pattern", "Dots"},
+                {"width", 64},
+                {"height", 16},
+                {"first", Colour(0.1f, 0.1f, 0.12f)},
+                {"period", 8}}}});
     }
 
     void Scenery()
@@ -572,7 +650,8 @@ private:
             const float at = length * (static_cast<float>(i) + 0.5f) / static_cast<float>(std::max(1, scenery.Flags));
             const SlopeFrame pole = _path.At(at, side * (_path.At(at).Width * 0.5f - 0.8f), 0.9f);
             Json& flag = Object("Flag " + std::to_string(i + 1), &pole);
-            Mesh(flag, {{"shape", "Cylinder"}, {"radius", 0.04}, {"height", 1.8}, {"segments", 6}}, {{"colour", Colour(0.2f, 0.2f, 0.22f)}});
+            Mesh(flag, {{"shape", "Cylinder"}, {"radius", 0.04}, {"height", 1.8}, {"segments", 6}},
+                 {{"colour", Colour(0.2f, 0.2f, 0.22f)}});
             const SlopeFrame cloth = _path.At(at, side * (_path.At(at).Width * 0.5f - 0.8f) - side * 0.3f, 1.5f);
             Json& banner = Object("Flag Cloth", &cloth);
             Mesh(banner, {{"shape", "Box"}, {"size", Json::array({0.6, 0.4, 0.03})}},
@@ -586,8 +665,12 @@ private:
             const float side = i % 2 == 0 ? -1.0f : 1.0f;
             const Vec3 along = start + (end - start) * t;
             Json& peak = Object("Peak " + std::to_string(i + 1), nullptr, 0.0f, nullptr);
-            peak["position"] = Vector(along + Vec3(side * _random.Range(260.0f, 380.0f), -40.0f, _random.Range(-60.0f, 60.0f)));
-            const Json mesh{{"shape", "Cone"}, {"radius", _random.Range(110.0f, 170.0f)}, {"height", _random.Range(160.0f, 260.0f)}, {"segments", 9}};
+            peak["position"] =
+                Vector(along + Vec3(side * _random.Range(260.0f, 380.0f), -40.0f, _random.Range(-60.0f, 60.0f)));
+            const Json mesh{{"shape", "Cone"},
+                            {"radius", _random.Range(110.0f, 170.0f)},
+                            {"height", _random.Range(160.0f, 260.0f)},
+                            {"segments", 9}};
             Mesh(peak, mesh, {{"colour", Colour(0.9f, 0.93f, 1.0f)}, {"shading", "Flat"}}, true, false);
         }
     }
@@ -602,7 +685,9 @@ private:
         _objects.push_back(std::move(hud));
         Json level{{"name", "Level"}, {"components", Json::array()}};
         Add(level, "Level",
-            {{"playerPrefab", {{"template", c_riderTemplate}}}, {"cameraRig", {{"ref", "camera"}}}, {"location", {{"ref", "course"}}}});
+            {{"playerPrefab", {{"template", c_riderTemplate}}},
+             {"cameraRig", {{"ref", "camera"}}},
+             {"location", {{"ref", "course"}}}});
         _objects.push_back(std::move(level));
     }
 

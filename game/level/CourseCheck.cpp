@@ -37,16 +37,22 @@ public:
 private:
     void Add(std::string path, std::string message) { _problems.push_back({std::move(path), std::move(message)}); }
 
-    static std::string Index(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+    static std::string Index(const char* list, std::size_t i)
+    {
+        return std::string(list) + "[" + std::to_string(i) + "]";
+    }
 
-    static bool Finite(const Engine::Math::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    static bool Finite(const Engine::Math::Vec3& v)
+    {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    }
 
     bool CheckSlope()
     {
         const std::vector<SlopePoint>& points = _course.Slope.Points;
         if (points.size() < 2 || points.size() > c_maxSlopePoints) {
-            Add("slope.points", "expected 2 to " + std::to_string(c_maxSlopePoints) + " points, got " +
-                                    std::to_string(points.size()));
+            Add("slope.points",
+                "expected 2 to " + std::to_string(c_maxSlopePoints) + " points, got " + std::to_string(points.size()));
             return false;
         }
         bool ok = true;
@@ -77,19 +83,21 @@ private:
     void CheckSizes()
     {
         const std::pair<const char*, std::size_t> lists[] = {
-            {"kickers", _course.Kickers.size()},   {"rails", _course.Rails.size()},
+            {"kickers", _course.Kickers.size()},     {"rails", _course.Rails.size()},
             {"halfpipes", _course.Halfpipes.size()}, {"trampolines", _course.Trampolines.size()},
-            {"walls", _course.Walls.size()},       {"killers", _course.Killers.size()},
-            {"areas", _course.Areas.size()},       {"coins", _course.Coins.size()},
-            {"letters", _course.Letters.size()},   {"spawners", _course.Spawners.size()}};
+            {"walls", _course.Walls.size()},         {"killers", _course.Killers.size()},
+            {"areas", _course.Areas.size()},         {"coins", _course.Coins.size()},
+            {"letters", _course.Letters.size()},     {"spawners", _course.Spawners.size()}};
         for (const auto& [name, size] : lists) {
             if (size > c_maxEntries) {
                 Add(name, "expected at most " + std::to_string(c_maxEntries) + " entries, got " + std::to_string(size));
             }
         }
         const CourseScenery& s = _course.Scenery;
-        const std::pair<const char*, int> counts[] = {
-            {"scenery.trees", s.Trees}, {"scenery.rocks", s.Rocks}, {"scenery.flags", s.Flags}, {"scenery.mountains", s.Mountains}};
+        const std::pair<const char*, int> counts[] = {{"scenery.trees", s.Trees},
+                                                      {"scenery.rocks", s.Rocks},
+                                                      {"scenery.flags", s.Flags},
+                                                      {"scenery.mountains", s.Mountains}};
         for (const auto& [name, count] : counts) {
             if (count < 0 || count > static_cast<int>(c_maxEntries)) {
                 Add(name, "expected 0 to " + std::to_string(c_maxEntries));
@@ -134,7 +142,8 @@ private:
             }
         }
         if (starts.size() != 1) {
-            Add("spawners", "expected exactly one start spawner (\"start\": true), got " + std::to_string(starts.size()));
+            Add("spawners",
+                "expected exactly one start spawner (\"start\": true), got " + std::to_string(starts.size()));
         }
         if (_course.Finish.At < 0.0f) {
             Add("finish", "the course has no finish");
@@ -167,7 +176,8 @@ private:
             const float half = _path->At(killer.At).Width * 0.5f;
             const bool between = killer.At > spawner.At && killer.At < finish;
             if (between && std::abs(killer.Offset) <= 0.01f && killer.Size.x * 0.5f >= half) {
-                return "a crash volume spans the whole slope " + std::to_string(static_cast<int>(killer.At)) + " m along";
+                return "a crash volume spans the whole slope " + std::to_string(static_cast<int>(killer.At)) +
+                       " m along";
             }
         }
         return std::nullopt;
@@ -247,7 +257,8 @@ private:
         for (std::size_t i = 0; i < _course.Halfpipes.size(); ++i) {
             const CourseHalfpipe& h = _course.Halfpipes[i];
             const std::string path = Index("halfpipes", i);
-            if (!(h.Length > 1.0f && h.FlatWidth > 0.5f && h.Radius > 0.5f && h.Length <= 500.0f && h.Radius <= 20.0f)) {
+            if (!(h.Length > 1.0f && h.FlatWidth > 0.5f && h.Radius > 0.5f && h.Length <= 500.0f &&
+                  h.Radius <= 20.0f)) {
                 Add(path, "expected length 1-500, flatWidth above 0.5 and radius 0.5-20 metres");
                 continue;
             }

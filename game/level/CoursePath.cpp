@@ -54,9 +54,8 @@ SlopeFrame CoursePath::At(float at, float offset, float height) const
 {
     at = std::clamp(at, 0.0f, Length());
     const auto next = std::upper_bound(_distance.begin(), _distance.end(), at);
-    const std::size_t i =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max<std::ptrdiff_t>(next - _distance.begin() - 1, 0)),
-                              _points.size() - 2);
+    const std::size_t i = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max<std::ptrdiff_t>(next - _distance.begin() - 1, 0)), _points.size() - 2);
     const float t = (at - _distance[i]) / (_distance[i + 1] - _distance[i]);
     const SlopePoint& a = _points[i];
     const SlopePoint& b = _points[i + 1];

@@ -18,7 +18,7 @@ struct SlopeFrame {
     Engine::Math::Vec3 Forward{0.0f, 0.0f, 1.0f}; ///< down the slope, along the centre line
     Engine::Math::Vec3 Right{1.0f, 0.0f, 0.0f};   ///< across, along the (banked) surface
     Engine::Math::Vec3 Up{0.0f, 1.0f, 0.0f};      ///< the surface normal
-    float Width = 0.0f;                            ///< the slope's width there
+    float Width = 0.0f;                           ///< the slope's width there
     SurfaceTypes Surface = SurfaceTypes::Snow;
 };
 
@@ -36,8 +36,8 @@ public:
 
 private:
     std::vector<SlopePoint> _points;
-    std::vector<float> _distance;             ///< along the centre line, per point
-    std::vector<Engine::Math::Vec3> _right;   ///< banked right vector per point (as the strip builds it)
+    std::vector<float> _distance;           ///< along the centre line, per point
+    std::vector<Engine::Math::Vec3> _right; ///< banked right vector per point (as the strip builds it)
 };
 
 } // namespace Game::Level

@@ -10,7 +10,8 @@ namespace Game::Level {
 std::string CourseSceneSource::ResourceOf(std::string_view name)
 {
     // A plain file name only: a scene name from the command line or data never reaches another folder.
-    if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos || name.find("..") != std::string_view::npos) {
+    if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos ||
+        name.find("..") != std::string_view::npos) {
         return {};
     }
     return std::string(c_folder) + "/" + std::string(name);

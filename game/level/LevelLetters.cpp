@@ -27,7 +27,8 @@ bool IsFirstCareerLevel(const std::string& sceneName)
         return false;
     }
     try {
-        const Career::CareerConfig config = Career::CareerConfig::Parse(*text, Engine::Core::Resources::DisplayName(file));
+        const Career::CareerConfig config =
+            Career::CareerConfig::Parse(*text, Engine::Core::Resources::DisplayName(file));
         return !config.Levels.empty() && config.Levels.front().SceneName == sceneName;
     } catch (const std::exception& error) {
         Engine::Core::Log::Error("(level) " + std::string(error.what()));

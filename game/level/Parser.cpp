@@ -9,15 +9,9 @@ namespace Game::Level {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Quoted(std::string_view text)
 {
@@ -104,10 +98,7 @@ std::vector<std::string_view> Parser::SplitBy(std::string_view text, std::string
     }
 }
 
-std::vector<std::string_view> Parser::SplitByComma(std::string_view text)
-{
-    return SplitBy(text, ",");
-}
+std::vector<std::string_view> Parser::SplitByComma(std::string_view text) { return SplitBy(text, ","); }
 
 std::pair<std::string_view, std::string_view> Parser::SplitToTuple(std::string_view text, std::string_view separator)
 {

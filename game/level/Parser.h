@@ -25,7 +25,8 @@ public:
     /// SplitBy(text, ",").
     static std::vector<std::string_view> SplitByComma(std::string_view text);
     /// (left, right) of a text holding at most one separator outside brackets.
-    static std::pair<std::string_view, std::string_view> SplitToTuple(std::string_view text, std::string_view separator);
+    static std::pair<std::string_view, std::string_view> SplitToTuple(std::string_view text,
+                                                                      std::string_view separator);
     /// (name, parameters) of "name(parameters)"; a text without "(" is all name.
     static std::pair<std::string_view, std::string_view> ExtractParam(std::string_view text);
 

@@ -10,12 +10,12 @@
 
 namespace Game::Level {
 
+using Detail::Raise;
+using Detail::RaiseWithName;
 using Model::AirElement;
 using Model::SlidingElement;
 using Model::TrickElement;
 using Model::TrickElementType;
-using Detail::Raise;
-using Detail::RaiseWithName;
 
 namespace {
 
@@ -170,7 +170,8 @@ Processor::TrickList Processor::ProcessTricksElementsAirFilter(std::string_view 
     }
     if (Parser::EqualsNoCase(left, "turns")) {
         Detail::LazyNumber number(right);
-        return KeepWithAirElement(tricks, [&](const AirElement& air) { return Compare(air.Turns, oper, number.Get()); });
+        return KeepWithAirElement(tricks,
+                                  [&](const AirElement& air) { return Compare(air.Turns, oper, number.Get()); });
     }
     Raise("AirTrick filter doesn't support ", left);
 }

@@ -27,10 +27,7 @@ Tasks Tasks::LoadForScene(const std::filesystem::path& dataDir, std::string_view
     return Load(file);
 }
 
-Tasks Tasks::Load(const std::filesystem::path& file)
-{
-    return Engine::Data::ReadAs<Tasks>(Model::ReadJsonFile(file));
-}
+Tasks Tasks::Load(const std::filesystem::path& file) { return Engine::Data::ReadAs<Tasks>(Model::ReadJsonFile(file)); }
 
 Tasks Tasks::Parse(std::string_view text, std::string fileName)
 {

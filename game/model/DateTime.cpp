@@ -7,11 +7,7 @@ namespace Game::Model {
 
 using std::chrono::minutes;
 
-DateTime::DateTime(LocalTime local, minutes offset)
-    : _local(local)
-    , _offset(offset)
-{
-}
+DateTime::DateTime(LocalTime local, minutes offset) : _local(local), _offset(offset) {}
 
 DateTime DateTime::FromUtc(UtcTime instant, const LocalZone& zone)
 {
@@ -165,8 +161,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, const LocalZone& 
             fraction *= 10;
         }
     }
-    const Ticks timeOfDay = std::chrono::hours(hour) + std::chrono::minutes(minute) + std::chrono::seconds(second) +
-                            Ticks(fraction);
+    const Ticks timeOfDay =
+        std::chrono::hours(hour) + std::chrono::minutes(minute) + std::chrono::seconds(second) + Ticks(fraction);
     const LocalTime written = LocalTime(date::local_days(ymd).time_since_epoch()) + timeOfDay;
 
     if (pos == text.size()) {

@@ -17,9 +17,9 @@ LocalZone MachineZone()
             return std::chrono::minutes(0);
         }
         // tm_gmtoff is not in ISO C; rebuilding the civil time keeps this portable.
-        const auto localDays = date::sys_days(date::year(local.tm_year + 1900) /
-                                              date::month(static_cast<unsigned>(local.tm_mon + 1)) /
-                                              date::day(static_cast<unsigned>(local.tm_mday)));
+        const auto localDays =
+            date::sys_days(date::year(local.tm_year + 1900) / date::month(static_cast<unsigned>(local.tm_mon + 1)) /
+                           date::day(static_cast<unsigned>(local.tm_mday)));
         const auto localSeconds = localDays.time_since_epoch() + std::chrono::hours(local.tm_hour) +
                                   std::chrono::minutes(local.tm_min) + std::chrono::seconds(local.tm_sec);
         return std::chrono::duration_cast<std::chrono::minutes>(localSeconds - std::chrono::seconds(seconds));

@@ -32,12 +32,18 @@ std::vector<const PlayerAsset*> PlayerAssets::GetByType(AssetTypes type) const
 AssetTypes SlotOf(AssetSubTypes subtype)
 {
     const int value = static_cast<int>(subtype);
-    if ((value >= 10 && value <= 19) || (value >= 101 && value <= 111)) return AssetTypes::Hat;
-    if (value >= 20 && value <= 26) return AssetTypes::Glasses;
-    if ((value >= 30 && value <= 39) || (value >= 301 && value <= 305)) return AssetTypes::Vest;
-    if (value >= 40 && value <= 42) return AssetTypes::Boots;
-    if (value >= 50 && value <= 53) return AssetTypes::Board;
-    if ((value >= 60 && value <= 69) || (value >= 600 && value <= 605)) return AssetTypes::Backpacks;
+    if ((value >= 10 && value <= 19) || (value >= 101 && value <= 111))
+        return AssetTypes::Hat;
+    if (value >= 20 && value <= 26)
+        return AssetTypes::Glasses;
+    if ((value >= 30 && value <= 39) || (value >= 301 && value <= 305))
+        return AssetTypes::Vest;
+    if (value >= 40 && value <= 42)
+        return AssetTypes::Boots;
+    if (value >= 50 && value <= 53)
+        return AssetTypes::Board;
+    if ((value >= 60 && value <= 69) || (value >= 600 && value <= 605))
+        return AssetTypes::Backpacks;
     return AssetTypes::_Unknown;
 }
 

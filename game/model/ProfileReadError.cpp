@@ -3,10 +3,7 @@
 namespace Game::Model {
 
 ProfileReadError::ProfileReadError(Kinds kind, std::string reason)
-    : std::runtime_error(reason)
-    , _kind(kind)
-    , _reason(std::move(reason))
-    , _message(_reason)
+    : std::runtime_error(reason), _kind(kind), _reason(std::move(reason)), _message(_reason)
 {
 }
 

@@ -22,11 +22,7 @@ using Tricks::TrickTypes;
 
 class Reader {
 public:
-    Reader(JsonPull& json, const LocalZone& zone)
-        : _json(json)
-        , _zone(zone)
-    {
-    }
+    Reader(JsonPull& json, const LocalZone& zone) : _json(json), _zone(zone) {}
 
     void Profile(PlayerModel& p)
     {
@@ -201,9 +197,8 @@ private:
             } else if (name == "IsEnabled") {
                 InMember("IsEnabled", [&] { level.IsEnabled = _json.ReadBool(); });
             } else if (name == "Rides") {
-                InMember("Rides", [&] {
-                    Array(level.Rides, [&](std::deque<RideStat>& rides) { Ride(rides.emplace_back()); });
-                });
+                InMember("Rides",
+                         [&] { Array(level.Rides, [&](std::deque<RideStat>& rides) { Ride(rides.emplace_back()); }); });
             } else if (name == "TasksDone") {
                 InMember("TasksDone", [&] { StringList(level.TasksDone); });
             } else if (name == "Letters") {
@@ -233,9 +228,8 @@ private:
                     });
                 });
             } else if (name == "Coins") {
-                InMember("Coins", [&] {
-                    Array(ride.Coins, [&](std::vector<CoinStat>& coins) { Coin(coins.emplace_back()); });
-                });
+                InMember("Coins",
+                         [&] { Array(ride.Coins, [&](std::vector<CoinStat>& coins) { Coin(coins.emplace_back()); }); });
             } else if (name == "TimeSec") {
                 InMember("TimeSec", [&] { ride.TimeSec = _json.ReadFloat(); });
             } else if (name == "IsCompleted") {

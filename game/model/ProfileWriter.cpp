@@ -17,10 +17,7 @@ using Tricks::TrickResults;
 
 class Writer {
 public:
-    explicit Writer(TextOut& out)
-        : _out(out)
-    {
-    }
+    explicit Writer(TextOut& out) : _out(out) {}
 
     void Profile(const PlayerModel& p)
     {

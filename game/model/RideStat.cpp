@@ -44,10 +44,7 @@ int RideStat::SuccessRailTricks() const
     return CountTricks(Tricks, TrickResults::Success, TrickElementType::Sliding);
 }
 
-int RideStat::FailedRailsTricks() const
-{
-    return CountTricks(Tricks, TrickResults::Failed, TrickElementType::Sliding);
-}
+int RideStat::FailedRailsTricks() const { return CountTricks(Tricks, TrickResults::Failed, TrickElementType::Sliding); }
 
 std::vector<const TrickStat*> RideStat::TricksSuccess(TrickElementType type) const
 {

@@ -8,8 +8,7 @@
 
 namespace Game::Model {
 
-TextOut::TextOut(std::string& target)
-    : _target(target)
+TextOut::TextOut(std::string& target) : _target(target)
 {
     const std::size_t used = _target.size();
     _target.resize(std::max(_target.capacity(), used + 256));

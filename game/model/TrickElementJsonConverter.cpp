@@ -40,14 +40,16 @@ struct Pending {
     const ProfileReadError* FaultOf(Member member) const
     {
         for (const auto& [which, error] : Faults) {
-            if (which == member) return &error;
+            if (which == member)
+                return &error;
         }
         return nullptr;
     }
     void SetFault(Member member, std::optional<ProfileReadError> error)
     {
         std::erase_if(Faults, [member](const auto& entry) { return entry.first == member; });
-        if (error) Faults.emplace_back(member, std::move(*error));
+        if (error)
+            Faults.emplace_back(member, std::move(*error));
     }
 };
 
@@ -61,12 +63,24 @@ void ReadGrabs(JsonPull& json, std::vector<Tricks::GrabTypes>& grabs)
 void ReadValue(JsonPull& json, Pending& pending, Member member)
 {
     switch (member) {
-    case Trick: pending.Trick = json.ReadInt(); break;
-    case Turns: pending.Turns = json.ReadInt(); break;
-    case Grabs: ReadGrabs(json, pending.Grabs); break;
-    case Sliding: pending.Sliding = json.ReadInt(); break;
-    case IsFromFace: pending.IsFromFace = json.ReadBool(); break;
-    case Score: pending.Score = json.ReadInt(); break;
+    case Trick:
+        pending.Trick = json.ReadInt();
+        break;
+    case Turns:
+        pending.Turns = json.ReadInt();
+        break;
+    case Grabs:
+        ReadGrabs(json, pending.Grabs);
+        break;
+    case Sliding:
+        pending.Sliding = json.ReadInt();
+        break;
+    case IsFromFace:
+        pending.IsFromFace = json.ReadBool();
+        break;
+    case Score:
+        pending.Score = json.ReadInt();
+        break;
     case Place:
         if (json.TryNull()) {
             pending.Place.reset();
@@ -76,7 +90,8 @@ void ReadValue(JsonPull& json, Pending& pending, Member member)
             pending.Place = std::move(place);
         }
         break;
-    case MemberCount: break;
+    case MemberCount:
+        break;
     }
 }
 
@@ -124,8 +139,10 @@ void CheckWritable(const SlidingElement& sliding)
 
 void Fill(Pending& pending, TrickElement& element)
 {
-    if (Take(pending, Score)) element.Score = pending.Score;
-    if (Take(pending, Place)) element.Place = std::move(pending.Place);
+    if (Take(pending, Score))
+        element.Score = pending.Score;
+    if (Take(pending, Place))
+        element.Place = std::move(pending.Place);
 }
 
 } // namespace
@@ -161,7 +178,8 @@ std::unique_ptr<TrickElement> TrickElementJsonConverter::Read(JsonPull& json)
         try {
             ReadValue(json, pending, member);
             pending.Present[member] = true;
-            if (!pending.Faults.empty()) pending.SetFault(member, std::nullopt);
+            if (!pending.Faults.empty())
+                pending.SetFault(member, std::nullopt);
         } catch (ProfileReadError& error) {
             if (error.Kind() == ProfileReadError::Kinds::Malformed) {
                 throw; // not JSON at all: nothing after it can be read
@@ -178,17 +196,22 @@ std::unique_ptr<TrickElement> TrickElementJsonConverter::Read(JsonPull& json)
     switch (*type) {
     case 1: {
         auto air = std::make_unique<AirElement>();
-        if (Take(pending, Trick)) air->Trick = static_cast<Tricks::TrickTypes>(pending.Trick);
-        if (Take(pending, Turns)) air->Turns = pending.Turns;
-        if (Take(pending, Grabs)) air->Grabs = std::move(pending.Grabs);
+        if (Take(pending, Trick))
+            air->Trick = static_cast<Tricks::TrickTypes>(pending.Trick);
+        if (Take(pending, Turns))
+            air->Turns = pending.Turns;
+        if (Take(pending, Grabs))
+            air->Grabs = std::move(pending.Grabs);
         Fill(pending, *air);
         CheckWritable(*air);
         return air;
     }
     case 2: {
         auto sliding = std::make_unique<SlidingElement>();
-        if (Take(pending, Sliding)) sliding->Sliding = static_cast<Tricks::RailSlidingTypes>(pending.Sliding);
-        if (Take(pending, IsFromFace)) sliding->IsFromFace = pending.IsFromFace;
+        if (Take(pending, Sliding))
+            sliding->Sliding = static_cast<Tricks::RailSlidingTypes>(pending.Sliding);
+        if (Take(pending, IsFromFace))
+            sliding->IsFromFace = pending.IsFromFace;
         Fill(pending, *sliding);
         CheckWritable(*sliding);
         return sliding;

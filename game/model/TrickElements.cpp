@@ -32,12 +32,22 @@ namespace {
 void AppendFlipPrefix(std::string& out, int turns)
 {
     switch (turns) {
-    case 1: break;
-    case 2: out += "Double "; break;
-    case 3: out += "Triple "; break;
-    case 4: out += "Quadruple "; break;
-    case 5: out += "OMG "; break;
-    default: break;
+    case 1:
+        break;
+    case 2:
+        out += "Double ";
+        break;
+    case 3:
+        out += "Triple ";
+        break;
+    case 4:
+        out += "Quadruple ";
+        break;
+    case 5:
+        out += "OMG ";
+        break;
+    default:
+        break;
     }
 }
 

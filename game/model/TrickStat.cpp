@@ -4,9 +4,7 @@
 
 namespace Game::Model {
 
-TrickStat::TrickStat(const TrickStat& other)
-    : Result(other.Result)
-    , ScoreMultiplyForStyle(other.ScoreMultiplyForStyle)
+TrickStat::TrickStat(const TrickStat& other) : Result(other.Result), ScoreMultiplyForStyle(other.ScoreMultiplyForStyle)
 {
     Elements.reserve(other.Elements.size());
     for (const auto& element : other.Elements) {

@@ -53,7 +53,6 @@ std::string ToString(PlayerGroundStates state);
 /// The board's one-shot marker of the last landing or take-off.
 enum class GroundCheckStates : std::uint8_t { None = 0, InAir = 1, Grounded = 2 };
 
-
 const char* ToString(GroundCheckStates state);
 const char* ToString(PoseState pose);
 

@@ -10,7 +10,8 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-std::string_view TrimSpace(std::string_view text) {
+std::string_view TrimSpace(std::string_view text)
+{
     while (!text.empty() && IsSpace(text.front())) {
         text.remove_prefix(1);
     }
@@ -21,7 +22,8 @@ std::string_view TrimSpace(std::string_view text) {
 }
 
 // Drops blanks around the text and a leading sign; true when the sign was "-".
-bool TakeSign(std::string_view& text) {
+bool TakeSign(std::string_view& text)
+{
     text = TrimSpace(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -32,7 +34,8 @@ bool TakeSign(std::string_view& text) {
 }
 
 // Integer: optional blanks, optional sign, digits, optional blanks; 32-bit.
-bool ReadInteger(std::string_view text, int& value) {
+bool ReadInteger(std::string_view text, int& value)
+{
     const bool negative = TakeSign(text);
     if (text.empty()) {
         return false;
@@ -57,14 +60,16 @@ bool ReadInteger(std::string_view text, int& value) {
 
 // Number in the invariant culture: optional blanks and sign, digits with an
 // optional point and exponent; finite values only.
-bool ReadNumber(std::string_view text, double& value) {
+bool ReadNumber(std::string_view text, double& value)
+{
     const bool negative = TakeSign(text);
     // from_chars would also take "inf" and "nan"; a number starts with a digit or a point.
     if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) {
         return false;
     }
     double parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed)) {
         return false;
     }
@@ -74,7 +79,8 @@ bool ReadNumber(std::string_view text, double& value) {
 
 } // namespace
 
-std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
+std::vector<std::string_view> CSVReader::SplitLines(std::string_view text)
+{
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
@@ -85,7 +91,8 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
             continue;
         }
         lines.push_back(text.substr(start, i - start));
-        const bool pair = i + 1 < text.size() && ((c == '\r' && text[i + 1] == '\n') || (c == '\n' && text[i + 1] == '\r'));
+        const bool pair =
+            i + 1 < text.size() && ((c == '\r' && text[i + 1] == '\n') || (c == '\n' && text[i + 1] == '\r'));
         i += pair ? 2 : 1;
         start = i;
     }
@@ -93,7 +100,8 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string_view> CSVReader::SplitFields(std::string_view line) {
+std::vector<std::string_view> CSVReader::SplitFields(std::string_view line)
+{
     // A comma splits when an even number of quotes follows it up to the end
     // of the line, i.e. when it stands outside any quoted text.
     std::size_t quotesAfter = 0;
@@ -114,7 +122,8 @@ std::vector<std::string_view> CSVReader::SplitFields(std::string_view line) {
     return fields;
 }
 
-CsvValue CSVReader::ParseField(std::string_view field) {
+CsvValue CSVReader::ParseField(std::string_view field)
+{
     while (!field.empty() && field.front() == '"') {
         field.remove_prefix(1);
     }
@@ -137,7 +146,8 @@ CsvValue CSVReader::ParseField(std::string_view field) {
     return text;
 }
 
-std::vector<CsvRecord> CSVReader::Read(std::string_view text) {
+std::vector<CsvRecord> CSVReader::Read(std::string_view text)
+{
     std::vector<CsvRecord> records;
     const std::vector<std::string_view> lines = SplitLines(text);
     if (lines.size() <= 1) {

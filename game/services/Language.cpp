@@ -26,7 +26,8 @@ constexpr std::array<std::pair<std::string_view, Language>, 5> c_deviceLanguages
 
 } // namespace
 
-std::string_view LanguageName(Language language) {
+std::string_view LanguageName(Language language)
+{
     for (const auto& [value, name] : c_names) {
         if (value == language) {
             return name;
@@ -35,7 +36,8 @@ std::string_view LanguageName(Language language) {
     return "EN";
 }
 
-std::optional<Language> ParseLanguage(std::string_view name) {
+std::optional<Language> ParseLanguage(std::string_view name)
+{
     for (const auto& [value, text] : c_names) {
         if (text == name) {
             return value;
@@ -44,7 +46,8 @@ std::optional<Language> ParseLanguage(std::string_view name) {
     return std::nullopt;
 }
 
-Language LanguageForLocale(const Engine::Platform::Locale& locale) {
+Language LanguageForLocale(const Engine::Platform::Locale& locale)
+{
     // Simplified and traditional Chinese are system values of their own that
     // the Chinese table is not meant for; only plain Chinese gets it.
     if (locale.Language == "zh" && !locale.Country.empty()) {
@@ -58,7 +61,8 @@ Language LanguageForLocale(const Engine::Platform::Locale& locale) {
     return Language::EN;
 }
 
-Language LanguageForDevice(const std::vector<Engine::Platform::Locale>& preferred) {
+Language LanguageForDevice(const std::vector<Engine::Platform::Locale>& preferred)
+{
     return preferred.empty() ? Language::EN : LanguageForLocale(preferred.front());
 }
 

@@ -3,7 +3,8 @@
 namespace Game::Services::LocaleUtils {
 
 std::string_view GetForm(int value, std::string_view form1TextId, std::string_view form2TextId,
-                         std::string_view form3TextId) {
+                         std::string_view form3TextId)
+{
     const int lastTwo = value % 100;
     if (lastTwo >= 10 && lastTwo <= 19) {
         return form3TextId;

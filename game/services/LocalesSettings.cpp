@@ -4,7 +4,8 @@
 
 namespace Game::Services {
 
-LocalesSettings LocalesSettings::FromJson(std::string_view text, std::string_view assetName) {
+LocalesSettings LocalesSettings::FromJson(std::string_view text, std::string_view assetName)
+{
     const Engine::Data::JsonFile file = Engine::Data::ParseJsonFile(std::string(text), std::string(assetName));
     const Engine::Data::JsonNode json = Engine::Data::JsonNode::Root(file);
     if (!json.Value().is_object()) {
@@ -20,8 +21,7 @@ LocalesSettings LocalesSettings::FromJson(std::string_view text, std::string_vie
     }
     LocalesSettings settings;
     if (const auto language = json.Find("Language")) {
-        const auto parsed =
-            language->Value().is_string() ? ParseLanguage(language->AsString()) : std::nullopt;
+        const auto parsed = language->Value().is_string() ? ParseLanguage(language->AsString()) : std::nullopt;
         if (!parsed) {
             language->Fail("expected one of EN, RU, DE, JP, ZH, KO");
         }
@@ -35,7 +35,8 @@ LocalesSettings LocalesSettings::FromJson(std::string_view text, std::string_vie
     return settings;
 }
 
-std::string LocalesSettings::GetLocalesTextResourcesPath() const {
+std::string LocalesSettings::GetLocalesTextResourcesPath() const
+{
     return _localesPath + "/" + std::string(LanguageName(Language));
 }
 

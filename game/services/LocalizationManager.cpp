@@ -11,26 +11,29 @@ using Engine::Core::Log;
 
 constexpr const char* c_tag = "(LocalizationManager) ";
 
-void LogLookupError(std::string_view reason) {
+void LogLookupError(std::string_view reason)
+{
     Log::Error(std::string(c_tag) + "Localization error: " + std::string(reason));
 }
 
 } // namespace
 
-LocalizationManager& LocalizationManager::Instance() {
+LocalizationManager& LocalizationManager::Instance()
+{
     // Never destroyed: labels torn down during exit may still unsubscribe.
     static LocalizationManager* instance = new LocalizationManager();
     return *instance;
 }
 
 LocalizationManager::LocalizationManager(ResourceLoader loader, LocaleSource locales)
-    : _loader(std::move(loader)), _locales(std::move(locales)) {}
-
-Language LocalizationManager::CurrentLanguage() const {
-    return _settings ? _settings->Language : Language::EN;
+    : _loader(std::move(loader)), _locales(std::move(locales))
+{
 }
 
-void LocalizationManager::Initialize() {
+Language LocalizationManager::CurrentLanguage() const { return _settings ? _settings->Language : Language::EN; }
+
+void LocalizationManager::Initialize()
+{
     if (_settings) {
         return;
     }
@@ -50,7 +53,8 @@ void LocalizationManager::Initialize() {
     Log::Info(std::string(c_tag) + "Localization initialized!");
 }
 
-void LocalizationManager::SwitchLanguage(Language lang) {
+void LocalizationManager::SwitchLanguage(Language lang)
+{
     if (!_settings) {
         return;
     }
@@ -62,13 +66,15 @@ void LocalizationManager::SwitchLanguage(Language lang) {
     }
 }
 
-void LocalizationManager::LoadLocales() {
+void LocalizationManager::LoadLocales()
+{
     const Language language = _settings->Language;
     const std::string path = _settings->GetLocalesTextResourcesPath();
     if (const std::optional<std::string> text = _loader(path)) {
         if (!_localesMap.contains(language)) {
             _localesMap.emplace(language, LocaleTable::Parse(*text, [](std::string_view key) {
-                                    Log::Warning(std::string(c_tag) + "Localization duplicates key: " + std::string(key));
+                                    Log::Warning(std::string(c_tag) +
+                                                 "Localization duplicates key: " + std::string(key));
                                 }));
         }
     } else {
@@ -78,7 +84,8 @@ void LocalizationManager::LoadLocales() {
     Log::Info(std::string(c_tag) + "Language set to: " + std::string(LanguageName(language)));
 }
 
-std::string LocalizationManager::operator[](std::string_view key) const {
+std::string LocalizationManager::operator[](std::string_view key) const
+{
     if (!_settings) {
         LogLookupError("localization is not initialized");
         return std::string(key);

@@ -29,7 +29,13 @@ enum class GrabTypes : int {
 };
 
 /// The stick direction held together with a grab button.
-enum class GrabCombination : int { None = 0, GrabStickLeft = 1, GrabStickRight = 2, GrabStickUp = 3, GrabStickDown = 4 };
+enum class GrabCombination : int {
+    None = 0,
+    GrabStickLeft = 1,
+    GrabStickRight = 2,
+    GrabStickUp = 3,
+    GrabStickDown = 4
+};
 
 /// How a trick ended; _Unknown while it is in progress.
 enum class TrickResults : int { _Unknown = -1, Failed = 0, Success = 1 };
@@ -38,7 +44,14 @@ enum class TrickResults : int { _Unknown = -1, Failed = 0, Success = 1 };
 enum class SpinFlipState : int { Idle = 0, Start = 1, Cancel = 2, SnapWaiting = 3, Complete = 4, IsInGround = 5 };
 
 /// How the rider slides a rail; a slide in progress is never None.
-enum class RailSlidingTypes : int { None = 0, Slide5050 = 1, SlideNoise = 2, SlideBoard = 3, SlideLip = 4, SlideTail = 5 };
+enum class RailSlidingTypes : int {
+    None = 0,
+    Slide5050 = 1,
+    SlideNoise = 2,
+    SlideBoard = 3,
+    SlideLip = 4,
+    SlideTail = 5
+};
 
 /// The orientation kind of a rail, set per rail in the level data.
 enum class RailType : int { Right = 0, Left = 1, Up = 2, Forward = 3 };

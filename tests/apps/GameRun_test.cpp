@@ -29,7 +29,8 @@ struct RunResult {
     std::string Err;
 };
 
-std::string ReadText(const fs::path& path) {
+std::string ReadText(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -37,7 +38,8 @@ std::string ReadText(const fs::path& path) {
 }
 
 // A fresh scratch folder per run, so no run reads another's storage.
-fs::path Scratch(const std::string& name) {
+fs::path Scratch(const std::string& name)
+{
     const fs::path folder = fs::path(GLACEMUT_TEST_OUTPUT_DIR) / "apps" / "runs" / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -45,7 +47,8 @@ fs::path Scratch(const std::string& name) {
 }
 
 // Runs the game with its storage in `folder`; `offscreen` picks SDL's offscreen video driver.
-RunResult RunGame(const fs::path& folder, const std::string& arguments, bool offscreen) {
+RunResult RunGame(const fs::path& folder, const std::string& arguments, bool offscreen)
+{
     const std::string command = std::string(offscreen ? "SDL_VIDEODRIVER=offscreen " : "") + GLACEMUT_EXE + " " +
                                 arguments + " --data-dir " + (folder / "data").string() + " > " +
                                 (folder / "stdout.txt").string() + " 2> " + (folder / "stderr.txt").string();
@@ -57,7 +60,8 @@ RunResult RunGame(const fs::path& folder, const std::string& arguments, bool off
     return result;
 }
 
-std::string LastLine(const std::string& text) {
+std::string LastLine(const std::string& text)
+{
     std::string trimmed = text;
     while (!trimmed.empty() && trimmed.back() == '\n') {
         trimmed.pop_back();
@@ -66,7 +70,8 @@ std::string LastLine(const std::string& text) {
     return newline == std::string::npos ? trimmed : trimmed.substr(newline + 1);
 }
 
-TEST(GameRunTest, ScreenshotIsAPngOfTheAskedSizeWithSkyAtTheTop) {
+TEST(GameRunTest, ScreenshotIsAPngOfTheAskedSizeWithSkyAtTheTop)
+{
     struct Case {
         int Width;
         int Height;
@@ -93,7 +98,8 @@ TEST(GameRunTest, ScreenshotIsAPngOfTheAskedSizeWithSkyAtTheTop) {
     }
 }
 
-TEST(GameRunTest, FrameBenchmarkEndsWithItsSummaryLine) {
+TEST(GameRunTest, FrameBenchmarkEndsWithItsSummaryLine)
+{
     const fs::path folder = Scratch("bench");
     const RunResult run = RunGame(folder, "--bench-frames 3 --size 320x180", true);
     ASSERT_EQ(run.Code, 0) << run.Err;
@@ -111,7 +117,8 @@ TEST(GameRunTest, FrameBenchmarkEndsWithItsSummaryLine) {
     EXPECT_GT(drawCalls, 0);
 }
 
-TEST(GameRunTest, DrawingOptionsRefuseHeadlessWithOneLine) {
+TEST(GameRunTest, DrawingOptionsRefuseHeadlessWithOneLine)
+{
     for (const std::string options : {"--screenshot never.png", "--bench-frames 3"}) {
         const fs::path folder = Scratch("headless_refusal");
         const RunResult run = RunGame(folder, "--headless --frames 1 " + options, false);
@@ -124,7 +131,8 @@ TEST(GameRunTest, DrawingOptionsRefuseHeadlessWithOneLine) {
 }
 
 // The final positions that PoseReport logs ("(pose) NAME position X Y Z rotation ..."), by body name.
-std::map<std::string, std::vector<double>> FinalPositions(const std::string& log) {
+std::map<std::string, std::vector<double>> FinalPositions(const std::string& log)
+{
     std::map<std::string, std::vector<double>> positions;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
@@ -141,7 +149,8 @@ std::map<std::string, std::vector<double>> FinalPositions(const std::string& log
     return positions;
 }
 
-TEST(GameRunTest, MountainRunsHeadlessTheSameEveryTime) {
+TEST(GameRunTest, MountainRunsHeadlessTheSameEveryTime)
+{
     std::vector<std::string> logs;
     for (const char* name : {"mountain_1", "mountain_2"}) {
         const fs::path folder = Scratch(name);
@@ -167,13 +176,15 @@ struct Cells {
     int Rows = 0;
     std::vector<double> Rgb; ///< Columns * Rows * 3
     const double* At(int column, int row) const { return &Rgb[(static_cast<std::size_t>(row) * Columns + column) * 3]; }
-    double Brightness(int column, int row) const {
+    double Brightness(int column, int row) const
+    {
         const double* c = At(column, row);
         return (c[0] + c[1] + c[2]) / 3.0;
     }
 };
 
-Cells LoadCells(const fs::path& png) {
+Cells LoadCells(const fs::path& png)
+{
     constexpr int c_cell = 40;
     int width = 0;
     int height = 0;
@@ -204,7 +215,8 @@ Cells LoadCells(const fs::path& png) {
 // steps make it the same frame): sky above, the slope below, trees at the
 // sides and the shadows where high has them. The PNGs stay in the test
 // output folder for a person to look at.
-TEST(GameRunTest, MountainAtEveryPresetIsTheSameScene) {
+TEST(GameRunTest, MountainAtEveryPresetIsTheSameScene)
+{
     auto shoot = [](const std::string& name, const std::string& options) {
         const fs::path folder = Scratch("preset_" + name);
         const fs::path png = folder / ("mountain_" + name + ".png");
@@ -266,8 +278,8 @@ TEST(GameRunTest, MountainAtEveryPresetIsTheSameScene) {
                 ++kept;
             }
         }
-        EXPECT_GE(kept * 4, shadowCells.size() * 3) << preset << ": " << kept << " of " << shadowCells.size()
-                                                    << " shadowed cells keep their shadow";
+        EXPECT_GE(kept * 4, shadowCells.size() * 3)
+            << preset << ": " << kept << " of " << shadowCells.size() << " shadowed cells keep their shadow";
     }
 }
 

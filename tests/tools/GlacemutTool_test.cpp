@@ -254,7 +254,8 @@ TEST(ToolTasksCheckTest, ReportsEveryProblemOnItsOwnLine)
                             " from condition 'jumps' for RideStat"
                             " from condition 'jumps --> count >= 1 AND coins(kind=1) --> count >= 1' for RideStat");
     // The rest of one condition's problems are counted, not listed.
-    EXPECT_EQ(lines[5], "error: " + bad + ": List[5].Condition: task 'F': 1 more clause fails (check each clause on its own)");
+    EXPECT_EQ(lines[5],
+              "error: " + bad + ": List[5].Condition: task 'F': 1 more clause fails (check each clause on its own)");
     EXPECT_EQ(lines[6], "error: " + Fixture("tasks_wrong_type.json") + ": List[0].Xp: expected an integer");
     EXPECT_EQ(lines[7].rfind("error: " + Fixture("tasks_malformed.json") + ": ", 0), 0u);
 }

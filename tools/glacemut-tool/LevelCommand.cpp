@@ -33,8 +33,8 @@ std::vector<std::string> PlaceProblems(const std::filesystem::path& file, const 
     std::vector<std::string> problems;
     for (std::size_t i = 0; i < tasks.List.size(); ++i) {
         const std::string& condition = tasks.List[i].Condition;
-        for (auto match = std::sregex_iterator(condition.begin(), condition.end(), c_place); match != std::sregex_iterator();
-             ++match) {
+        for (auto match = std::sregex_iterator(condition.begin(), condition.end(), c_place);
+             match != std::sregex_iterator(); ++match) {
             const std::string place = (*match)[1].str();
             if (std::find(names.begin(), names.end(), place) == names.end()) {
                 problems.push_back(tasksFile + ": List[" + std::to_string(i) + "].Condition: place=" + place +
@@ -49,10 +49,14 @@ std::vector<std::string> CourseProblems(const std::string& name)
 {
     const std::filesystem::path file(name);
     switch (Engine::Files::KindOf(name)) {
-    case Engine::Files::Kind::Regular: break;
-    case Engine::Files::Kind::Missing: return {name + ": not found"};
-    case Engine::Files::Kind::Directory: return {name + ": is a directory"};
-    case Engine::Files::Kind::Other: return {name + ": not a regular file"};
+    case Engine::Files::Kind::Regular:
+        break;
+    case Engine::Files::Kind::Missing:
+        return {name + ": not found"};
+    case Engine::Files::Kind::Directory:
+        return {name + ": is a directory"};
+    case Engine::Files::Kind::Other:
+        return {name + ": not a regular file"};
     }
     // Loaded as the game loads it: through the registry, from the file's folder.
     Engine::Core::Resources::UnloadAll();

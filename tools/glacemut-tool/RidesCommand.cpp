@@ -30,9 +30,14 @@ Row RideRow(std::size_t index, const Game::Model::RideStat& ride)
         succeeded += trick.Result == Game::Tricks::TrickResults::Success ? 1 : 0;
         failed += trick.Result == Game::Tricks::TrickResults::Failed ? 1 : 0;
     }
-    return {std::to_string(index + 1),         std::to_string(ride.Score()),    std::to_string(succeeded),
-            std::to_string(failed),            std::to_string(ride.BestTrickScore()), ride.BestTrickTitle(),
-            std::to_string(ride.CoinsCount()), Number(ride.TimeSec)};
+    return {std::to_string(index + 1),
+            std::to_string(ride.Score()),
+            std::to_string(succeeded),
+            std::to_string(failed),
+            std::to_string(ride.BestTrickScore()),
+            ride.BestTrickTitle(),
+            std::to_string(ride.CoinsCount()),
+            Number(ride.TimeSec)};
 }
 
 void PrintTable(const std::vector<Row>& rows, std::ostream& out)

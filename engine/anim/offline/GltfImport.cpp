@@ -155,7 +155,7 @@ BoneTransform NodePlacement(const tinygltf::Node& node)
             glm::value_ptr(m)[i] = static_cast<float>(node.matrix[static_cast<std::size_t>(i)]);
         t.Translation = Vec3(m[3]);
         t.Scale = Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
-        const Math::Mat3 r{ Vec3(m[0]) / t.Scale.x, Vec3(m[1]) / t.Scale.y, Vec3(m[2]) / t.Scale.z };
+        const Math::Mat3 r{Vec3(m[0]) / t.Scale.x, Vec3(m[1]) / t.Scale.y, Vec3(m[2]) / t.Scale.z};
         t.Rotation = glm::quat_cast(r);
     } else {
         if (node.translation.size() == 3)

@@ -88,7 +88,10 @@ private:
 class PathScope {
 public:
     template <class Segment>
-    PathScope(ReadContext& context, Segment segment) : _context(context) { _context.Push(segment); }
+    PathScope(ReadContext& context, Segment segment) : _context(context)
+    {
+        _context.Push(segment);
+    }
     ~PathScope() { _context.Pop(); }
     PathScope(const PathScope&) = delete;
     PathScope& operator=(const PathScope&) = delete;

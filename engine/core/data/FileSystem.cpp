@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::string_view c_byteOrderMark = "\xEF\xBB\xBF";
 
-void SetError(std::string* error, std::string text) {
+void SetError(std::string* error, std::string text)
+{
     if (error != nullptr) {
         *error = std::move(text);
     }
@@ -24,14 +25,16 @@ void SetError(std::string* error, std::string text) {
 
 // Unique per process and call, so two threads writing the same target never
 // share a temporary file.
-std::string TemporaryPathFor(const fs::path& target) {
+std::string TemporaryPathFor(const fs::path& target)
+{
     static std::atomic<unsigned> counter{0};
     return target.string() + ".tmp" + std::to_string(counter.fetch_add(1));
 }
 
 } // namespace
 
-std::optional<std::string> ReadText(const std::string& path, std::string* error) {
+std::optional<std::string> ReadText(const std::string& path, std::string* error)
+{
     std::string problem;
     std::optional<std::string> result = Files::ReadWhole(path, Files::c_dataFileLimit, problem);
     if (!result) {
@@ -44,8 +47,8 @@ std::optional<std::string> ReadText(const std::string& path, std::string* error)
     return result;
 }
 
-bool WriteText(const std::string& path, const std::string& text, bool withByteOrderMark,
-               std::string* error) {
+bool WriteText(const std::string& path, const std::string& text, bool withByteOrderMark, std::string* error)
+{
     const fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
@@ -84,17 +87,20 @@ bool WriteText(const std::string& path, const std::string& text, bool withByteOr
     return true;
 }
 
-bool Exists(const std::string& path) {
+bool Exists(const std::string& path)
+{
     std::error_code ec;
     return fs::exists(path, ec);
 }
 
-bool IsDirectory(const std::string& path) {
+bool IsDirectory(const std::string& path)
+{
     std::error_code ec;
     return fs::is_directory(path, ec);
 }
 
-std::vector<std::string> ListEntries(const std::string& path) {
+std::vector<std::string> ListEntries(const std::string& path)
+{
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
@@ -105,7 +111,8 @@ std::vector<std::string> ListEntries(const std::string& path) {
     return names;
 }
 
-bool CreateDirectory(const std::string& path, std::string* error) {
+bool CreateDirectory(const std::string& path, std::string* error)
+{
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec || !fs::is_directory(path)) {
@@ -115,7 +122,8 @@ bool CreateDirectory(const std::string& path, std::string* error) {
     return true;
 }
 
-bool DeleteRecursive(const std::string& path, std::string* error) {
+bool DeleteRecursive(const std::string& path, std::string* error)
+{
     std::error_code ec;
     fs::remove_all(path, ec);
     if (ec) {
@@ -125,7 +133,8 @@ bool DeleteRecursive(const std::string& path, std::string* error) {
     return true;
 }
 
-std::string Join(const std::string& left, const std::string& right) {
+std::string Join(const std::string& left, const std::string& right)
+{
     if (left.empty()) {
         return right;
     }

@@ -34,7 +34,8 @@ GameObject& ResolveObjectRef(const std::string& id, ReadContext& context);
 
 template <class T>
 struct PropertyTraits<Handle<T>> {
-    static std::string Expected() {
+    static std::string Expected()
+    {
         if constexpr (std::is_same_v<T, GameObject>) {
             return "{\"ref\": id}, {\"template\": path} or null";
         } else if constexpr (std::is_base_of_v<Component, T>) {
@@ -44,7 +45,8 @@ struct PropertyTraits<Handle<T>> {
         }
     }
 
-    static void Read(const Json& json, Handle<T>& value, ReadContext& context) {
+    static void Read(const Json& json, Handle<T>& value, ReadContext& context)
+    {
         if (json.is_null()) {
             value.Reset();
             return;

@@ -15,34 +15,59 @@ constexpr const char* c_axisNames[] = {"x", "y", "z", "w"};
 
 const EnumInfo* EnumOf(std::type_index type) { return TypeRegistry::Main().FindEnum(type); }
 
-void StoreEnum(void* value, std::size_t size, std::int64_t number) {
+void StoreEnum(void* value, std::size_t size, std::int64_t number)
+{
     switch (size) {
-    case 1: { auto v = static_cast<std::int8_t>(number); std::memcpy(value, &v, 1); break; }
-    case 2: { auto v = static_cast<std::int16_t>(number); std::memcpy(value, &v, 2); break; }
-    case 4: { auto v = static_cast<std::int32_t>(number); std::memcpy(value, &v, 4); break; }
-    default: std::memcpy(value, &number, 8); break;
+    case 1: {
+        auto v = static_cast<std::int8_t>(number);
+        std::memcpy(value, &v, 1);
+        break;
+    }
+    case 2: {
+        auto v = static_cast<std::int16_t>(number);
+        std::memcpy(value, &v, 2);
+        break;
+    }
+    case 4: {
+        auto v = static_cast<std::int32_t>(number);
+        std::memcpy(value, &v, 4);
+        break;
+    }
+    default:
+        std::memcpy(value, &number, 8);
+        break;
     }
 }
 
-bool FitsEnum(std::size_t size, std::int64_t number) {
+bool FitsEnum(std::size_t size, std::int64_t number)
+{
     switch (size) {
-    case 1: return number >= -128 && number <= 255;
-    case 2: return number >= -32768 && number <= 65535;
-    case 4: return number >= INT32_MIN && number <= static_cast<std::int64_t>(UINT32_MAX);
-    default: return true;
+    case 1:
+        return number >= -128 && number <= 255;
+    case 2:
+        return number >= -32768 && number <= 65535;
+    case 4:
+        return number >= INT32_MIN && number <= static_cast<std::int64_t>(UINT32_MAX);
+    default:
+        return true;
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 } // namespace
 
-void ReadFloats(const Json& json, float* out, int count, std::string_view expected, ReadContext& context) {
+void ReadFloats(const Json& json, float* out, int count, std::string_view expected, ReadContext& context)
+{
     if (json.is_array()) {
         if (json.size() != static_cast<std::size_t>(count)) {
             context.Expected(expected, json);
@@ -74,7 +99,8 @@ void ReadFloats(const Json& json, float* out, int count, std::string_view expect
     context.Expected(expected, json);
 }
 
-std::string EnumExpected(const std::type_info& type) {
+std::string EnumExpected(const std::type_info& type)
+{
     const EnumInfo* info = EnumOf(type);
     if (info == nullptr || info->Members.empty()) {
         return "an integer";
@@ -86,7 +112,8 @@ std::string EnumExpected(const std::type_info& type) {
     return text + " (or its integer value)";
 }
 
-void ReadEnumValue(const Json& json, void* value, std::size_t size, const std::type_info& type, ReadContext& context) {
+void ReadEnumValue(const Json& json, void* value, std::size_t size, const std::type_info& type, ReadContext& context)
+{
     const EnumInfo* info = EnumOf(type);
     if (json.is_string() && info != nullptr) {
         const std::string_view name = json.get<std::string_view>();
@@ -110,12 +137,14 @@ void ReadEnumValue(const Json& json, void* value, std::size_t size, const std::t
     context.Expected(EnumExpected(type), json);
 }
 
-std::string RecordExpected(const std::type_info& type) {
+std::string RecordExpected(const std::type_info& type)
+{
     const TypeInfo* info = TypeRegistry::Main().Find(std::type_index(type));
     return info != nullptr ? "a " + info->Name() + " object" : "an object";
 }
 
-void ReadRecordValue(const Json& json, void* value, const std::type_info& type, ReadContext& context) {
+void ReadRecordValue(const Json& json, void* value, const std::type_info& type, ReadContext& context)
+{
     const TypeInfo* info = TypeRegistry::Main().Find(std::type_index(type));
     if (info == nullptr) {
         // A programming error, but reported through the loader so the game
@@ -128,7 +157,8 @@ void ReadRecordValue(const Json& json, void* value, const std::type_info& type, 
     info->ReadObject(json, value, context);
 }
 
-std::string ReadRefMember(const Json& json, bool allowTemplate, bool& isTemplate, ReadContext& context) {
+std::string ReadRefMember(const Json& json, bool allowTemplate, bool& isTemplate, ReadContext& context)
+{
     const char* expected = allowTemplate ? "{\"ref\": id}, {\"template\": path} or null" : "{\"ref\": id} or null";
     if (!json.is_object() || json.size() != 1) {
         context.Expected(expected, json);
@@ -147,7 +177,8 @@ std::string ReadRefMember(const Json& json, bool allowTemplate, bool& isTemplate
     return target.get<std::string>();
 }
 
-GameObject& ResolveObjectRef(const std::string& id, ReadContext& context) {
+GameObject& ResolveObjectRef(const std::string& id, ReadContext& context)
+{
     GameObject* object = context.Resolver().FindObject(id);
     if (object == nullptr) {
         PathScope scope(context, "ref");
@@ -156,7 +187,8 @@ GameObject& ResolveObjectRef(const std::string& id, ReadContext& context) {
     return *object;
 }
 
-void FailMissingComponent(const std::string& id, const std::type_info& type, ReadContext& context) {
+void FailMissingComponent(const std::string& id, const std::type_info& type, ReadContext& context)
+{
     const TypeInfo* info = TypeRegistry::Main().Find(std::type_index(type));
     const std::string name = info != nullptr ? info->Name() : DemangledTypeName(type);
     PathScope scope(context, "ref");
@@ -164,23 +196,26 @@ void FailMissingComponent(const std::string& id, const std::type_info& type, Rea
 }
 
 void FailWrongAssetType(const std::string& path, const Object& actual, const std::type_info& wanted,
-                        ReadContext& context) {
+                        ReadContext& context)
+{
     const TypeRegistry& types = TypeRegistry::Main();
     const TypeInfo* want = types.Find(std::type_index(wanted));
     const TypeInfo* have = types.Find(std::type_index(typeid(actual)));
-    context.Fail("\"" + path + "\" is " + (have != nullptr ? "a " + have->Name() : "another type") +
-                 ", expected " + (want != nullptr ? "a " + want->Name() : DemangledTypeName(wanted)));
+    context.Fail("\"" + path + "\" is " + (have != nullptr ? "a " + have->Name() : "another type") + ", expected " +
+                 (want != nullptr ? "a " + want->Name() : DemangledTypeName(wanted)));
 }
 
 } // namespace Detail
 
-void PropertyTraits<Math::Quat>::Read(const Json& json, Math::Quat& value, ReadContext& context) {
+void PropertyTraits<Math::Quat>::Read(const Json& json, Math::Quat& value, ReadContext& context)
+{
     Math::Vec3 degrees;
     Detail::ReadFloats(json, &degrees[0], 3, Expected(), context);
     value = Math::Euler(degrees);
 }
 
-void ColourTraits::Read(const Json& json, Math::Vec4& value, ReadContext& context) {
+void ColourTraits::Read(const Json& json, Math::Vec4& value, ReadContext& context)
+{
     if (json.is_string()) {
         const std::string_view text = json.get<std::string_view>();
         if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {

@@ -49,7 +49,8 @@ void ReadFloats(const Json& json, float* out, int count, std::string_view expect
 template <>
 struct PropertyTraits<bool> {
     static std::string Expected() { return "true or false"; }
-    static void Read(const Json& json, bool& value, ReadContext& context) {
+    static void Read(const Json& json, bool& value, ReadContext& context)
+    {
         if (!json.is_boolean()) {
             context.Expected(Expected(), json);
         }
@@ -60,7 +61,8 @@ struct PropertyTraits<bool> {
 template <class T>
 struct PropertyTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string Expected() { return "an integer"; }
-    static void Read(const Json& json, T& value, ReadContext& context) {
+    static void Read(const Json& json, T& value, ReadContext& context)
+    {
         // 3.0 is accepted: hand-edited files and tools write integral floats.
         if (json.is_number_integer() || json.is_number_unsigned()) {
             if (json.is_number_unsigned() ? !FitsUnsigned(json.get<std::uint64_t>())
@@ -83,18 +85,15 @@ struct PropertyTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same
     }
 
 private:
-    static bool FitsSigned(std::int64_t v) {
-        return std::in_range<T>(v);
-    }
-    static bool FitsUnsigned(std::uint64_t v) {
-        return std::in_range<T>(v);
-    }
+    static bool FitsSigned(std::int64_t v) { return std::in_range<T>(v); }
+    static bool FitsUnsigned(std::uint64_t v) { return std::in_range<T>(v); }
 };
 
 template <class T>
 struct PropertyTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string Expected() { return "a number"; }
-    static void Read(const Json& json, T& value, ReadContext& context) {
+    static void Read(const Json& json, T& value, ReadContext& context)
+    {
         if (!json.is_number()) {
             context.Expected(Expected(), json);
         }
@@ -105,7 +104,8 @@ struct PropertyTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <>
 struct PropertyTraits<std::string> {
     static std::string Expected() { return "a string"; }
-    static void Read(const Json& json, std::string& value, ReadContext& context) {
+    static void Read(const Json& json, std::string& value, ReadContext& context)
+    {
         if (!json.is_string()) {
             context.Expected(Expected(), json);
         }
@@ -116,7 +116,8 @@ struct PropertyTraits<std::string> {
 template <glm::length_t N>
 struct PropertyTraits<glm::vec<N, float, glm::defaultp>> {
     static std::string Expected() { return "an array of " + std::to_string(N) + " numbers"; }
-    static void Read(const Json& json, glm::vec<N, float, glm::defaultp>& value, ReadContext& context) {
+    static void Read(const Json& json, glm::vec<N, float, glm::defaultp>& value, ReadContext& context)
+    {
         Detail::ReadFloats(json, &value[0], N, Expected(), context);
     }
 };
@@ -130,7 +131,8 @@ struct PropertyTraits<Math::Quat> {
 template <class T>
 struct PropertyTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static std::string Expected() { return Detail::EnumExpected(typeid(T)); }
-    static void Read(const Json& json, T& value, ReadContext& context) {
+    static void Read(const Json& json, T& value, ReadContext& context)
+    {
         Detail::ReadEnumValue(json, &value, sizeof(T), typeid(T), context);
     }
 };
@@ -138,7 +140,8 @@ struct PropertyTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <class T>
 struct PropertyTraits<std::vector<T>> {
     static std::string Expected() { return "an array"; }
-    static void Read(const Json& json, std::vector<T>& value, ReadContext& context) {
+    static void Read(const Json& json, std::vector<T>& value, ReadContext& context)
+    {
         if (!json.is_array()) {
             context.Expected(Expected(), json);
         }
@@ -158,12 +161,14 @@ struct ColourTraits {
 };
 
 template <class T, class Enable>
-std::string PropertyTraits<T, Enable>::Expected() {
+std::string PropertyTraits<T, Enable>::Expected()
+{
     return Detail::RecordExpected(typeid(T));
 }
 
 template <class T, class Enable>
-void PropertyTraits<T, Enable>::Read(const Json& json, T& value, ReadContext& context) {
+void PropertyTraits<T, Enable>::Read(const Json& json, T& value, ReadContext& context)
+{
     Detail::ReadRecordValue(json, &value, typeid(T), context);
 }
 

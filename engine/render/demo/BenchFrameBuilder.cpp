@@ -36,10 +36,7 @@ constexpr float c_slopeWidth = 70.0f;
 constexpr float c_drop = 0.25f; // metres down per metre along
 
 // The slope's centre line: downhill along +Z with a gentle sideways wander.
-Vec3 Centre(float z)
-{
-    return { 12.0f * std::sin(z * 0.01f), -c_drop * z, z };
-}
+Vec3 Centre(float z) { return {12.0f * std::sin(z * 0.01f), -c_drop * z, z}; }
 
 std::shared_ptr<Material> Plain(const char* name, const Vec4& colour, Shading shading = Shading::Smooth)
 {
@@ -53,7 +50,8 @@ std::shared_ptr<Material> Plain(const char* name, const Vec4& colour, Shading sh
 
 void BenchFrameBuilder::Register(Core::TypeRegistry& types)
 {
-    types.Component<BenchFrameBuilder>("BenchFrameBuilder")
+    types
+        .Component<BenchFrameBuilder>("BenchFrameBuilder")
         // Copies per level: far above the benchmark's own counts, low enough
         // that a typo cannot ask for millions of objects.
         .Field("trees", &BenchFrameBuilder::Trees, Core::Checks::Between(0, c_maxCopies))
@@ -78,8 +76,7 @@ void BenchFrameBuilder::Awake()
                      bool isStatic) -> Core::GameObject& {
         Core::GameObject& object = world.CreateGameObject(name, root);
         object.GetTransform().SetLocalPosition(position);
-        object.GetTransform().SetLocalRotation(
-            glm::angleAxis(glm::radians(yawDegrees), Vec3(0.0f, 1.0f, 0.0f)));
+        object.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(yawDegrees), Vec3(0.0f, 1.0f, 0.0f)));
         MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
         renderer.IsStatic = isStatic;
         renderer.CastShadows = !isStatic || StaticShadows;
@@ -97,12 +94,12 @@ void BenchFrameBuilder::Awake()
     // The slope itself, with a tiled snow grain.
     std::vector<Geometry::PathMeshes::StripPoint> path;
     for (float z = 0.0f; z <= c_slopeLength; z += 10.0f)
-        path.push_back({ Centre(z), c_slopeWidth * 2.0f, 4.0f * std::sin(z * 0.02f) });
+        path.push_back({Centre(z), c_slopeWidth * 2.0f, 4.0f * std::sin(z * 0.02f)});
     auto snow = std::make_shared<Material>("Snow");
     snow->SetMainTexture(std::make_shared<Texture2D>(
         "snow", TextureGenerator::Noise(128, 128, Vec4(0.93f, 0.95f, 1.0f, 1.0f), 0.05f, 8, Seed)));
-    Core::GameObject& slope = place("Slope", Mesh::Make("slope", Geometry::PathMeshes::TerrainStrip(path, 24, 12.0f)), snow,
-                                    Vec3(0.0f), 0.0f, true);
+    Core::GameObject& slope = place("Slope", Mesh::Make("slope", Geometry::PathMeshes::TerrainStrip(path, 24, 12.0f)),
+                                    snow, Vec3(0.0f), 0.0f, true);
     slope.GetComponent<MeshRenderer>()->CastShadows = false;
 
     // A few shared meshes per kind, as a level made of prefabs would have.
@@ -155,8 +152,8 @@ void BenchFrameBuilder::Awake()
     // Riders: dynamic, each with a snow trail and a spray of particles.
     const auto body = Mesh::Make("rider", Geometry::Primitives::Capsule(0.35f, 1.4f, 16, 8));
     const auto board = Mesh::Make("board", Geometry::Primitives::Box(Vec3(0.3f, 0.05f, 1.5f)));
-    const Vec4 jackets[4] = { { 0.9f, 0.3f, 0.2f, 1 }, { 0.2f, 0.5f, 0.9f, 1 }, { 0.95f, 0.8f, 0.2f, 1 },
-                              { 0.3f, 0.75f, 0.4f, 1 } };
+    const Vec4 jackets[4] = {
+        {0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.2f, 1}, {0.3f, 0.75f, 0.4f, 1}};
     Core::GameObject* first = nullptr;
     for (int i = 0; i < Riders; ++i) {
         const float lane = (static_cast<float>(i) - static_cast<float>(Riders - 1) * 0.5f) * 3.0f;
@@ -167,12 +164,12 @@ void BenchFrameBuilder::Awake()
         mover.Path = DemoMover::Course::Line;
         mover.Velocity = glm::normalize(Vec3(0.0f, -c_drop, 1.0f)) * (9.0f + static_cast<float>(i));
         mover.Distance = c_slopeLength - 100.0f;
-        Core::GameObject& figure = place("Body", body, Plain("Jacket", jackets[i % 4]), Vec3(0.0f, 1.0f, 0.0f), 0.0f,
-                                         false);
+        Core::GameObject& figure =
+            place("Body", body, Plain("Jacket", jackets[i % 4]), Vec3(0.0f, 1.0f, 0.0f), 0.0f, false);
         figure.GetTransform().SetParent(&rider.GetTransform(), false);
         figure.GetTransform().SetLocalPosition(Vec3(0.0f, 0.95f, 0.0f));
-        Core::GameObject& plank = place("Board", board, Plain("Board", Vec4(0.15f, 0.15f, 0.2f, 1.0f)),
-                                        Vec3(0.0f), 0.0f, false);
+        Core::GameObject& plank =
+            place("Board", board, Plain("Board", Vec4(0.15f, 0.15f, 0.2f, 1.0f)), Vec3(0.0f), 0.0f, false);
         plank.GetTransform().SetParent(&rider.GetTransform(), false);
         plank.GetTransform().SetLocalPosition(Vec3(0.0f, 0.05f, 0.0f));
         TrailRenderer& trail = rider.AddComponent<TrailRenderer>();

@@ -13,7 +13,7 @@ namespace Engine::Render {
 
 void DemoMover::Register(Core::TypeRegistry& types)
 {
-    types.Enum<Course>("DemoCourse", { { "Circle", Course::Circle }, { "Line", Course::Line } });
+    types.Enum<Course>("DemoCourse", {{"Circle", Course::Circle}, {"Line", Course::Line}});
     types.Component<DemoMover>("DemoMover")
         .Field("path", &DemoMover::Path)
         .Field("radius", &DemoMover::Radius)

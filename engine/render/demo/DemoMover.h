@@ -25,7 +25,7 @@ public:
     float Radius = 3.0f;
     float DegreesPerSecond = 90.0f;
     /// Line: metres per second along the object's start axes, and the length before it restarts.
-    Math::Vec3 Velocity{ 0.0f, 0.0f, 5.0f };
+    Math::Vec3 Velocity{0.0f, 0.0f, 5.0f};
     float Distance = 100.0f;
     /// Extra turn about the object's up axis, degrees per second (spinning coins).
     float SpinDegreesPerSecond = 0.0f;
@@ -36,8 +36,8 @@ public:
     void Update() override;
 
 private:
-    Math::Vec3 _origin{ 0.0f };
-    Math::Quat _startRotation{ 1.0f, 0.0f, 0.0f, 0.0f };
+    Math::Vec3 _origin{0.0f};
+    Math::Quat _startRotation{1.0f, 0.0f, 0.0f, 0.0f};
     double _startTime = 0.0;
 };
 

@@ -4,12 +4,7 @@
 
 namespace Engine::Render::Gl {
 
-Buffer::Buffer(GLenum target, GLenum usage)
-    : _target(target)
-    , _usage(usage)
-{
-    glGenBuffers(1, &_id);
-}
+Buffer::Buffer(GLenum target, GLenum usage) : _target(target), _usage(usage) { glGenBuffers(1, &_id); }
 
 Buffer::~Buffer()
 {
@@ -17,10 +12,7 @@ Buffer::~Buffer()
         glDeleteBuffers(1, &_id);
 }
 
-void Buffer::Bind() const
-{
-    glBindBuffer(_target, _id);
-}
+void Buffer::Bind() const { glBindBuffer(_target, _id); }
 
 void Buffer::Upload(const void* data, std::size_t bytes)
 {
@@ -35,10 +27,7 @@ void Buffer::Upload(const void* data, std::size_t bytes)
         glBufferSubData(_target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-VertexArray::VertexArray()
-{
-    glGenVertexArrays(1, &_id);
-}
+VertexArray::VertexArray() { glGenVertexArrays(1, &_id); }
 
 VertexArray::~VertexArray()
 {
@@ -46,10 +35,7 @@ VertexArray::~VertexArray()
         glDeleteVertexArrays(1, &_id);
 }
 
-void VertexArray::Bind() const
-{
-    glBindVertexArray(_id);
-}
+void VertexArray::Bind() const { glBindVertexArray(_id); }
 
 void VertexArray::FloatAttribute(GLuint index, int components, std::size_t stride, std::size_t offset, GLenum type,
                                  bool normalised)

@@ -22,8 +22,8 @@ struct PackedVertex {
 
 /// Packs a mesh's vertices, optionally transformed, tinted and with uvs scaled
 /// and offset (static batching bakes all of these), appending to `out`.
-void PackVertices(const Geometry::MeshData& mesh, const Math::Mat4& transform, const Math::Vec4& tint, const Math::Vec4& uvTransform,
-                  std::vector<PackedVertex>& out);
+void PackVertices(const Geometry::MeshData& mesh, const Math::Mat4& transform, const Math::Vec4& tint,
+                  const Math::Vec4& uvTransform, std::vector<PackedVertex>& out);
 
 class GpuMesh {
 public:
@@ -40,8 +40,8 @@ private:
     void Upload(const std::vector<PackedVertex>& vertices, const std::vector<std::uint32_t>& indices);
 
     VertexArray _vao;
-    Buffer _vertices{ GL_ARRAY_BUFFER, GL_STATIC_DRAW };
-    Buffer _indices{ GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW };
+    Buffer _vertices{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
+    Buffer _indices{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
     GLsizei _indexCount = 0;
 };
 

@@ -5,9 +5,7 @@
 
 namespace Engine::Render::Gl {
 
-RenderTarget::RenderTarget(int width, int height)
-    : _width(width)
-    , _height(height)
+RenderTarget::RenderTarget(int width, int height) : _width(width), _height(height)
 {
     TextureParams params;
     params.WrapMode = TextureParams::Wrap::Clamp;
@@ -29,8 +27,8 @@ RenderTarget::RenderTarget(int width, int height)
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteRenderbuffers(1, &_depth);
-        throw std::runtime_error("render target " + std::to_string(width) + "x" + std::to_string(height)
-                                 + ": framebuffer incomplete (status " + std::to_string(status) + ")");
+        throw std::runtime_error("render target " + std::to_string(width) + "x" + std::to_string(height) +
+                                 ": framebuffer incomplete (status " + std::to_string(status) + ")");
     }
 }
 

@@ -34,8 +34,8 @@ std::string InfoLog(GLuint object, bool isProgram)
 GLuint CompileStage(GLenum stage, std::string_view name, std::string_view source)
 {
     const GLuint shader = glCreateShader(stage);
-    const GLchar* parts[2] = { c_prelude.data(), source.data() };
-    const GLint lengths[2] = { static_cast<GLint>(c_prelude.size()), static_cast<GLint>(source.size()) };
+    const GLchar* parts[2] = {c_prelude.data(), source.data()};
+    const GLint lengths[2] = {static_cast<GLint>(c_prelude.size()), static_cast<GLint>(source.size())};
     glShaderSource(shader, 2, parts, lengths);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
@@ -43,9 +43,9 @@ GLuint CompileStage(GLenum stage, std::string_view name, std::string_view source
     if (ok != GL_TRUE) {
         const std::string log = InfoLog(shader, false);
         glDeleteShader(shader);
-        throw std::runtime_error("shader '" + std::string(name) + "': "
-                                 + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment")
-                                 + " stage failed to compile: " + log);
+        throw std::runtime_error("shader '" + std::string(name) +
+                                 "': " + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                                 " stage failed to compile: " + log);
     }
     return shader;
 }
@@ -58,9 +58,7 @@ ShaderProgram::~ShaderProgram()
 }
 
 ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept
-    : _program(std::exchange(other._program, 0))
-    , _name(std::move(other._name))
-    , _uniforms(std::move(other._uniforms))
+    : _program(std::exchange(other._program, 0)), _name(std::move(other._name)), _uniforms(std::move(other._uniforms))
 {
 }
 
@@ -107,10 +105,7 @@ ShaderProgram ShaderProgram::Compile(std::string_view name, std::string_view ver
     return result;
 }
 
-void ShaderProgram::Use() const
-{
-    glUseProgram(_program);
-}
+void ShaderProgram::Use() const { glUseProgram(_program); }
 
 GLint ShaderProgram::Uniform(const std::string& name)
 {

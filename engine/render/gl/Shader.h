@@ -28,8 +28,7 @@ public:
     /// which is added here ("#version 300 es" plus default precisions), so every
     /// shader of the game is ES 3.0 by construction. `name` appears in errors.
     /// Throws std::runtime_error carrying the driver's log on failure.
-    static ShaderProgram Compile(std::string_view name, std::string_view vertexSource,
-                                 std::string_view fragmentSource);
+    static ShaderProgram Compile(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
 
     /// Makes this the current program.
     void Use() const;

@@ -10,9 +10,7 @@ GLenum PixelFormat(TextureParams::Format f) { return f == TextureParams::Format:
 } // namespace
 
 Texture::Texture(int width, int height, const std::uint8_t* pixels, const TextureParams& params)
-    : _width(width)
-    , _height(height)
-    , _params(params)
+    : _width(width), _height(height), _params(params)
 {
     if (width <= 0 || height <= 0)
         throw std::runtime_error("texture: invalid size " + std::to_string(width) + "x" + std::to_string(height));

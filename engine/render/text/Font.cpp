@@ -10,8 +10,8 @@ namespace {
 // Glyph cache key: size and outline are small, so 12 bits each leave the code point 32.
 std::uint64_t GlyphKey(char32_t code, int pixelSize, int outline)
 {
-    return (static_cast<std::uint64_t>(pixelSize & 0xFFF) << 44) | (static_cast<std::uint64_t>(outline & 0xFFF) << 32)
-         | code;
+    return (static_cast<std::uint64_t>(pixelSize & 0xFFF) << 44) | (static_cast<std::uint64_t>(outline & 0xFFF) << 32) |
+           code;
 }
 
 bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }

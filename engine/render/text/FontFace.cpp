@@ -88,7 +88,8 @@ GlyphMetrics FontFace::Metrics(char32_t code, int pixelSize)
         return found->second;
     GlyphMetrics metrics;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_Font* font = Sized(pixelSize, 0); font && TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+    if (TTF_Font* font = Sized(pixelSize, 0);
+        font && TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) == 0) {
         metrics.Advance = advance;
         metrics.HasInk = maxX > minX && maxY > minY;
     }

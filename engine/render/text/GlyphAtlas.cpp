@@ -14,7 +14,9 @@ constexpr int c_solidSize = 4;
 } // namespace
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
-    : _width(std::max(16, initialSize)), _height(std::max(16, initialSize)), _maxSize(std::max(maxSize, initialSize)),
+    : _width(std::max(16, initialSize)),
+      _height(std::max(16, initialSize)),
+      _maxSize(std::max(maxSize, initialSize)),
       _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0)
 {
     std::vector<std::uint8_t> solid(c_solidSize * c_solidSize, 255);
@@ -30,8 +32,8 @@ std::optional<AtlasRegion> GlyphAtlas::Place(int width, int height)
     // The lowest shelf that fits wastes the least height.
     Shelf* best = nullptr;
     for (Shelf& shelf : _shelves) {
-        if (shelf.Height >= paddedHeight && shelf.NextX + paddedWidth <= _width
-            && (!best || shelf.Height < best->Height))
+        if (shelf.Height >= paddedHeight && shelf.NextX + paddedWidth <= _width &&
+            (!best || shelf.Height < best->Height))
             best = &shelf;
     }
     if (!best) {

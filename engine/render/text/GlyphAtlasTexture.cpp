@@ -22,7 +22,8 @@ UiTexture GlyphAtlasTexture::Sync(GlyphAtlas& atlas, bool mayRemake)
         // Whole rows are contiguous in the atlas, so the band uploads without a copy.
         const int top = atlas.DirtyTop();
         _texture->Update(0, top, atlas.Width(), atlas.DirtyBottom() - top,
-                         atlas.Pixels().data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(atlas.Width()));
+                         atlas.Pixels().data() +
+                             static_cast<std::size_t>(top) * static_cast<std::size_t>(atlas.Width()));
         atlas.ClearDirty();
     }
     return UiRenderer::Handle(*_texture);

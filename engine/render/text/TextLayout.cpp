@@ -19,23 +19,46 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c ==
 // Scripts written without spaces, where a line may break between any two characters.
 bool IsCjk(char32_t c)
 {
-    return (c >= 0x3040 && c <= 0x30FF)     // hiragana, katakana
-        || (c >= 0x3400 && c <= 0x4DBF)     // ideographs, extension A
-        || (c >= 0x4E00 && c <= 0x9FFF)     // ideographs
-        || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
-        || (c >= 0x3000 && c <= 0x303F)     // CJK punctuation
-        || (c >= 0xFF00 && c <= 0xFFEF)     // full-width forms
-        || (c >= 0x20000 && c <= 0x2FFFF);  // ideographs, extensions B and later
+    return (c >= 0x3040 && c <= 0x30FF)       // hiragana, katakana
+           || (c >= 0x3400 && c <= 0x4DBF)    // ideographs, extension A
+           || (c >= 0x4E00 && c <= 0x9FFF)    // ideographs
+           || (c >= 0xF900 && c <= 0xFAFF)    // compatibility ideographs
+           || (c >= 0x3000 && c <= 0x303F)    // CJK punctuation
+           || (c >= 0xFF00 && c <= 0xFFEF)    // full-width forms
+           || (c >= 0x20000 && c <= 0x2FFFF); // ideographs, extensions B and later
 }
 
 // Never starts a line: it belongs to the character before it.
 bool IsClosing(char32_t c)
 {
     switch (c) {
-    case U')': case U']': case U'}': case U',': case U'.': case U'!': case U'?': case U':': case U';':
-    case 0x2019: case 0x201D: case 0x2026: // ’ ” …
-    case 0x3001: case 0x3002: case 0x3009: case 0x300B: case 0x300D: case 0x300F: case 0x3011: case 0x30FC:
-    case 0xFF01: case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F:
+    case U')':
+    case U']':
+    case U'}':
+    case U',':
+    case U'.':
+    case U'!':
+    case U'?':
+    case U':':
+    case U';':
+    case 0x2019:
+    case 0x201D:
+    case 0x2026: // ’ ” …
+    case 0x3001:
+    case 0x3002:
+    case 0x3009:
+    case 0x300B:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:
+    case 0x30FC:
+    case 0xFF01:
+    case 0xFF09:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF1F:
         return true;
     default:
         return false;
@@ -46,8 +69,17 @@ bool IsClosing(char32_t c)
 bool IsOpening(char32_t c)
 {
     switch (c) {
-    case U'(': case U'[': case U'{': case 0x2018: case 0x201C:
-    case 0x3008: case 0x300A: case 0x300C: case 0x300E: case 0x3010: case 0xFF08:
+    case U'(':
+    case U'[':
+    case U'{':
+    case 0x2018:
+    case 0x201C:
+    case 0x3008:
+    case 0x300A:
+    case 0x300C:
+    case 0x300E:
+    case 0x3010:
+    case 0xFF08:
         return true;
     default:
         return false;
@@ -135,8 +167,8 @@ public:
     float BlockHeight(int size) const
     {
         const LineMetrics line = _font.Line(size);
-        return static_cast<float>(_out.Lines.size() - 1) * LineHeight(size)
-             + static_cast<float>(line.Ascent - line.Descent);
+        return static_cast<float>(_out.Lines.size() - 1) * LineHeight(size) +
+               static_cast<float>(line.Ascent - line.Descent);
     }
 
     bool Fits(int size, const UiRect& box)
@@ -175,8 +207,9 @@ public:
             left = std::min(left, x);
             widest = std::max(widest, line.Width);
             for (std::size_t i = line.First; i < line.First + line.Count; ++i) {
-                x += i > line.First ? static_cast<float>(_font.Kerning(_out.Glyphs[i - 1].Code, _out.Glyphs[i].Code, size))
-                                    : 0.0f;
+                x += i > line.First
+                         ? static_cast<float>(_font.Kerning(_out.Glyphs[i - 1].Code, _out.Glyphs[i].Code, size))
+                         : 0.0f;
                 PlacedGlyph& glyph = _out.Glyphs[i];
                 glyph.X = x;
                 glyph.Baseline = line.Baseline;

@@ -23,16 +23,16 @@ enum class TextAlign : std::uint8_t { Left, Center, Right };
 enum class TextVerticalAlign : std::uint8_t { Top, Middle, Bottom };
 
 struct TextStyle {
-    int Size = 24;             ///< pixel size (the em) when AutoSize is off; sizes are clamped to 1..512
-    bool AutoSize = false;     ///< pick the largest size in [MinSize, MaxSize] that fits the rectangle
+    int Size = 24;         ///< pixel size (the em) when AutoSize is off; sizes are clamped to 1..512
+    bool AutoSize = false; ///< pick the largest size in [MinSize, MaxSize] that fits the rectangle
     int MinSize = 10;
     int MaxSize = 72;
-    bool Wrap = true;          ///< break lines at the rectangle's width
-    float LineSpacing = 1.0f;  ///< multiple of the font's line skip
+    bool Wrap = true;         ///< break lines at the rectangle's width
+    float LineSpacing = 1.0f; ///< multiple of the font's line skip
     TextAlign Align = TextAlign::Left;
     TextVerticalAlign VerticalAlign = TextVerticalAlign::Top;
     Math::Vec4 Colour{1.0f};
-    int OutlineWidth = 0;      ///< pixels; 0 draws no outline
+    int OutlineWidth = 0; ///< pixels; 0 draws no outline
     Math::Vec4 OutlineColour{0.0f, 0.0f, 0.0f, 1.0f};
     bool Shadow = false;
     Math::Vec2 ShadowOffset{2.0f, 2.0f}; ///< pixels, Y down
@@ -49,9 +49,9 @@ struct TextQuad {
 /// Where one character's pen ended up (also for carets and tests).
 struct PlacedGlyph {
     char32_t Code = 0;
-    float X = 0.0f;        ///< pen position
+    float X = 0.0f; ///< pen position
     float Baseline = 0.0f;
-    int Face = 0;          ///< which face of the font draws it (0: main)
+    int Face = 0; ///< which face of the font draws it (0: main)
 };
 
 /// A laid-out line: characters [First, First + Count) of Glyphs, trailing spaces excluded.
@@ -65,10 +65,10 @@ struct TextLine {
 struct TextLayout {
     std::vector<PlacedGlyph> Glyphs; ///< every character of the text except line breaks
     std::vector<TextLine> Lines;
-    std::vector<TextQuad> Quads;     ///< draw order: shadows, then outlines, then fills
-    int PixelSize = 0;               ///< the size chosen (auto-size) or given
-    UiRect Bounds;                   ///< the lines' box: widest line by the block's height
-    bool Overflows = false;          ///< did not fit the rectangle, even at the smallest size
+    std::vector<TextQuad> Quads; ///< draw order: shadows, then outlines, then fills
+    int PixelSize = 0;           ///< the size chosen (auto-size) or given
+    UiRect Bounds;               ///< the lines' box: widest line by the block's height
+    bool Overflows = false;      ///< did not fit the rectangle, even at the smallest size
 
     /// Empties the layout, keeping its storage for the next one.
     void Clear();

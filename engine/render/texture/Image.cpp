@@ -12,15 +12,13 @@
 namespace Engine::Render {
 
 namespace {
-std::uint8_t ToByte(float v)
-{
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 Image FromStb(unsigned char* data, int width, int height, const std::string& name)
 {
     if (data == nullptr)
-        throw std::runtime_error("image '" + name + "': " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot decode"));
+        throw std::runtime_error("image '" + name +
+                                 "': " + (stbi_failure_reason() ? stbi_failure_reason() : "cannot decode"));
     Image image;
     image.Width = width;
     image.Height = height;
@@ -36,7 +34,7 @@ Image Image::Filled(int width, int height, const glm::vec4& colour)
     image.Width = std::max(width, 0);
     image.Height = std::max(height, 0);
     image.Pixels.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height) * 4);
-    const std::uint8_t rgba[4] = { ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a) };
+    const std::uint8_t rgba[4] = {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
     for (std::size_t i = 0; i < image.Pixels.size(); i += 4)
         std::memcpy(&image.Pixels[i], rgba, 4);
     return image;
@@ -77,13 +75,15 @@ void Image::SavePng(const std::string& path) const
 
 glm::vec4 Image::At(int x, int y) const
 {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 4;
     return glm::vec4(Pixels[i], Pixels[i + 1], Pixels[i + 2], Pixels[i + 3]) / 255.0f;
 }
 
 void Image::Set(int x, int y, const glm::vec4& colour)
 {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 4;
     Pixels[i] = ToByte(colour.r);
     Pixels[i + 1] = ToByte(colour.g);
     Pixels[i + 2] = ToByte(colour.b);

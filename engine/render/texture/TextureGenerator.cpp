@@ -16,16 +16,14 @@ namespace {
 void CheckSize(const char* generator, int width, int height)
 {
     if (width <= 0 || height <= 0)
-        throw std::invalid_argument(std::string(generator) + ": the size must be positive, got "
-                                    + std::to_string(width) + "x" + std::to_string(height));
+        throw std::invalid_argument(std::string(generator) + ": the size must be positive, got " +
+                                    std::to_string(width) + "x" + std::to_string(height));
     if (width > c_maxSize || height > c_maxSize)
-        throw std::invalid_argument(std::string(generator) + ": the size may be at most "
-                                    + std::to_string(c_maxSize) + " on each side, got " + std::to_string(width) + "x"
-                                    + std::to_string(height));
+        throw std::invalid_argument(std::string(generator) + ": the size may be at most " + std::to_string(c_maxSize) +
+                                    " on each side, got " + std::to_string(width) + "x" + std::to_string(height));
 }
 
 bool Finite(float value) { return std::isfinite(value); }
-
 
 } // namespace
 
@@ -45,7 +43,8 @@ Image Stripes(int width, int height, const glm::vec4& first, const glm::vec4& se
             // Box-filtered edge over one pixel, so thin stripes don't shimmer.
             const float f = phase - std::floor(phase * 0.5f) * 2.0f; // 0..2
             const float edge = 1.0f / stripeWidth;
-            const float t = std::clamp((f - 1.0f) / edge + 0.5f, 0.0f, 1.0f) * std::clamp((2.0f - f) / edge + 0.5f, 0.0f, 1.0f);
+            const float t =
+                std::clamp((f - 1.0f) / edge + 0.5f, 0.0f, 1.0f) * std::clamp((2.0f - f) / edge + 0.5f, 0.0f, 1.0f);
             image.Set(x, y, glm::mix(first, second, t));
         }
     return image;
@@ -88,12 +87,14 @@ Image Noise(int width, int height, const glm::vec4& base, float variation, int c
     // The lattice wraps with cells added to a remainder, which overflows an
     // int near its maximum; no texture needs more cells than pixels anyway.
     if (cells < 1 || cells > c_maxCells)
-        throw std::invalid_argument("Noise: cells must be 1 to " + std::to_string(c_maxCells) + ", got "
-                                    + std::to_string(cells));
+        throw std::invalid_argument("Noise: cells must be 1 to " + std::to_string(c_maxCells) + ", got " +
+                                    std::to_string(cells));
     auto lattice = [&](int cx, int cy) {
         const auto wx = static_cast<std::uint32_t>((cx % cells + cells) % cells);
         const auto wy = static_cast<std::uint32_t>((cy % cells + cells) % cells);
-        return static_cast<float>(Math::Hash32(seed ^ Math::Hash32(wx * 73856093U ^ wy * 19349663U)) & 0xFFFF) / 65535.0f * 2.0f - 1.0f;
+        return static_cast<float>(Math::Hash32(seed ^ Math::Hash32(wx * 73856093U ^ wy * 19349663U)) & 0xFFFF) /
+                   65535.0f * 2.0f -
+               1.0f;
     };
     Image image = Image::Filled(width, height, base);
     for (int y = 0; y < height; ++y)

@@ -52,7 +52,10 @@ void UiBatcher::SetCanvas(int sortOrder)
     _sortOrder = sortOrder;
 }
 
-void UiBatcher::PushClip(const UiRect& rect) { _clips.push_back(_clips.empty() ? rect : _clips.back().Intersect(rect)); }
+void UiBatcher::PushClip(const UiRect& rect)
+{
+    _clips.push_back(_clips.empty() ? rect : _clips.back().Intersect(rect));
+}
 
 void UiBatcher::PopClip()
 {
@@ -165,7 +168,10 @@ void UiBatcher::AddQuad(const UiRect& rect, const UiRect& uv, const UiTexture& t
     AddPolygon(corners.data(), 4, texture, colour);
 }
 
-void UiBatcher::DrawRect(const UiRect& rect, const Math::Vec4& colour) { AddQuad(rect, _solidUv, _solidTexture, colour); }
+void UiBatcher::DrawRect(const UiRect& rect, const Math::Vec4& colour)
+{
+    AddQuad(rect, _solidUv, _solidTexture, colour);
+}
 
 void UiBatcher::DrawImage(const UiRect& rect, const UiTexture& texture, const UiRect& uv, const Math::Vec4& colour)
 {

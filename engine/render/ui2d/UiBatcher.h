@@ -33,10 +33,10 @@ struct TextLayout;
 
 /// The texture a shape samples, as the batcher needs to know it.
 struct UiTexture {
-    std::uint32_t Id = 0;   ///< GL texture name; 0 is the renderer's plain white
+    std::uint32_t Id = 0; ///< GL texture name; 0 is the renderer's plain white
     int Width = 1;
     int Height = 1;
-    bool Coverage = false;  ///< single-channel coverage (the glyph atlas): drawn as white with that alpha
+    bool Coverage = false; ///< single-channel coverage (the glyph atlas): drawn as white with that alpha
 
     bool SameAs(const UiTexture& other) const { return Id == other.Id && Coverage == other.Coverage; }
 };

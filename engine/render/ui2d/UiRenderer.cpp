@@ -42,7 +42,8 @@ void main() {
 
 UiRenderer::UiRenderer()
     : _program(Gl::ShaderProgram::Compile("ui", c_vertexShader, c_fragmentShader)),
-      _vertices(GL_ARRAY_BUFFER, GL_STREAM_DRAW), _indices(GL_ELEMENT_ARRAY_BUFFER, GL_STREAM_DRAW),
+      _vertices(GL_ARRAY_BUFFER, GL_STREAM_DRAW),
+      _indices(GL_ELEMENT_ARRAY_BUFFER, GL_STREAM_DRAW),
       _white(Gl::Texture::Solid(glm::vec4(1.0f)))
 {
     _screenLocation = _program.Uniform("uScreen");
@@ -90,8 +91,9 @@ int UiRenderer::Draw(const UiBatcher& batch, int width, int height)
     glActiveTexture(GL_TEXTURE0);
     for (const UiDrawCall& call : calls) {
         glBindTexture(GL_TEXTURE_2D, call.Texture.Id != 0 ? call.Texture.Id : _white->Id());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(call.FirstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(call.FirstIndex) * sizeof(std::uint32_t)));
     }
     glBindVertexArray(0);
     if (depth)

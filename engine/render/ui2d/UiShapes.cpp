@@ -14,17 +14,21 @@ constexpr float c_tau = 6.28318530717958647692f;
 Math::Vec2 OriginDirection(UiFillOrigin origin)
 {
     switch (origin) {
-    case UiFillOrigin::Top: return {0.0f, -1.0f};
-    case UiFillOrigin::Right: return {1.0f, 0.0f};
-    case UiFillOrigin::Bottom: return {0.0f, 1.0f};
-    case UiFillOrigin::Left: break;
+    case UiFillOrigin::Top:
+        return {0.0f, -1.0f};
+    case UiFillOrigin::Right:
+        return {1.0f, 0.0f};
+    case UiFillOrigin::Bottom:
+        return {0.0f, 1.0f};
+    case UiFillOrigin::Left:
+        break;
     }
     return {-1.0f, 0.0f};
 }
 } // namespace
 
-void UiBatcher::DrawNineSlice(const UiRect& rect, const UiTexture& texture, const UiRect& uv,
-                              const UiBorders& borders, const Math::Vec4& colour, float borderScale)
+void UiBatcher::DrawNineSlice(const UiRect& rect, const UiTexture& texture, const UiRect& uv, const UiBorders& borders,
+                              const Math::Vec4& colour, float borderScale)
 {
     if (rect.Empty())
         return;
@@ -122,9 +126,8 @@ void UiBatcher::DrawRadial(const UiRect& rect, const UiTexture& texture, const U
 
     const Point middle = toPoint(centre);
     for (int i = 0; i + 1 < count; ++i) {
-        const std::array<Point, 3> triangle{
-            middle, toPoint(boundary(angles[static_cast<std::size_t>(i)])),
-            toPoint(boundary(angles[static_cast<std::size_t>(i + 1)]))};
+        const std::array<Point, 3> triangle{middle, toPoint(boundary(angles[static_cast<std::size_t>(i)])),
+                                            toPoint(boundary(angles[static_cast<std::size_t>(i + 1)]))};
         AddPolygon(triangle.data(), 3, texture, colour);
     }
 }

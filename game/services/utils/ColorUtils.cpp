@@ -16,9 +16,12 @@ std::uint8_t HexPair(const std::string& digits, std::size_t at)
     for (std::size_t i = at; i < at + 2; ++i) {
         const char c = digits[i];
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
         if (digit < 0) {
             throw std::invalid_argument("ConvertHexToColor: not a hexadecimal digit in \"" + digits + "\"");
         }

@@ -29,8 +29,8 @@ struct ColorUtils {
     template <class Generator>
     static ColorF GetRandomColor(const ColorF& start, const ColorF& end, Generator& random)
     {
-        return ColorF{Between(start.r, end.r, random), Between(start.g, end.g, random),
-                      Between(start.b, end.b, random), 1.0f};
+        return ColorF{Between(start.r, end.r, random), Between(start.g, end.g, random), Between(start.b, end.b, random),
+                      1.0f};
     }
     /// Red, green and blue each uniform in [0, 1]; alpha 1.
     template <class Generator>

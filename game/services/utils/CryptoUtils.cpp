@@ -26,8 +26,8 @@ std::array<unsigned char, 32> KeyOf(std::string_view password)
 std::string ToBase64(const Bytes& bytes)
 {
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                       static_cast<int>(bytes.size()));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
@@ -54,8 +54,7 @@ Bytes FromBase64(std::string_view text)
 
 using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-Bytes Run(bool encrypt, const unsigned char* key, const unsigned char* iv, const unsigned char* input,
-          std::size_t size)
+Bytes Run(bool encrypt, const unsigned char* key, const unsigned char* iv, const unsigned char* input, std::size_t size)
 {
     Context context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key, iv, encrypt ? 1 : 0) != 1) {
@@ -97,8 +96,8 @@ CryptoUtils::AESEncryptedText CryptoUtils::Encrypt(std::string_view plainText, s
     if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) {
         throw std::runtime_error("no random bytes for the vector");
     }
-    const Bytes cipher = Run(true, key.data(), iv.data(), reinterpret_cast<const unsigned char*>(plainText.data()),
-                             plainText.size());
+    const Bytes cipher =
+        Run(true, key.data(), iv.data(), reinterpret_cast<const unsigned char*>(plainText.data()), plainText.size());
     return AESEncryptedText{ToBase64(iv), ToBase64(cipher)};
 }
 

@@ -91,8 +91,7 @@ void FileStorageUtils::DeleteFileInCache(const Path& persistent, const Path& fil
     const fs::path file = Inside(persistent, fileName);
     std::error_code error;
     if (!fs::remove(file, error)) {
-        Log(log, LogSeverity::Warning,
-            error ? file.string() + ": " + error.message() : "No file: " + file.string());
+        Log(log, LogSeverity::Warning, error ? file.string() + ": " + error.message() : "No file: " + file.string());
     }
 }
 

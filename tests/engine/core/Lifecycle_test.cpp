@@ -147,23 +147,26 @@ TEST_P(MidPassChange, LaterMemberOfThePassSeesTheChangeAtOnce)
     EXPECT_EQ(Take(), c.TargetCallsThisFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MidPassChange,
-    ::testing::Values(
-        MidPassCase{"Disabled", [](World&, GameObject& t) { t.GetComponent<Recorder>()->SetEnabled(false); },
-            {"T.OnDisable"}},
-        MidPassCase{"Deactivated", [](World&, GameObject& t) { t.SetActive(false); }, {"T.OnDisable"}},
-        // Destroy is deferred: the target keeps its calls until the end of the frame.
-        MidPassCase{"Destroyed", [](World& w, GameObject& t) { w.Destroy(t); },
-            {"T.Update", "T.LateUpdate", "T.OnDisable", "T.OnDestroy"}},
-        MidPassCase{"ComponentDestroyed", [](World& w, GameObject& t) { w.Destroy(*t.GetComponent<Recorder>()); },
-            {"T.Update", "T.LateUpdate", "T.OnDisable", "T.OnDestroy"}},
-        // Re-enabling moves it to the end of the list, past this pass's end.
-        MidPassCase{"DisabledAndEnabledAgain",
-            [](World&, GameObject& t) {
-                t.GetComponent<Recorder>()->SetEnabled(false);
-                t.GetComponent<Recorder>()->SetEnabled(true);
-            },
-            {"T.OnDisable", "T.OnEnable", "T.LateUpdate"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MidPassChange,
+    ::testing::Values(MidPassCase{"Disabled",
+                                  [](World&, GameObject& t) { t.GetComponent<Recorder>()->SetEnabled(false); },
+                                  {"T.OnDisable"}},
+                      MidPassCase{"Deactivated", [](World&, GameObject& t) { t.SetActive(false); }, {"T.OnDisable"}},
+                      // Destroy is deferred: the target keeps its calls until the end of the frame.
+                      MidPassCase{"Destroyed",
+                                  [](World& w, GameObject& t) { w.Destroy(t); },
+                                  {"T.Update", "T.LateUpdate", "T.OnDisable", "T.OnDestroy"}},
+                      MidPassCase{"ComponentDestroyed",
+                                  [](World& w, GameObject& t) { w.Destroy(*t.GetComponent<Recorder>()); },
+                                  {"T.Update", "T.LateUpdate", "T.OnDisable", "T.OnDestroy"}},
+                      // Re-enabling moves it to the end of the list, past this pass's end.
+                      MidPassCase{"DisabledAndEnabledAgain",
+                                  [](World&, GameObject& t) {
+                                      t.GetComponent<Recorder>()->SetEnabled(false);
+                                      t.GetComponent<Recorder>()->SetEnabled(true);
+                                  },
+                                  {"T.OnDisable", "T.OnEnable", "T.LateUpdate"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LifecycleTest, ObjectActivatedDuringUpdateJoinsFromLateUpdateOn)
@@ -181,8 +184,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringAPhysicsStepTakesPartFromTheNextStep)
 {
     world.CreateGameObject("S").AddComponent<Spawner>().FromStep = true;
     world.Frame(0.04); // two steps
-    EXPECT_EQ(Take(), (Calls{"New.Awake", "New.OnEnable", "New.Start", "New.FixedUpdate", "New.Update",
-                          "New.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Calls{"New.Awake", "New.OnEnable", "New.Start", "New.FixedUpdate", "New.Update", "New.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, UpdatesRunInEnablingOrderAndReenablingMovesToTheEnd)
@@ -319,10 +322,10 @@ TEST_F(LifecycleTest, OneFrameRunsEveryPhaseInTheDocumentedOrder)
     world.Frame(0.02); // Start runs (before the step) and the routines begin to wait
     Take();
     world.Frame(0.04); // two physics steps
-    EXPECT_EQ(Take(), (Calls{"R.FixedUpdate", "sys.Simulate", "sys.Contacts", "routine.PhysicsStep",
-                          "R.FixedUpdate", "sys.Simulate", "sys.Contacts", "routine.PhysicsStep", "sys.Input",
-                          "R.Update", "routine.Frame", "sys.Animate", "R.LateUpdate", "sys.AfterUpdates",
-                          "sys.Render", "routine.EndOfFrame", "sys.FrameEnd"}));
+    EXPECT_EQ(Take(), (Calls{"R.FixedUpdate", "sys.Simulate", "sys.Contacts", "routine.PhysicsStep", "R.FixedUpdate",
+                             "sys.Simulate", "sys.Contacts", "routine.PhysicsStep", "sys.Input", "R.Update",
+                             "routine.Frame", "sys.Animate", "R.LateUpdate", "sys.AfterUpdates", "sys.Render",
+                             "routine.EndOfFrame", "sys.FrameEnd"}));
     world.RemoveSystem(system);
 }
 

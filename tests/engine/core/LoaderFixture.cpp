@@ -8,7 +8,8 @@ namespace LoaderTest {
 
 using namespace Engine::Core;
 
-void Settings::Awake() {
+void Settings::Awake()
+{
     Events.push_back("Awake " + Name() + " score " + std::to_string(Score));
     // A singleton asset: a second live instance gives way to the first.
     Settings* first = Resources::FindFirstLoaded<Settings>();
@@ -17,7 +18,8 @@ void Settings::Awake() {
     }
 }
 
-void RegisterTypes() {
+void RegisterTypes()
+{
     TypeRegistry& types = TypeRegistry::Main();
     types.Enum<Kind>("LoaderKind", {{"Small", Kind::Small}, {"Large", Kind::Large}});
     types.Record<Weights>("LoaderWeights").Field("weight", &Weights::Weight).Field("steps", &Weights::Steps);
@@ -43,7 +45,8 @@ void RegisterTypes() {
     types.Component<Plain>("LoaderPlain");
 }
 
-void LoaderFixture::SetUp() {
+void LoaderFixture::SetUp()
+{
     RegisterTypes();
     Settings::Events.clear();
     _assets = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "loader" /
@@ -56,19 +59,22 @@ void LoaderFixture::SetUp() {
     Log::SetStderrEnabled(false);
 }
 
-void LoaderFixture::TearDown() {
+void LoaderFixture::TearDown()
+{
     Resources::UnloadAll();
     Resources::SetAssetsDir(GLACEMUT_ASSETS_DIR);
     Log::SetStderrEnabled(true);
 }
 
-void LoaderFixture::Write(const std::string& relativePath, const std::string& text) const {
+void LoaderFixture::Write(const std::string& relativePath, const std::string& text) const
+{
     ASSERT_TRUE(FileSystem::WriteText((_assets / relativePath).string(), text));
 }
 
 void LoaderFixture::LoadScene(const std::string& name) { _world.Scenes().LoadScene(name); }
 
-std::string LoaderFixture::SceneError(const std::string& document) {
+std::string LoaderFixture::SceneError(const std::string& document)
+{
     Write("scenes/T.json", document);
     try {
         LoadScene("T");
@@ -78,7 +84,8 @@ std::string LoaderFixture::SceneError(const std::string& document) {
     return "";
 }
 
-GameObject* LoaderFixture::Find(const std::string& name) const {
+GameObject* LoaderFixture::Find(const std::string& name) const
+{
     GameObject* found = nullptr;
     _world.VisitObjects(
         [&](GameObject& object) {

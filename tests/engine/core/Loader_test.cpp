@@ -15,21 +15,22 @@ using namespace LoaderTest;
 namespace {
 
 // One object with one LoaderMover whose members are given as JSON text.
-std::string MoverScene(const std::string& members) {
+std::string MoverScene(const std::string& members)
+{
     return R"({"objects": [{"id": "m", "components": [{"type": "LoaderMover", )" + members + "}]}]}";
 }
 
 } // namespace
 
-TEST_F(LoaderFixture, SceneRejectsBadDataWithFileFieldAndExpectation) {
+TEST_F(LoaderFixture, SceneRejectsBadDataWithFileFieldAndExpectation)
+{
     Write("Settings/Broken.json", R"({"type": "TestSettings", "score": "high"})");
     Write("Settings/Unknown.json", R"({"type": "NoSuchAsset"})");
     Write("Settings/Component.json", R"({"type": "LoaderMover"})");
     Write("Prefabs/Malformed.json", R"({"objects": [)");
     Write("Prefabs/TwoRoots.json", R"({"objects": [{"name": "a"}, {"name": "b"}]})");
     Write("Prefabs/Self.json", R"({"objects": [{"name": "a"}, {"parent": "x", "template": "Prefabs/Self"}]})");
-    Write("Prefabs/SelfFixed.json",
-          R"({"objects": [{"id": "r"}, {"parent": "r", "template": "Prefabs/SelfFixed"}]})");
+    Write("Prefabs/SelfFixed.json", R"({"objects": [{"id": "r"}, {"parent": "r", "template": "Prefabs/SelfFixed"}]})");
     Write("Prefabs/Asset.json", R"({"type": "TestSettings"})");
 
     struct Case {
@@ -71,15 +72,13 @@ TEST_F(LoaderFixture, SceneRejectsBadDataWithFileFieldAndExpectation) {
         {R"({"objects": [{}, {}, {}, {"components": [{"type": "LoaderMover", "speed": "fast"}]}]})",
          "assets/scenes/T.json: objects[3].components[0].speed: expected a number, got the string \"fast\""},
         // Property types.
-        {MoverScene(R"("sped": 1)"),
-         "objects[0].components[0].sped: unknown property of LoaderMover"},
+        {MoverScene(R"("sped": 1)"), "objects[0].components[0].sped: unknown property of LoaderMover"},
         {MoverScene(R"("count": 2.5)"), "count: expected an integer, got the number 2.5"},
         {MoverScene(R"("count": 5000000000)"), "count: integer 5000000000 out of range"},
         {MoverScene(R"("flag": 1)"), "flag: expected true or false, got the number 1"},
         {MoverScene(R"("offset": [1, 2])"), "offset: expected an array of 3 numbers, got an array of 2"},
         {MoverScene(R"("offset": [1, "a", 3])"), "offset[1]: expected a number, got the string \"a\""},
-        {MoverScene(R"("offset": {"x": 1, "y": 2, "q": 3})"),
-         "offset: expected an array of 3 numbers, got an object"},
+        {MoverScene(R"("offset": {"x": 1, "y": 2, "q": 3})"), "offset: expected an array of 3 numbers, got an object"},
         {MoverScene(R"("tint": "#12345G")"), "tint: expected a colour [r, g, b, a] or \"#RRGGBBAA\""},
         {MoverScene(R"("size": "Huge")"),
          "size: unknown LoaderKind \"Huge\"; expected one of Small, Large (or its integer value)"},
@@ -96,8 +95,7 @@ TEST_F(LoaderFixture, SceneRejectsBadDataWithFileFieldAndExpectation) {
         {MoverScene(R"("target": {"ref": "ghost"})"),
          "objects[0].components[0].target.ref: no object with id \"ghost\" in this file"},
         {MoverScene(R"("target": {"ref": 4})"), "target.ref: expected an object id, got the number 4"},
-        {MoverScene(R"("peer": {"template": "Prefabs/X"})"),
-         "peer: expected {\"ref\": id} or null, got an object"},
+        {MoverScene(R"("peer": {"template": "Prefabs/X"})"), "peer: expected {\"ref\": id} or null, got an object"},
         {R"({"objects": [{"id": "plain"}, {"components": [{"type": "LoaderMover", "peer": {"ref": "plain"}}]}]})",
          "objects[1].components[0].peer.ref: object \"plain\" has no LoaderMover component"},
         // References to templates and assets.
@@ -143,7 +141,8 @@ TEST_F(LoaderFixture, SceneRejectsBadDataWithFileFieldAndExpectation) {
     }
 }
 
-TEST_F(LoaderFixture, SceneFieldsAreSetBeforeAwakeAndReferencesResolve) {
+TEST_F(LoaderFixture, SceneFieldsAreSetBeforeAwakeAndReferencesResolve)
+{
     Write("Settings/Tuning.json", R"({"type": "TestSettings", "score": 12, "other": "Settings/Tuning"})");
     Write("Prefabs/Coin.json", R"({"objects": [{"id": "coin", "tag": "Coin", "components": [{"type": "LoaderPlain"}]},
                                                {"name": "Glow", "parent": "coin"}]})");
@@ -211,7 +210,8 @@ TEST_F(LoaderFixture, SceneFieldsAreSetBeforeAwakeAndReferencesResolve) {
     EXPECT_EQ(placed->GetTransform().LocalPosition(), Engine::Math::Vec3(0, 0, 10));
 }
 
-TEST_F(LoaderFixture, OverridesSetPropertiesOfATemplateCopy) {
+TEST_F(LoaderFixture, OverridesSetPropertiesOfATemplateCopy)
+{
     Write("Prefabs/Letter.json", R"({"objects": [
         {"id": "letter", "name": "Letter", "components": [{"type": "LoaderMover", "label": "?", "count": 1}]},
         {"id": "body", "name": "Body", "parent": "letter"},
@@ -249,8 +249,7 @@ TEST_F(LoaderFixture, OverridesSetPropertiesOfATemplateCopy) {
         {R"("overrides": {})", "objects[0].overrides: expected an array of component overrides, got an object"},
     };
     for (const Case& c : cases) {
-        const std::string error =
-            SceneError(R"({"objects": [{"template": "Prefabs/Letter", )" + c.overrides + "}]}");
+        const std::string error = SceneError(R"({"objects": [{"template": "Prefabs/Letter", )" + c.overrides + "}]}");
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.overrides << "\n" << error;
     }
     EXPECT_NE(SceneError(R"({"objects": [{"overrides": []}]})")
@@ -258,7 +257,8 @@ TEST_F(LoaderFixture, OverridesSetPropertiesOfATemplateCopy) {
               std::string::npos);
 }
 
-TEST_F(LoaderFixture, NestedTemplatesInstantiateAtRunTime) {
+TEST_F(LoaderFixture, NestedTemplatesInstantiateAtRunTime)
+{
     Write("Prefabs/Wheel.json", R"({"objects": [{"name": "Wheel", "components": [{"type": "LoaderPlain"}]}]})");
     Write("Prefabs/Cart.json", R"({"objects": [
         {"id": "cart", "name": "Cart", "components": [{"type": "LoaderMover", "speed": 2}]},
@@ -280,7 +280,8 @@ TEST_F(LoaderFixture, NestedTemplatesInstantiateAtRunTime) {
     EXPECT_NE(copy.GetTransform().GetChild(1).GetGameObject().GetComponent<Plain>(), nullptr);
 }
 
-TEST_F(LoaderFixture, ClonesPointAtTheirOwnPartsAndShareOutsideReferences) {
+TEST_F(LoaderFixture, ClonesPointAtTheirOwnPartsAndShareOutsideReferences)
+{
     Write("Settings/Row.json", R"({"type": "TestSettings"})");
     Write("Prefabs/Row.json", R"({"objects": [
         {"id": "row", "name": "Row", "components": [{"type": "LoaderMover", "target": {"ref": "label"},
@@ -299,7 +300,8 @@ TEST_F(LoaderFixture, ClonesPointAtTheirOwnPartsAndShareOutsideReferences) {
         << "the template keeps its own references";
 }
 
-TEST_F(LoaderFixture, ResourcesLoadByPath) {
+TEST_F(LoaderFixture, ResourcesLoadByPath)
+{
     Write("CoinSettings.json", R"({"type": "TestSettings", "score": 5})");
     Write("Untyped/Settings.json", R"({"score": 9})");
     Write("locales/EN", "greeting:Hello\n");
@@ -329,7 +331,8 @@ TEST_F(LoaderFixture, ResourcesLoadByPath) {
     EXPECT_EQ(Resources::FindFirstLoaded<Settings>(), nullptr);
 }
 
-TEST_F(LoaderFixture, BrokenAssetThrowsAndLeavesNothingLoaded) {
+TEST_F(LoaderFixture, BrokenAssetThrowsAndLeavesNothingLoaded)
+{
     Write("Bad.json", R"({"type": "TestSettings", "score": 1, "prefab": {"template": "Prefabs/Nope"}})");
     try {
         Resources::Load<Settings>("Bad");
@@ -342,7 +345,8 @@ TEST_F(LoaderFixture, BrokenAssetThrowsAndLeavesNothingLoaded) {
     EXPECT_TRUE(Resources::LoadedAssets().empty());
 }
 
-TEST_F(LoaderFixture, AssetHooksRunOnLoadAndUnload) {
+TEST_F(LoaderFixture, AssetHooksRunOnLoadAndUnload)
+{
     Write("First.json", R"({"type": "TestSettings", "score": 1, "singleton": true})");
     Write("Second.json", R"({"type": "TestSettings", "score": 2, "singleton": true})");
     Settings* first = Resources::Load<Settings>("First");
@@ -355,9 +359,9 @@ TEST_F(LoaderFixture, AssetHooksRunOnLoadAndUnload) {
 
     Resources::UnloadAll();
     EXPECT_FALSE(firstHandle);
-    EXPECT_EQ(Settings::Events, (std::vector<std::string>{"Awake First score 1", "OnEnable First",
-                                                          "Awake Second score 2", "OnDestroy Second",
-                                                          "OnDisable First", "OnDestroy First"}));
+    EXPECT_EQ(Settings::Events,
+              (std::vector<std::string>{"Awake First score 1", "OnEnable First", "Awake Second score 2",
+                                        "OnDestroy Second", "OnDisable First", "OnDestroy First"}));
 }
 
 namespace {
@@ -370,7 +374,8 @@ public:
 
 } // namespace
 
-TEST_F(LoaderFixture, SubclassesInheritPropertiesAndSettersRun) {
+TEST_F(LoaderFixture, SubclassesInheritPropertiesAndSettersRun)
+{
     TypeRegistry::Main()
         .Component<FastMover>("LoaderFastMover")
         .Inherit<Mover>()
@@ -389,7 +394,8 @@ TEST_F(LoaderFixture, SubclassesInheritPropertiesAndSettersRun) {
 
 // Damaged files must give a DataError, never a crash or another kind of
 // failure: truncations and byte changes of a valid scene, deterministic seed.
-TEST_F(LoaderFixture, DamagedScenesFailCleanly) {
+TEST_F(LoaderFixture, DamagedScenesFailCleanly)
+{
     Write("Settings/S.json", R"({"type": "TestSettings", "score": 3})");
     Write("Prefabs/P.json", R"({"objects": [{"id": "r", "components": [{"type": "LoaderPlain"}]}]})");
     const std::string valid = R"({"objects": [
@@ -414,9 +420,15 @@ TEST_F(LoaderFixture, DamagedScenesFailCleanly) {
                 const std::size_t at = random() % damaged.size();
                 const char byte = c_bytes[random() % (sizeof c_bytes - 1)];
                 switch (random() % 3) {
-                case 0: damaged[at] = byte; break;
-                case 1: damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), byte); break;
-                default: damaged.erase(at, 1); break;
+                case 0:
+                    damaged[at] = byte;
+                    break;
+                case 1:
+                    damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), byte);
+                    break;
+                default:
+                    damaged.erase(at, 1);
+                    break;
                 }
             }
         }
@@ -432,7 +444,8 @@ TEST_F(LoaderFixture, DamagedScenesFailCleanly) {
     EXPECT_GT(failures, 200) << "most damaged files must be refused";
 }
 
-TEST(TypeRegistryTest, OneNamePerType) {
+TEST(TypeRegistryTest, OneNamePerType)
+{
     RegisterTypes();
     TypeRegistry& types = TypeRegistry::Main();
     EXPECT_THROW(types.Component<Plain>("LoaderMover"), std::logic_error);

@@ -14,11 +14,13 @@ namespace {
 // Every test leaves the global log as it found it.
 class LogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         _level = Log::Level();
         Log::SetStderrEnabled(false);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Log::SetLevel(_level);
         Log::CloseFile();
         Log::SetStderrEnabled(true);
@@ -26,7 +28,8 @@ protected:
     LogLevel _level = LogLevel::Info;
 };
 
-std::string ReadAll(const std::filesystem::path& path) {
+std::string ReadAll(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -35,7 +38,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 } // namespace
 
-TEST_F(LogTest, LevelFilterDropsLowerLines) {
+TEST_F(LogTest, LevelFilterDropsLowerLines)
+{
     struct Case {
         LogLevel filter;
         std::vector<std::string> expected;
@@ -58,7 +62,8 @@ TEST_F(LogTest, LevelFilterDropsLowerLines) {
     }
 }
 
-TEST_F(LogTest, ParseLevelAcceptsNamesInAnyCase) {
+TEST_F(LogTest, ParseLevelAcceptsNamesInAnyCase)
+{
     EXPECT_EQ(Log::ParseLevel("debug"), LogLevel::Debug);
     EXPECT_EQ(Log::ParseLevel("WARNING"), LogLevel::Warning);
     EXPECT_EQ(Log::ParseLevel("Off"), LogLevel::Off);
@@ -66,7 +71,8 @@ TEST_F(LogTest, ParseLevelAcceptsNamesInAnyCase) {
     EXPECT_EQ(Log::ParseLevel(""), std::nullopt);
 }
 
-TEST_F(LogTest, FileGetsLinesWrittenBeforeItOpened) {
+TEST_F(LogTest, FileGetsLinesWrittenBeforeItOpened)
+{
     const auto dir = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "log_test";
     std::filesystem::create_directories(dir);
     const auto path = dir / "early.log";
@@ -80,7 +86,8 @@ TEST_F(LogTest, FileGetsLinesWrittenBeforeItOpened) {
     EXPECT_LT(text.find("before"), text.find("after"));
 }
 
-TEST_F(LogTest, UnopenableFileIsReportedAndLoggingGoesOn) {
+TEST_F(LogTest, UnopenableFileIsReportedAndLoggingGoesOn)
+{
     EXPECT_FALSE(Log::OpenFile("/nonexistent-dir/x/y.log"));
     EXPECT_EQ(Log::FilePath(), "");
     LogCapture capture;
@@ -88,7 +95,8 @@ TEST_F(LogTest, UnopenableFileIsReportedAndLoggingGoesOn) {
     EXPECT_TRUE(capture.Contains("still here"));
 }
 
-TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
+TEST_F(LogTest, LinesFromManyThreadsStayWhole)
+{
     LogCapture capture;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
@@ -108,7 +116,8 @@ TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
     }
 }
 
-TEST_F(LogTest, SinkThatLogsDoesNotDeadlock) {
+TEST_F(LogTest, SinkThatLogsDoesNotDeadlock)
+{
     LogCapture capture;
     bool inside = false;
     const auto id = Log::AddSink([&inside](LogLevel, const std::string&) {

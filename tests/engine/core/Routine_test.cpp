@@ -8,10 +8,7 @@ using namespace Engine::Core;
 
 namespace {
 
-std::vector<std::string>& Steps()
-{
-    return Journal();
-}
+std::vector<std::string>& Steps() { return Journal(); }
 
 class Host : public Component {};
 
@@ -104,10 +101,11 @@ TEST_P(SecondsSpan, SameWaitTakesTheSameFramesWhicheverFrameItBeginsIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondsSpan,
-    ::testing::Values(SpanCase{0.1, 1.0 / 60, 6}, SpanCase{0.25, 1.0 / 60, 15}, SpanCase{0.1, 1.0 / 30, 3},
-        SpanCase{0.3, 0.1, 3}, SpanCase{1.0, 1.0 / 60, 60},
-        // From a float setting: 0.1f holds 0.1000000015, read as the 0.1 written.
-        SpanCase{0.1f, 1.0 / 60, 6}, SpanCase{0.3f, 0.1, 3}));
+                         ::testing::Values(SpanCase{0.1, 1.0 / 60, 6}, SpanCase{0.25, 1.0 / 60, 15},
+                                           SpanCase{0.1, 1.0 / 30, 3}, SpanCase{0.3, 0.1, 3},
+                                           SpanCase{1.0, 1.0 / 60, 60},
+                                           // From a float setting: 0.1f holds 0.1000000015, read as the 0.1 written.
+                                           SpanCase{0.1f, 1.0 / 60, 6}, SpanCase{0.3f, 0.1, 3}));
 
 TEST_F(RoutineTest, ZeroSecondsWaitsOneFrame)
 {
@@ -367,18 +365,20 @@ TEST_P(RoutineHostLife, RoutineDiesWithItsObjectButNotWithItsComponentsEnabledFl
     EXPECT_EQ(world.Routines().IsRunning(r), GetParam().Survives);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoutineHostLife,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoutineHostLife,
     ::testing::Values(HostLifeCase{"ComponentDisabled", [](World&, Host& h) { h.SetEnabled(false); }, true},
-        HostLifeCase{"ObjectDeactivated", [](World&, Host& h) { h.GetGameObject().SetActive(false); }, false},
-        HostLifeCase{"ParentDeactivated",
-            [](World& w, Host& h) {
-                GameObject& parent = w.CreateGameObject("Parent");
-                h.GetTransform().SetParent(&parent.GetTransform());
-                parent.SetActive(false);
-            },
-            false},
-        HostLifeCase{"ObjectDestroyed", [](World& w, Host& h) { w.Destroy(h.GetGameObject()); }, false},
-        HostLifeCase{"ComponentDestroyed", [](World& w, Host& h) { w.Destroy(h); }, false}),
+                      HostLifeCase{"ObjectDeactivated", [](World&, Host& h) { h.GetGameObject().SetActive(false); },
+                                   false},
+                      HostLifeCase{"ParentDeactivated",
+                                   [](World& w, Host& h) {
+                                       GameObject& parent = w.CreateGameObject("Parent");
+                                       h.GetTransform().SetParent(&parent.GetTransform());
+                                       parent.SetActive(false);
+                                   },
+                                   false},
+                      HostLifeCase{"ObjectDestroyed", [](World& w, Host& h) { w.Destroy(h.GetGameObject()); }, false},
+                      HostLifeCase{"ComponentDestroyed", [](World& w, Host& h) { w.Destroy(h); }, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RoutineTest, DeactivatedHostStaysStoppedAfterReactivationAndRefusesNewRoutinesWhileInactive)

@@ -47,8 +47,8 @@ TEST_F(SceneTest, LoadUnloadsTheOldSceneThenWakesTheNewOneWithItsNameActive)
     EXPECT_EQ(world.FindObjectOfType<SceneReader>()->SceneAtAwake, "Career");
 
     world.Scenes().LoadScene("Level_1");
-    EXPECT_EQ(Take(), (Calls{"Career.OnDisable", "Map.OnDisable", "Career.OnDestroy", "Map.OnDestroy",
-                          "Level.Awake", "Level.OnEnable"}));
+    EXPECT_EQ(Take(), (Calls{"Career.OnDisable", "Map.OnDisable", "Career.OnDestroy", "Map.OnDestroy", "Level.Awake",
+                             "Level.OnEnable"}));
     EXPECT_EQ(world.Scenes().ActiveSceneName(), "Level_1");
     EXPECT_EQ(world.FindObjectOfType<SceneReader>()->SceneAtAwake, "Level_1");
 }

@@ -34,9 +34,15 @@ Routine Wander(int kind)
 {
     for (int i = 0; i < 5; ++i) {
         switch (kind % 3) {
-        case 0: co_yield WaitFrame{}; break;
-        case 1: co_yield WaitSeconds{0.03}; break;
-        default: co_yield WaitPhysicsStep{}; break;
+        case 0:
+            co_yield WaitFrame{};
+            break;
+        case 1:
+            co_yield WaitSeconds{0.03};
+            break;
+        default:
+            co_yield WaitPhysicsStep{};
+            break;
         }
     }
 }
@@ -89,7 +95,8 @@ struct Chaos : Component {
         GameObject* target = s.Pick();
         switch (s.Roll(15)) {
         case 0: {
-            GameObject& go = world.CreateGameObject("made", target != nullptr && s.Roll(2) ? &target->GetTransform() : nullptr);
+            GameObject& go =
+                world.CreateGameObject("made", target != nullptr && s.Roll(2) ? &target->GetTransform() : nullptr);
             s.Objects.push_back(go.GetHandle());
             if (s.Roll(3) == 0) {
                 go.AddComponent<Chaos>();
@@ -116,7 +123,7 @@ struct Chaos : Component {
         case 4:
             if (GameObject* parent = s.Pick(); target != nullptr) {
                 target->GetTransform().SetParent(parent != nullptr && s.Roll(3) ? &parent->GetTransform() : nullptr,
-                    s.Roll(2) == 0);
+                                                 s.Roll(2) == 0);
             }
             break;
         case 5:

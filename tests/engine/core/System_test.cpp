@@ -22,7 +22,10 @@ public:
     void OnSceneLoaded(Scene& scene) override { Journal().push_back("sceneLoaded " + scene.Name()); }
 
 private:
-    static void Note(const char* what, const GameObject& go) { Journal().push_back(std::string(what) + " " + go.Name()); }
+    static void Note(const char* what, const GameObject& go)
+    {
+        Journal().push_back(std::string(what) + " " + go.Name());
+    }
 };
 
 struct Body : Component {};
@@ -46,9 +49,9 @@ TEST_F(SystemTest, SystemsHearOfEveryStateChange)
     a.GetTransform().SetParent(&b.GetTransform());
     world.Destroy(a);
     world.Frame(0.001);
-    EXPECT_EQ(Take(), (Calls{"added A", "enabled A", "disabled A", "deactivated A", "enabled A", "activated A",
-                          "disabled A", "reparented A from root", "deactivated A", "componentDestroyed A",
-                          "destroyed A"}));
+    EXPECT_EQ(Take(),
+              (Calls{"added A", "enabled A", "disabled A", "deactivated A", "enabled A", "activated A", "disabled A",
+                     "reparented A from root", "deactivated A", "componentDestroyed A", "destroyed A"}));
 }
 
 TEST_F(SystemTest, SystemHearsOfSceneLoads)
@@ -144,8 +147,14 @@ TEST_F(SystemTest, SystemAddedInsideAFrameWaitsAtTheEndThenTakesItsRank)
 
 class AppListener : public Component {
 public:
-    void OnApplicationFocus(bool focus) override { Journal().push_back(GetGameObject().Name() + ".focus " + (focus ? "1" : "0")); }
-    void OnApplicationPause(bool paused) override { Journal().push_back(GetGameObject().Name() + ".pause " + (paused ? "1" : "0")); }
+    void OnApplicationFocus(bool focus) override
+    {
+        Journal().push_back(GetGameObject().Name() + ".focus " + (focus ? "1" : "0"));
+    }
+    void OnApplicationPause(bool paused) override
+    {
+        Journal().push_back(GetGameObject().Name() + ".pause " + (paused ? "1" : "0"));
+    }
     void OnApplicationQuit() override { Journal().push_back(GetGameObject().Name() + ".quit"); }
 };
 
@@ -163,8 +172,8 @@ TEST_F(SystemTest, ApplicationEventsReachActiveEnabledComponentsInHierarchyOrder
     world.SendApplicationFocus(false);
     world.SendApplicationPause(true);
     world.SendApplicationQuit();
-    EXPECT_EQ(Take(), (Calls{"GameCore.focus 0", "MonoGameHelper.focus 0", "GameCore.pause 1",
-                          "MonoGameHelper.pause 1", "GameCore.quit", "MonoGameHelper.quit"}));
+    EXPECT_EQ(Take(), (Calls{"GameCore.focus 0", "MonoGameHelper.focus 0", "GameCore.pause 1", "MonoGameHelper.pause 1",
+                             "GameCore.quit", "MonoGameHelper.quit"}));
 }
 
 } // namespace

@@ -60,9 +60,10 @@ TEST_P(StepCount, StepsFollowTheGameClockExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StepCount,
-    ::testing::Values(StepCase{1.0 / 60, 60, 50}, // 1 s of 60 Hz frames: 50 steps, none lost to rounding
-        StepCase{1.0 / 60, 6, 5}, StepCase{0.02, 10, 10}, StepCase{0.01, 3, 1}, StepCase{0.05, 4, 10},
-        StepCase{1.0 / 30, 30, 50}));
+                         ::testing::Values(StepCase{1.0 / 60, 60,
+                                                    50}, // 1 s of 60 Hz frames: 50 steps, none lost to rounding
+                                           StepCase{1.0 / 60, 6, 5}, StepCase{0.02, 10, 10}, StepCase{0.01, 3, 1},
+                                           StepCase{0.05, 4, 10}, StepCase{1.0 / 30, 30, 50}));
 
 TEST_F(TimeTest, InsideAStepNowAndDeltaReadThePhysicsClock)
 {

@@ -31,11 +31,28 @@ private:
     std::mt19937 _engine;
 };
 
-std::string Number(Dice& dice) {
-    static const char* const c_samples[] = {"0",     "-0",    "1",        "-17",  "3.25",  "1e3",  "-2.5E-3", "0.1",
-                                            "1e308", "1e-320", "123456789012345678901234567890", "9223372036854775807",
-                                            "-9223372036854775808", "18446744073709551615", "18446744073709551616",
-                                            "1.7976931348623157e308", "4.9e-324", "1e400", "-1e400", "1E+2"};
+std::string Number(Dice& dice)
+{
+    static const char* const c_samples[] = {"0",
+                                            "-0",
+                                            "1",
+                                            "-17",
+                                            "3.25",
+                                            "1e3",
+                                            "-2.5E-3",
+                                            "0.1",
+                                            "1e308",
+                                            "1e-320",
+                                            "123456789012345678901234567890",
+                                            "9223372036854775807",
+                                            "-9223372036854775808",
+                                            "18446744073709551615",
+                                            "18446744073709551616",
+                                            "1.7976931348623157e308",
+                                            "4.9e-324",
+                                            "1e400",
+                                            "-1e400",
+                                            "1E+2"};
     if (dice.OneIn(3)) {
         return c_samples[dice.Below(std::size(c_samples))];
     }
@@ -50,9 +67,11 @@ std::string Number(Dice& dice) {
     return text;
 }
 
-std::string String(Dice& dice) {
-    static const char* const c_pieces[] = {"a",      "Пингвин", "\\n",     "\\\"",  "\\\\",   "\\/",  "\\u00e9",
-                                           "\\u0000", "\\ud83d\\ude00", "日本", "\xF0\x9F\x8F\x82", " ", "\\t", "x y"};
+std::string String(Dice& dice)
+{
+    static const char* const c_pieces[] = {
+        "a",    "Пингвин",          "\\n", "\\\"", "\\\\", "\\/", "\\u00e9", "\\u0000", "\\ud83d\\ude00",
+        "日本", "\xF0\x9F\x8F\x82", " ",   "\\t",  "x y"};
     std::string text = "\"";
     for (std::uint32_t i = dice.Below(5); i > 0; --i) {
         text += c_pieces[dice.Below(std::size(c_pieces))];
@@ -60,14 +79,19 @@ std::string String(Dice& dice) {
     return text + "\"";
 }
 
-std::string Value(Dice& dice, int depth) {
+std::string Value(Dice& dice, int depth)
+{
     const std::uint32_t kind = dice.Below(depth > 5 ? 5 : 8);
     switch (kind) {
-    case 0: return "null";
-    case 1: return dice.OneIn(2) ? "true" : "false";
+    case 0:
+        return "null";
+    case 1:
+        return dice.OneIn(2) ? "true" : "false";
     case 2:
-    case 3: return Number(dice);
-    case 4: return String(dice);
+    case 3:
+        return Number(dice);
+    case 4:
+        return String(dice);
     case 5:
     case 6: {
         std::string text = "[";
@@ -90,26 +114,40 @@ std::string Value(Dice& dice, int depth) {
 }
 
 // Byte-level damage of the kinds editors and disks do.
-std::string Mutate(std::string text, Dice& dice) {
-    static const char c_bytes[] = {'{', '}', '[', ']', ',', ':', '"', '\\', '0', '-', 'e', '.', ' ', '\n',
-                                   '\0', '\x01', '\x7F', '\x80', '\xC3', '\xED', '\xFF', 'u', 'n', 't'};
+std::string Mutate(std::string text, Dice& dice)
+{
+    static const char c_bytes[] = {'{', '}',  '[',  ']',    ',',    ':',    '"',    '\\',   '0',    '-', 'e', '.',
+                                   ' ', '\n', '\0', '\x01', '\x7F', '\x80', '\xC3', '\xED', '\xFF', 'u', 'n', 't'};
     for (std::uint32_t edits = 1 + dice.Below(3); edits > 0 && !text.empty(); --edits) {
         const std::size_t at = dice.Below(static_cast<std::uint32_t>(text.size()));
         switch (dice.Below(5)) {
-        case 0: text[at] = c_bytes[dice.Below(sizeof c_bytes)]; break;
-        case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c_bytes[dice.Below(sizeof c_bytes)]); break;
-        case 2: text.erase(at, 1); break;
-        case 3: text.resize(at); break;
-        default: text.insert(at, text.substr(at, dice.Below(8))); break; // a repeated run: duplicate members
+        case 0:
+            text[at] = c_bytes[dice.Below(sizeof c_bytes)];
+            break;
+        case 1:
+            text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c_bytes[dice.Below(sizeof c_bytes)]);
+            break;
+        case 2:
+            text.erase(at, 1);
+            break;
+        case 3:
+            text.resize(at);
+            break;
+        default:
+            text.insert(at, text.substr(at, dice.Below(8)));
+            break; // a repeated run: duplicate members
         }
     }
     return text;
 }
 
 // Both trees hold the same values: kinds, strings, member order, numbers.
-void ExpectSame(const JsonValue& ours, const Reference& theirs, const std::string& path) {
+void ExpectSame(const JsonValue& ours, const Reference& theirs, const std::string& path)
+{
     switch (ours.type()) {
-    case JsonValue::Type::Null: EXPECT_TRUE(theirs.is_null()) << path; break;
+    case JsonValue::Type::Null:
+        EXPECT_TRUE(theirs.is_null()) << path;
+        break;
     case JsonValue::Type::Boolean:
         ASSERT_TRUE(theirs.is_boolean()) << path;
         EXPECT_EQ(ours.get<bool>(), theirs.get<bool>()) << path;
@@ -151,7 +189,8 @@ void ExpectSame(const JsonValue& ours, const Reference& theirs, const std::strin
     }
 }
 
-bool ReferenceAccepts(const std::string& text, Reference& value) {
+bool ReferenceAccepts(const std::string& text, Reference& value)
+{
     try {
         value = Reference::parse(text);
         return true;
@@ -160,7 +199,8 @@ bool ReferenceAccepts(const std::string& text, Reference& value) {
     }
 }
 
-TEST(JsonDifferentialTest, SameVerdictsAndValuesAsTheReference) {
+TEST(JsonDifferentialTest, SameVerdictsAndValuesAsTheReference)
+{
     Dice dice(20261230);
     int documents = 0;
     int accepted = 0;

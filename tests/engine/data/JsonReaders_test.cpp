@@ -11,7 +11,8 @@
 namespace Engine::Data {
 namespace {
 
-std::string TreeError(const std::string& text) {
+std::string TreeError(const std::string& text)
+{
     try {
         ParseJsonFile(text, "f.json");
     } catch (const DataError& error) {
@@ -20,7 +21,8 @@ std::string TreeError(const std::string& text) {
     return "(accepted)";
 }
 
-std::string PullError(const std::string& text, JsonPullError::Kinds* kind = nullptr) {
+std::string PullError(const std::string& text, JsonPullError::Kinds* kind = nullptr)
+{
     try {
         JsonPull json(text);
         json.Skip();
@@ -36,7 +38,8 @@ std::string PullError(const std::string& text, JsonPullError::Kinds* kind = null
     return "(accepted)";
 }
 
-TEST(JsonReadersTest, TokenFaultsReadTheSameInBothReaders) {
+TEST(JsonReadersTest, TokenFaultsReadTheSameInBothReaders)
+{
     const char* const cases[] = {
         "[\"a\tb\"]", "[\"\\x\"]", "[\"\\u12\"]", "[1.]", "[1e]", "[-]", "[01]", "[\"ab", "{\"a\" 1}", "[1 2]",
     };
@@ -48,7 +51,8 @@ TEST(JsonReadersTest, TokenFaultsReadTheSameInBothReaders) {
     }
 }
 
-TEST(JsonReadersTest, LoneSurrogatesAreRefusedInDataFilesAndReplacedInTheProfile) {
+TEST(JsonReadersTest, LoneSurrogatesAreRefusedInDataFilesAndReplacedInTheProfile)
+{
     EXPECT_NE(TreeError(R"(["\ud800x"])").find("unpaired surrogate"), std::string::npos);
     JsonPull json(R"(["\ud800x", "\udc00", "\ud83d\ude00"])");
     json.BeginArray();
@@ -66,7 +70,8 @@ TEST(JsonReadersTest, LoneSurrogatesAreRefusedInDataFilesAndReplacedInTheProfile
 
 // A damaged file is often full of zero bytes; the reader says so and where,
 // rather than "unexpected end at byte 0".
-TEST(JsonReadersTest, NulBytesAreNamedWithTheirOffset) {
+TEST(JsonReadersTest, NulBytesAreNamedWithTheirOffset)
+{
     using namespace std::string_literals;
     JsonPullError::Kinds kind{};
     const std::string zeros = PullError("\0\0\0\0"s, &kind);
@@ -81,7 +86,8 @@ TEST(JsonReadersTest, NulBytesAreNamedWithTheirOffset) {
 
 // A number too large for a double is a value fault at its field, not a
 // syntax error somewhere in the file.
-TEST(JsonReadersTest, NumberOverflowNamesTheFileAndTheField) {
+TEST(JsonReadersTest, NumberOverflowNamesTheFileAndTheField)
+{
     try {
         ParseJsonFile(R"({"objects": [{"speed": 1}, {"speed": 1e400}]})", "assets/scenes/X.json");
         FAIL();
@@ -98,13 +104,15 @@ TEST(JsonReadersTest, NumberOverflowNamesTheFileAndTheField) {
     }
 }
 
-TEST(JsonReadersTest, DataFilesMustBeUtf8AndMayCarryAByteOrderMark) {
+TEST(JsonReadersTest, DataFilesMustBeUtf8AndMayCarryAByteOrderMark)
+{
     EXPECT_NE(TreeError("{\"name\": \"Caf\xE9\"}").find("invalid UTF-8 in a string"), std::string::npos);
     EXPECT_NE(TreeError("{\"Caf\xE9\": 1}").find("invalid UTF-8 in a string"), std::string::npos);
     EXPECT_EQ(TreeError("\xEF\xBB\xBF{\"name\": \"Caf\xC3\xA9\"}"), "(accepted)");
 }
 
-TEST(JsonReadersTest, FloatsReadAsTheNearestFloatToTheirText) {
+TEST(JsonReadersTest, FloatsReadAsTheNearestFloatToTheirText)
+{
     // Through double, this text would round twice and land one float away.
     const JsonFile file = ParseJsonFile("[1.00000005960464477550, 0.1, 3.4028235e38, 1e39]", "f.json");
     const std::vector<JsonNode> items = JsonNode::Root(file).AsArray();
@@ -119,7 +127,8 @@ TEST(JsonReadersTest, FloatsReadAsTheNearestFloatToTheirText) {
     }
 }
 
-TEST(JsonReadersTest, TheProfileReaderAllowsRepeatedMembersDataFilesDoNot) {
+TEST(JsonReadersTest, TheProfileReaderAllowsRepeatedMembersDataFilesDoNot)
+{
     EXPECT_NE(TreeError(R"({"a": 1, "a": 2})").find("member name used twice"), std::string::npos);
     JsonPull json(R"({"a": 1, "a": 2})");
     json.BeginObject();

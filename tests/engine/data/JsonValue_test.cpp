@@ -8,14 +8,16 @@ using namespace Engine::Data;
 
 namespace {
 
-std::string ErrorOf(const std::string& text) {
+std::string ErrorOf(const std::string& text)
+{
     std::string error;
     return JsonDocument::Parse(text, error) ? std::string() : error;
 }
 
 } // namespace
 
-TEST(JsonValueTest, MalformedTextIsReportedWithLineAndColumn) {
+TEST(JsonValueTest, MalformedTextIsReportedWithLineAndColumn)
+{
     struct Case {
         std::string text;
         const char* error;
@@ -49,7 +51,8 @@ TEST(JsonValueTest, MalformedTextIsReportedWithLineAndColumn) {
     }
 }
 
-TEST(JsonValueTest, ValuesKeepKindsTextAndOrder) {
+TEST(JsonValueTest, ValuesKeepKindsTextAndOrder)
+{
     std::string error;
     const auto document = JsonDocument::Parse(
         R"({"i": -12, "big": 18446744073709551615, "huge": 1e300, "f": 2.50, "s": "a\"\u00e9\ud83d\ude00",
@@ -83,7 +86,8 @@ TEST(JsonValueTest, ValuesKeepKindsTextAndOrder) {
     EXPECT_EQ(root.value("missing", "fallback"), "fallback");
 }
 
-TEST(JsonValueTest, DocumentSurvivesBeingMoved) {
+TEST(JsonValueTest, DocumentSurvivesBeingMoved)
+{
     std::string error;
     auto document = JsonDocument::Parse(R"({"name": "a long enough string to live on the heap"})", error);
     ASSERT_TRUE(document);

@@ -18,11 +18,15 @@ struct Case {
     std::string repaired;
 };
 
-const std::vector<Case>& Cases() {
+const std::vector<Case>& Cases()
+{
     static const std::vector<Case> cases{
         {"ascii", "abc", U"abc", "abc"},
         {"two three four bytes", "\xD0\x9F\xE2\x80\xA6\xF0\x9F\x8F\x82", U"П…\U0001F3C2", "П…\U0001F3C2"},
-        {"never a lead", "a\xFF" "b", U"a\uFFFDb", "a\uFFFDb"},
+        {"never a lead",
+         "a\xFF"
+         "b",
+         U"a\uFFFDb", "a\uFFFDb"},
         {"cut short at the end", "a\xD0", U"a\uFFFD", "a\uFFFD"},
         {"cut short before ASCII", "\xE2\x80x", U"\uFFFDx", "\uFFFDx"},
         {"overlong", "\xC0\xAF", U"\uFFFD\uFFFD", "\uFFFD\uFFFD"},
@@ -37,7 +41,8 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-TEST(Utf8Test, DecodeValidateAndRepairAgree) {
+TEST(Utf8Test, DecodeValidateAndRepairAgree)
+{
     for (const Case& c : Cases()) {
         std::vector<char32_t> codes;
         DecodeUtf8(c.bytes, codes);
@@ -49,7 +54,8 @@ TEST(Utf8Test, DecodeValidateAndRepairAgree) {
     }
 }
 
-TEST(Utf8Test, EncodeRoundTripsAndRefusesWhatHasNoUtf8Form) {
+TEST(Utf8Test, EncodeRoundTripsAndRefusesWhatHasNoUtf8Form)
+{
     for (char32_t code : {U'\0', U'A', U'\u00E9', U'\u0800', U'\uFFFF', U'\U00010000', U'\U0010FFFF'}) {
         std::string text;
         AppendUtf8(text, code);
@@ -65,7 +71,8 @@ TEST(Utf8Test, EncodeRoundTripsAndRefusesWhatHasNoUtf8Form) {
     }
 }
 
-TEST(TextEncodingTest, ByteOrderMarksSelectTheEncoding) {
+TEST(TextEncodingTest, ByteOrderMarksSelectTheEncoding)
+{
     using namespace std::string_view_literals;
     struct Mark {
         const char* name;

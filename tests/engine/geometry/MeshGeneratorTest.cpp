@@ -17,8 +17,8 @@
 
 namespace {
 
-using Engine::Math::Vec3;
 using Engine::Geometry::MeshData;
+using Engine::Math::Vec3;
 namespace Primitives = Engine::Geometry::Primitives;
 namespace PathMeshes = Engine::Geometry::PathMeshes;
 namespace Props = Engine::Geometry::Props;
@@ -26,10 +26,7 @@ namespace Props = Engine::Geometry::Props;
 constexpr float c_pi = 3.14159265358979f;
 
 using Key = std::tuple<long, long, long>;
-Key Quantise(const Vec3& p)
-{
-    return { std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4) };
-}
+Key Quantise(const Vec3& p) { return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)}; }
 
 // Counts directed edges by welded position: in a closed, consistently wound
 // mesh every edge a->b appears once and b->a once.
@@ -40,11 +37,11 @@ int OpenOrInconsistentEdges(const MeshData& mesh)
         for (int k = 0; k < 3; ++k) {
             const Key a = Quantise(mesh.Positions[mesh.Indices[i + k]]);
             const Key b = Quantise(mesh.Positions[mesh.Indices[i + (k + 1) % 3]]);
-            ++edges[{ a, b }];
+            ++edges[{a, b}];
         }
     int bad = 0;
     for (const auto& [edge, count] : edges) {
-        const auto reverse = edges.find({ edge.second, edge.first });
+        const auto reverse = edges.find({edge.second, edge.first});
         if (count != 1 || reverse == edges.end() || reverse->second != 1)
             ++bad;
     }
@@ -115,24 +112,29 @@ TEST_P(ClosedSolid, IsWatertightOutwardAndOfTheRightVolume)
 INSTANTIATE_TEST_SUITE_P(
     Generators, ClosedSolid,
     ::testing::Values(
-        SolidCase{ "Box", [] { return Primitives::Box(Vec3(1, 2, 3)); }, 6.0f, 1e-4f },
-        SolidCase{ "Sphere", [] { return Primitives::Sphere(1.0f, 48, 32); }, 4.0f / 3.0f * c_pi, 0.02f },
-        SolidCase{ "Capsule", [] { return Primitives::Capsule(0.5f, 3.0f, 48, 16); },
-                   c_pi * 0.25f * 2.0f + 4.0f / 3.0f * c_pi * 0.125f, 0.02f },
-        SolidCase{ "FlatCapsule", [] { return Primitives::Capsule(0.5f, 1.0f, 12, 4); }, 0.0f, 0.0f },
-        SolidCase{ "Cylinder", [] { return Primitives::Cylinder(1.0f, 2.0f, 64); }, 2.0f * c_pi, 0.01f },
-        SolidCase{ "Cone", [] { return Primitives::Cone(1.0f, 3.0f, 64); }, c_pi, 0.01f },
-        SolidCase{ "Torus", [] { return Primitives::Torus(2.0f, 0.5f, 64, 32); }, 2.0f * c_pi * c_pi * 2.0f * 0.25f,
-                   0.01f },
-        SolidCase{ "Tube", [] { return PathMeshes::Tube({ Vec3(0, 0, 0), Vec3(0, 0, 2), Vec3(0, 0, 4) }, 0.5f, 48); },
-                   c_pi * 0.25f * 4.0f, 0.01f },
-        SolidCase{ "BentTube",
-                   [] { return PathMeshes::Tube({ Vec3(0, 0, 0), Vec3(0, 1, 3), Vec3(2, 1, 6), Vec3(2, 3, 8) }, 0.1f); },
-                   0.0f, 0.0f },
-        SolidCase{ "Kicker", [] { return Props::Kicker(2.0f, 3.0f, 1.0f, 6); }, 0.0f, 0.0f },
-        SolidCase{ "Tree", [] { return Props::Tree(5.0f, 3, 7); }, 0.0f, 0.0f },
-        SolidCase{ "ManyTieredTree", [] { return Props::Tree(8.0f, 9, 2); }, 0.0f, 0.0f },
-        SolidCase{ "Rock", [] { return Props::Rock(1.0f, 3, 1); }, 0.0f, 0.0f }),
+        SolidCase{"Box", [] { return Primitives::Box(Vec3(1, 2, 3)); }, 6.0f, 1e-4f},
+        SolidCase{"Sphere", [] { return Primitives::Sphere(1.0f, 48, 32); }, 4.0f / 3.0f * c_pi, 0.02f},
+        SolidCase{"Capsule", [] { return Primitives::Capsule(0.5f, 3.0f, 48, 16); },
+                  c_pi * 0.25f * 2.0f + 4.0f / 3.0f * c_pi * 0.125f, 0.02f},
+        SolidCase{"FlatCapsule", [] { return Primitives::Capsule(0.5f, 1.0f, 12, 4); }, 0.0f, 0.0f},
+        SolidCase{"Cylinder", [] { return Primitives::Cylinder(1.0f, 2.0f, 64); }, 2.0f * c_pi, 0.01f},
+        SolidCase{"Cone", [] { return Primitives::Cone(1.0f, 3.0f, 64); }, c_pi, 0.01f},
+        SolidCase{"Torus", [] { return Primitives::Torus(2.0f, 0.5f, 64, 32); }, 2.0f * c_pi* c_pi * 2.0f * 0.25f,
+                  0.01f},
+        SolidCase{"Tube",
+                  [] {
+                      return PathMeshes::Tube({Vec3(0, 0, 0), Vec3(0, 0, 2), Vec3(0, 0, 4)}, 0.5f, 48);
+                  },
+                  c_pi * 0.25f * 4.0f, 0.01f},
+        SolidCase{"BentTube",
+                  [] {
+                      return PathMeshes::Tube({Vec3(0, 0, 0), Vec3(0, 1, 3), Vec3(2, 1, 6), Vec3(2, 3, 8)}, 0.1f);
+                  },
+                  0.0f, 0.0f},
+        SolidCase{"Kicker", [] { return Props::Kicker(2.0f, 3.0f, 1.0f, 6); }, 0.0f, 0.0f},
+        SolidCase{"Tree", [] { return Props::Tree(5.0f, 3, 7); }, 0.0f, 0.0f},
+        SolidCase{"ManyTieredTree", [] { return Props::Tree(8.0f, 9, 2); }, 0.0f, 0.0f},
+        SolidCase{"Rock", [] { return Props::Rock(1.0f, 3, 1); }, 0.0f, 0.0f}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MeshGenerators, TreeIsAClosedTrunkPlusClosedTiersStandingOnItsOrigin)
@@ -161,9 +163,8 @@ TEST(MeshGenerators, KickerRisesTowardsPlusZToItsHeight)
 
 TEST(MeshGenerators, TerrainStripFacesUpAndBanksItsRightEdgeUp)
 {
-    std::vector<PathMeshes::StripPoint> path = { { Vec3(0, 0, 0), 10.0f, 0.0f },
-                                                 { Vec3(0, -2, 10), 10.0f, 30.0f },
-                                                 { Vec3(0, -4, 20), 10.0f, 30.0f } };
+    std::vector<PathMeshes::StripPoint> path = {
+        {Vec3(0, 0, 0), 10.0f, 0.0f}, {Vec3(0, -2, 10), 10.0f, 30.0f}, {Vec3(0, -4, 20), 10.0f, 30.0f}};
     const MeshData strip = PathMeshes::TerrainStrip(path, 4, 5.0f);
     ExpectConsistentArrays(strip);
     EXPECT_EQ(strip.VertexCount(), 15u);
@@ -209,8 +210,8 @@ TEST(MeshGenerators, SeedsMakeTheSameShapeAndDifferentSeedsDiffer)
 TEST(MeshGenerators, AppendWithAMirrorKeepsFacesOutward)
 {
     MeshData mesh;
-    mesh.Append(Primitives::Box(Vec3(1.0f)), glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0),
-                                                        glm::vec4(0, 0, 1, 0), glm::vec4(3, 0, 0, 1)));
+    mesh.Append(Primitives::Box(Vec3(1.0f)),
+                glm::mat4(glm::vec4(-1, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(3, 0, 0, 1)));
     EXPECT_EQ(FacesAgainstNormals(mesh), 0);
     EXPECT_NEAR(SignedVolume(mesh), 1.0f, 1e-4f);
 }
@@ -235,16 +236,22 @@ TEST_P(BadParameters, ThrowNamingTheGeneratorAndParameter)
 
 INSTANTIATE_TEST_SUITE_P(
     Generators, BadParameters,
-    ::testing::Values(
-        BadCase{ "NegativeBox", [] { Primitives::Box(Vec3(1, -1, 1)); }, "Box: size.y" },
-        BadCase{ "TwoSegmentSphere", [] { Primitives::Sphere(1.0f, 2); }, "Sphere: segments" },
-        BadCase{ "ShortCapsule", [] { Primitives::Capsule(1.0f, 1.0f); }, "Capsule: height" },
-        BadCase{ "OnePointTube", [] { PathMeshes::Tube({ Vec3(0) }, 1.0f); }, "Tube: the path needs at least 2" },
-        BadCase{ "RepeatedPoint", [] { PathMeshes::Tube({ Vec3(0), Vec3(0) }, 1.0f); }, "at the same place" },
-        BadCase{ "ZeroWidthStrip",
-                 [] { PathMeshes::TerrainStrip({ { Vec3(0), 1.0f, 0.0f }, { Vec3(0, 0, 1), 0.0f, 0.0f } }); },
-                 "TerrainStrip: path[1].Width" },
-        BadCase{ "FatTorus", [] { Primitives::Torus(1.0f, 1.0f); }, "Torus: minorRadius" }),
+    ::testing::Values(BadCase{"NegativeBox", [] { Primitives::Box(Vec3(1, -1, 1)); }, "Box: size.y"},
+                      BadCase{"TwoSegmentSphere", [] { Primitives::Sphere(1.0f, 2); }, "Sphere: segments"},
+                      BadCase{"ShortCapsule", [] { Primitives::Capsule(1.0f, 1.0f); }, "Capsule: height"},
+                      BadCase{"OnePointTube", [] { PathMeshes::Tube({Vec3(0)}, 1.0f); },
+                              "Tube: the path needs at least 2"},
+                      BadCase{"RepeatedPoint",
+                              [] {
+                                  PathMeshes::Tube({Vec3(0), Vec3(0)}, 1.0f);
+                              },
+                              "at the same place"},
+                      BadCase{"ZeroWidthStrip",
+                              [] {
+                                  PathMeshes::TerrainStrip({{Vec3(0), 1.0f, 0.0f}, {Vec3(0, 0, 1), 0.0f, 0.0f}});
+                              },
+                              "TerrainStrip: path[1].Width"},
+                      BadCase{"FatTorus", [] { Primitives::Torus(1.0f, 1.0f); }, "Torus: minorRadius"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -12,8 +12,7 @@ TEST(Random, SameSeedSameSequenceAndRangesHold)
 
     Random r(7);
     bool sawMin = false, sawMaxMinusOne = false;
-    for (int i = 0; i < 2000; ++i)
-    {
+    for (int i = 0; i < 2000; ++i) {
         const int v = r.Range(3, 6);
         ASSERT_GE(v, 3);
         ASSERT_LT(v, 6);

@@ -25,8 +25,7 @@ TEST(Rotation, SingleAxisRotationsReadBackExactly)
 {
     // The trick snap compares yaw and roll with 0 and 180 exactly.
     const float angles[] = {0.0f, 1.0f, 12.5f, 45.0f, 90.0f, 135.0f, 180.0f, 200.0f, 270.0f, 300.0f, 359.0f};
-    for (float a : angles)
-    {
+    for (float a : angles) {
         EXPECT_EQ(EulerAngles(AngleAxis(a, Vec3(0, 1, 0))).y, a) << "yaw " << a;
         EXPECT_EQ(EulerAngles(AngleAxis(a, Vec3(0, 0, 1))).z, a) << "roll " << a;
     }
@@ -66,13 +65,12 @@ TEST(Rotation, RotateTowardsAndSlerp)
     EXPECT_NEAR(Angle(Identity(), step), 0.9f, 1e-2f);
     Quat q = Identity();
     int steps = 0;
-    while (!(q == target) && steps < 1000)
-    {
+    while (!(q == target) && steps < 1000) {
         q = RotateTowards(q, target, 5.0f);
         ++steps;
     }
-    EXPECT_EQ(q, target); // lands on the target itself
-    EXPECT_LE(steps, 19); // 90 degrees in 5 degree steps, plus float slack
+    EXPECT_EQ(q, target);                                              // lands on the target itself
+    EXPECT_LE(steps, 19);                                              // 90 degrees in 5 degree steps, plus float slack
     EXPECT_TRUE(ApproxEqual(Slerp(Identity(), target, 7.0f), target)); // t clamped
     EXPECT_TRUE(ApproxEqual(Slerp(Identity(), target, 0.5f), AngleAxis(45, Vec3(0, 1, 0))));
 }

@@ -8,13 +8,16 @@ using namespace Engine::Math;
 
 TEST(Scalar, RoundingIsHalfToEvenAndCeilForPrices)
 {
-    struct Case { float in; int round; int ceil; };
+    struct Case {
+        float in;
+        int round;
+        int ceil;
+    };
     const Case cases[] = {
-        {12.5f, 12, 13}, {37.5f, 38, 38}, {0.5f, 0, 1}, {1.5f, 2, 2}, {-0.5f, 0, 0},
+        {12.5f, 12, 13}, {37.5f, 38, 38}, {0.5f, 0, 1},      {1.5f, 2, 2},       {-0.5f, 0, 0},
         {-2.5f, -2, -2}, {2.4999f, 2, 3}, {99.01f, 99, 100}, {100.0f, 100, 100},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_EQ(RoundToInt(c.in), c.round) << c.in;
         EXPECT_EQ(CeilToInt(c.in), c.ceil) << c.in;
     }
@@ -37,7 +40,11 @@ TEST(Scalar, LerpClampsTButUnclampedDoesNot)
 
 TEST(Scalar, AngleHelpers)
 {
-    struct Case { float a; float b; float delta; };
+    struct Case {
+        float a;
+        float b;
+        float delta;
+    };
     const Case deltas[] = {
         {0, 90, 90}, {0, 270, -90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {-200, 0, -160},
     };
@@ -63,8 +70,8 @@ TEST(Scalar, MoveTowardsAngleReturnsTargetItselfWithinOneStep)
     EXPECT_EQ(angle, 0.0f);
     EXPECT_EQ(steps, 23);
 
-    EXPECT_EQ(MoveTowardsAngle(359.0f, 0.0f, 5.0f), 0.0f);   // target, not 360
-    EXPECT_EQ(MoveTowardsAngle(10.0f, 350.0f, 5.0f), 5.0f);  // shortest arc downwards
+    EXPECT_EQ(MoveTowardsAngle(359.0f, 0.0f, 5.0f), 0.0f);  // target, not 360
+    EXPECT_EQ(MoveTowardsAngle(10.0f, 350.0f, 5.0f), 5.0f); // shortest arc downwards
     EXPECT_EQ(MoveTowardsAngle(0.0f, 180.0f, 200.0f), 180.0f);
     EXPECT_EQ(MoveTowards(1.0f, 3.0f, 0.5f), 1.5f);
     EXPECT_EQ(MoveTowards(1.0f, 3.0f, 5.0f), 3.0f);

@@ -32,10 +32,20 @@ public:
     std::shared_ptr<std::vector<std::string>> Lines = std::make_shared<std::vector<std::string>>();
     std::function<void(const Contact&)> OnEnter; ///< Extra action on collision or trigger enter.
 
-    void OnCollisionEnter(const Contact& c) override { Note("CollisionEnter", c); if (OnEnter) OnEnter(c); }
+    void OnCollisionEnter(const Contact& c) override
+    {
+        Note("CollisionEnter", c);
+        if (OnEnter)
+            OnEnter(c);
+    }
     void OnCollisionStay(const Contact& c) override { Note("CollisionStay", c); }
     void OnCollisionExit(const Contact& c) override { Note("CollisionExit", c); }
-    void OnTriggerEnter(const Contact& c) override { Note("TriggerEnter", c); if (OnEnter) OnEnter(c); }
+    void OnTriggerEnter(const Contact& c) override
+    {
+        Note("TriggerEnter", c);
+        if (OnEnter)
+            OnEnter(c);
+    }
     void OnTriggerStay(const Contact& c) override { Note("TriggerStay", c); }
 
     int Count(const std::string& kind, const std::string& other = "") const { return CountIn(*Lines, kind, other); }

@@ -50,7 +50,8 @@ Ride ScriptedRide()
     TestScene::Rider rider(world, Vec3(0.0f, 0.5f, 0.0f));
     std::vector<PhysicsBody*> boxes;
     for (int i = 0; i < 5; ++i) {
-        boxes.push_back(&TestScene::AddBox(world, tilt * Vec3(3.0f - 1.5f * static_cast<float>(i), 2.0f, 20.0f + 7.0f * static_cast<float>(i))));
+        boxes.push_back(&TestScene::AddBox(
+            world, tilt * Vec3(3.0f - 1.5f * static_cast<float>(i), 2.0f, 20.0f + 7.0f * static_cast<float>(i))));
     }
     std::unique_ptr<Ragdoll> doll;
 
@@ -72,7 +73,8 @@ Ride ScriptedRide()
             rider.Body->SetKinematic(false);
         }
         if (step == 1000) {
-            doll = std::make_unique<Ragdoll>(world, RagdollTemplate::Rider(), Pose{rider.Body->Position() + Vec3(0, 1, 1), Math::Quat(1, 0, 0, 0)});
+            doll = std::make_unique<Ragdoll>(world, RagdollTemplate::Rider(),
+                                             Pose{rider.Body->Position() + Vec3(0, 1, 1), Math::Quat(1, 0, 0, 0)});
             doll->AddImpulse(heading * 2.0f);
         }
         if (step == 2200) {

@@ -39,9 +39,9 @@ TEST_P(LayerMatrixErrors, NameTheFileAndTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LayerMatrixErrors,
-    ::testing::Values(BadFile{"NotJson", "{", "malformed JSON"},
-                      BadFile{"NoLayers", "{}", "layers"},
-                      BadFile{"OutOfRange", R"({"layers": {"Ground": 32}})", "layers.Ground: expected a layer number 0..31"},
+    ::testing::Values(BadFile{"NotJson", "{", "malformed JSON"}, BadFile{"NoLayers", "{}", "layers"},
+                      BadFile{"OutOfRange", R"({"layers": {"Ground": 32}})",
+                              "layers.Ground: expected a layer number 0..31"},
                       BadFile{"NotANumber", R"({"layers": {"Ground": "8"}})", "layers.Ground"},
                       BadFile{"Twice", R"({"layers": {"A": 3, "B": 3}})", "layer 3 is already named"},
                       BadFile{"UnknownInPair", R"({"layers": {"A": 1}, "ignoredPairs": [["A", "B"]]})",

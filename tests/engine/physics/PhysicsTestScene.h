@@ -131,18 +131,20 @@ public:
     std::vector<ContactEvent> Last;
 
 private:
-    static Key Ordered(const PhysicsCollider* a, const PhysicsCollider* b)
-    {
-        return a < b ? Key{a, b} : Key{b, a};
-    }
+    static Key Ordered(const PhysicsCollider* a, const PhysicsCollider* b) { return a < b ? Key{a, b} : Key{b, a}; }
     static char Letter(ContactEventType type)
     {
         switch (type) {
-        case ContactEventType::ContactBegin: return 'B';
-        case ContactEventType::ContactPersist: return 'P';
-        case ContactEventType::ContactEnd: return 'E';
-        case ContactEventType::TriggerEnter: return 'b';
-        case ContactEventType::TriggerStay: return 'p';
+        case ContactEventType::ContactBegin:
+            return 'B';
+        case ContactEventType::ContactPersist:
+            return 'P';
+        case ContactEventType::ContactEnd:
+            return 'E';
+        case ContactEventType::TriggerEnter:
+            return 'b';
+        case ContactEventType::TriggerStay:
+            return 'p';
         }
         return '?';
     }

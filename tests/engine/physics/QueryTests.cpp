@@ -33,7 +33,8 @@ class QueryFilterTable : public ::testing::TestWithParam<QueryCase> {};
 TEST_P(QueryFilterTable, RayAndSweepAgreeOnTheNearestAcceptedCollider)
 {
     PhysicsWorld world;
-    std::vector<PhysicsCollider*> walls{&AddWall(world, 3.0f, 8), &AddWall(world, 6.0f, 9, true), &AddWall(world, 9.0f, 9)};
+    std::vector<PhysicsCollider*> walls{&AddWall(world, 3.0f, 8), &AddWall(world, 6.0f, 9, true),
+                                        &AddWall(world, 9.0f, 9)};
     const QueryCase& c = GetParam();
     QueryFilter filter;
     filter.Layers = c.Layers;
@@ -59,14 +60,13 @@ TEST_P(QueryFilterTable, RayAndSweepAgreeOnTheNearestAcceptedCollider)
     EXPECT_NEAR(sweep->Normal.z, -1.0f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Queries, QueryFilterTable,
-    ::testing::Values(QueryCase{"AllLayers", c_allLayers, false, 0},
-                      QueryCase{"SecondLayerSkipsTrigger", LayerBit(9), false, 2},
-                      QueryCase{"SecondLayerWithTriggers", LayerBit(9), true, 1},
-                      QueryCase{"UnusedLayer", LayerBit(3), true, -1},
-                      QueryCase{"NoLayers", 0u, true, -1}),
-    [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Queries, QueryFilterTable,
+                         ::testing::Values(QueryCase{"AllLayers", c_allLayers, false, 0},
+                                           QueryCase{"SecondLayerSkipsTrigger", LayerBit(9), false, 2},
+                                           QueryCase{"SecondLayerWithTriggers", LayerBit(9), true, 1},
+                                           QueryCase{"UnusedLayer", LayerBit(3), true, -1},
+                                           QueryCase{"NoLayers", 0u, true, -1}),
+                         [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.Name); });
 
 TEST(Queries, ReportPointNormalAndDistanceOnTheGround)
 {

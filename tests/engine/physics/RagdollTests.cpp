@@ -45,8 +45,9 @@ TEST(Ragdoll, AnImpulseThrowsItAndTheJointsHoldItTogether)
         const RagdollBone& bone = plan.Bones[i];
         const Pose& parentRest = plan.Bones[static_cast<std::size_t>(bone.Parent)].RestPose;
         const Vec3 fromChild = (doll.Bone(i).GetPose() * (bone.RestPose.Inverse() * bone.JointFrame)).Position;
-        const Vec3 fromParent = (doll.Bone(static_cast<std::size_t>(bone.Parent)).GetPose() *
-                                 (parentRest.Inverse() * bone.JointFrame)).Position;
+        const Vec3 fromParent =
+            (doll.Bone(static_cast<std::size_t>(bone.Parent)).GetPose() * (parentRest.Inverse() * bone.JointFrame))
+                .Position;
         EXPECT_LT(glm::length(fromChild - fromParent), 0.05f) << bone.Name;
     }
     EXPECT_GT(doll.Root().Position().y, -0.1f) << "did not fall through the floor";

@@ -21,9 +21,9 @@ constexpr Vec3 c_forward{0.0f, 0.0f, 1.0f};
 const PhysicsMaterial c_snow{0.1f, 0.0f};
 
 struct Flight {
-    float TakeOffSpeedUp = 0.0f;   ///< Vertical speed on the step the kicker contact ended.
-    float AirTime = 0.0f;          ///< From the end of the kicker contact to the begin of the ground contact.
-    float PeakHeight = 0.0f;       ///< Highest board height above the ground.
+    float TakeOffSpeedUp = 0.0f; ///< Vertical speed on the step the kicker contact ended.
+    float AirTime = 0.0f;        ///< From the end of the kicker contact to the begin of the ground contact.
+    float PeakHeight = 0.0f;     ///< Highest board height above the ground.
     float LandingZ = 0.0f;
 };
 

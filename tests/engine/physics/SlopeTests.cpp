@@ -77,17 +77,16 @@ TEST_P(SlopeFriction, SlidesAtTheFrictionLimitedAcceleration)
     EXPECT_NEAR(speed, ExpectedSpeed(c.Friction, 2.0f), 0.35f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slopes, SlopeFriction,
-    ::testing::Values(SlopeCase{"BoxOnIce", Ground::TiltedBox, false, 0.0f},
-                      SlopeCase{"BoxOnSnow", Ground::TiltedBox, false, 0.1f},
-                      SlopeCase{"BoxHeld", Ground::TiltedBox, false, 0.5f},
-                      SlopeCase{"CapsuleOnIce", Ground::TiltedBox, true, 0.0f},
-                      SlopeCase{"CapsuleOnSnow", Ground::TiltedBox, true, 0.1f},
-                      SlopeCase{"BoxOnTerrainIce", Ground::TerrainMesh, false, 0.0f},
-                      SlopeCase{"BoxOnTerrainSnow", Ground::TerrainMesh, false, 0.1f},
-                      SlopeCase{"CapsuleOnTerrainSnow", Ground::TerrainMesh, true, 0.1f}),
-    [](const ::testing::TestParamInfo<SlopeCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Slopes, SlopeFriction,
+                         ::testing::Values(SlopeCase{"BoxOnIce", Ground::TiltedBox, false, 0.0f},
+                                           SlopeCase{"BoxOnSnow", Ground::TiltedBox, false, 0.1f},
+                                           SlopeCase{"BoxHeld", Ground::TiltedBox, false, 0.5f},
+                                           SlopeCase{"CapsuleOnIce", Ground::TiltedBox, true, 0.0f},
+                                           SlopeCase{"CapsuleOnSnow", Ground::TiltedBox, true, 0.1f},
+                                           SlopeCase{"BoxOnTerrainIce", Ground::TerrainMesh, false, 0.0f},
+                                           SlopeCase{"BoxOnTerrainSnow", Ground::TerrainMesh, false, 0.1f},
+                                           SlopeCase{"CapsuleOnTerrainSnow", Ground::TerrainMesh, true, 0.1f}),
+                         [](const ::testing::TestParamInfo<SlopeCase>& info) { return std::string(info.param.Name); });
 
 TEST(Slopes, FrictionSlowsEveryShapeOnEverySurface)
 {

@@ -11,19 +11,22 @@ using namespace Engine::Platform;
 
 namespace {
 
-SDL_Event Typed(Uint32 type) {
+SDL_Event Typed(Uint32 type)
+{
     SDL_Event event{};
     event.type = type;
     return event;
 }
 
-SDL_Event WindowEvent(Uint8 which) {
+SDL_Event WindowEvent(Uint8 which)
+{
     SDL_Event event = Typed(SDL_WINDOWEVENT);
     event.window.event = which;
     return event;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
+SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN)
+{
     SDL_Event event = Typed(type);
     event.key.keysym.sym = sym;
     event.key.keysym.scancode = scancode;
@@ -32,23 +35,24 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE
 
 } // namespace
 
-TEST(AppEventsTest, ReportsEachChangeOnce) {
+TEST(AppEventsTest, ReportsEachChangeOnce)
+{
     AppEvents events;
     std::vector<std::string> seen;
     events.SetListener({.FocusChanged = [&](bool f) { seen.push_back(f ? "focus" : "blur"); },
                         .PauseChanged = [&](bool p) { seen.push_back(p ? "pause" : "resume"); }});
-    for (const SDL_Event& event :
-         {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
-          Typed(SDL_APP_WILLENTERBACKGROUND), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
-          Typed(SDL_APP_WILLENTERBACKGROUND), Typed(SDL_APP_DIDENTERFOREGROUND),
-          Typed(SDL_APP_DIDENTERFOREGROUND), WindowEvent(SDL_WINDOWEVENT_RESIZED)}) {
+    for (const SDL_Event& event : {WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+                                   Typed(SDL_APP_WILLENTERBACKGROUND), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                                   Typed(SDL_APP_WILLENTERBACKGROUND), Typed(SDL_APP_DIDENTERFOREGROUND),
+                                   Typed(SDL_APP_DIDENTERFOREGROUND), WindowEvent(SDL_WINDOWEVENT_RESIZED)}) {
         events.Handle(event);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"focus", "pause", "blur", "resume"}));
     EXPECT_FALSE(events.QuitRequested());
 }
 
-TEST(AppEventsTest, QuitAndTerminateRequestQuit) {
+TEST(AppEventsTest, QuitAndTerminateRequestQuit)
+{
     for (Uint32 type : {Uint32(SDL_QUIT), Uint32(SDL_APP_TERMINATING)}) {
         AppEvents events;
         events.Handle(Typed(type));
@@ -56,7 +60,8 @@ TEST(AppEventsTest, QuitAndTerminateRequestQuit) {
     }
 }
 
-TEST(BackKeyTest, HeldStatePerFrame) {
+TEST(BackKeyTest, HeldStatePerFrame)
+{
     struct Case {
         const char* name;
         std::vector<SDL_Event> events;
@@ -85,7 +90,8 @@ TEST(BackKeyTest, HeldStatePerFrame) {
     }
 }
 
-TEST(EventPumpTest, HandlerMayRemoveItselfDuringDispatch) {
+TEST(EventPumpTest, HandlerMayRemoveItselfDuringDispatch)
+{
     EventPump pump;
     int first = 0;
     int second = 0;

@@ -8,7 +8,8 @@
 
 using namespace Engine::Platform;
 
-TEST(AssetFilesTest, ReadsFilesAndTellsMissingOnesAndFolders) {
+TEST(AssetFilesTest, ReadsFilesAndTellsMissingOnesAndFolders)
+{
     const auto dir = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "asset_files";
     std::filesystem::remove_all(dir);
     ASSERT_TRUE(Engine::Core::FileSystem::WriteText((dir / "a.json").string(), "\xEF\xBB\xBF{\"x\": 1}"));

@@ -39,7 +39,8 @@ TEST(InputBindingsTest, GameFileLoads)
     EXPECT_EQ(bindings.ActionKeys[static_cast<int>(InputAction::DebugDraw)], std::vector{SDL_SCANCODE_F3});
     EXPECT_EQ(bindings.StickAxisY, SDL_CONTROLLER_AXIS_LEFTY);
     const auto& grab1 = bindings.ActionControls[static_cast<int>(InputAction::Grab1)];
-    EXPECT_NE(std::find(grab1.begin(), grab1.end(), GamepadControl{true, SDL_CONTROLLER_AXIS_TRIGGERLEFT}), grab1.end());
+    EXPECT_NE(std::find(grab1.begin(), grab1.end(), GamepadControl{true, SDL_CONTROLLER_AXIS_TRIGGERLEFT}),
+              grab1.end());
 }
 
 TEST(InputBindingsTest, BadDataNamesTheFieldAndWhatWasExpected)

@@ -113,8 +113,9 @@ TEST_F(PointerFixture, JoystickDragsWhileAnotherFingerClicksAButton)
         seen.emplace_back(event.Pointer, event.Type);
         EXPECT_EQ(event.Receiver, event.Pointer == 0 ? c_joystick : c_button);
     }
-    EXPECT_EQ(seen, (std::vector<std::pair<PointerId, T>>{
-                        {0, T::Down}, {0, T::Drag}, {1, T::Down}, {0, T::Drag}, {1, T::Up}, {1, T::Click}, {0, T::Drag}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<PointerId, T>>{
+                  {0, T::Down}, {0, T::Drag}, {1, T::Down}, {0, T::Drag}, {1, T::Up}, {1, T::Click}, {0, T::Drag}}));
     EXPECT_TRUE(pointers.Find(0)->IsDragging);
 }
 
@@ -180,10 +181,10 @@ TEST(ScreenToLocalTest, RelativeToThePivotWithYUp)
     };
     for (const Case& c : std::vector<Case>{
              {{200, 250}, {0.5f, 0.5f}, {0, 0}},
-             {{300, 250}, {0.5f, 0.5f}, {100, 0}},   // right edge: half the width
-             {{200, 200}, {0.5f, 0.5f}, {0, 50}},    // top edge is +Y
+             {{300, 250}, {0.5f, 0.5f}, {100, 0}},    // right edge: half the width
+             {{200, 200}, {0.5f, 0.5f}, {0, 50}},     // top edge is +Y
              {{400, 350}, {0.5f, 0.5f}, {200, -100}}, // outside: keeps growing
-             {{100, 300}, {0.0f, 0.0f}, {0, 0}},     // bottom-left pivot
+             {{100, 300}, {0.0f, 0.0f}, {0, 0}},      // bottom-left pivot
              {{300, 200}, {0.0f, 0.0f}, {200, 100}},
          }) {
         EXPECT_EQ(ScreenToLocal(c.Screen, area, c.Pivot), c.Local);

@@ -28,8 +28,8 @@ struct FrameView {
         for (std::size_t i = 0; i < Pointers.size(); ++i) {
             const PointerEvent& a = Pointers[i];
             const PointerEvent& b = other.Pointers[i];
-            if (a.Type != b.Type || a.Pointer != b.Pointer || a.Receiver != b.Receiver || a.Position != b.Position
-                || a.Delta != b.Delta || a.IsDragging != b.IsDragging || a.Cancelled != b.Cancelled)
+            if (a.Type != b.Type || a.Pointer != b.Pointer || a.Receiver != b.Receiver || a.Position != b.Position ||
+                a.Delta != b.Delta || a.IsDragging != b.IsDragging || a.Cancelled != b.Cancelled)
                 return false;
         }
         return true;

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(StackTraceTest, LogHandsOutThePlatformTrace) {
+TEST(StackTraceTest, LogHandsOutThePlatformTrace)
+{
     Engine::Platform::StackTrace::InstallIntoLog();
     const std::string trace = Engine::Core::Log::CurrentStackTrace();
     EXPECT_NE(trace.find("  at "), std::string::npos) << trace;

@@ -19,10 +19,11 @@ protected:
 
 } // namespace
 
-TEST_F(OffscreenWindowTest, OpensEs3ContextAndClearsFrame) {
+TEST_F(OffscreenWindowTest, OpensEs3ContextAndClearsFrame)
+{
     Platform platform(true);
-    Window window(WindowSettings{.Title = "test", .Width = 64, .Height = 48, .Resizable = false,
-                                 .VSync = false, .Hidden = false});
+    Window window(WindowSettings{
+        .Title = "test", .Width = 64, .Height = 48, .Resizable = false, .VSync = false, .Hidden = false});
     EXPECT_NE(window.GlVersion().find("OpenGL ES 3"), std::string::npos) << window.GlVersion();
     const PixelSize size = window.DrawableSize();
     EXPECT_EQ(size.Width, 64);
@@ -37,7 +38,8 @@ TEST_F(OffscreenWindowTest, OpensEs3ContextAndClearsFrame) {
     window.SwapBuffers();
 }
 
-TEST_F(OffscreenWindowTest, SetSizeChangesTheDrawable) {
+TEST_F(OffscreenWindowTest, SetSizeChangesTheDrawable)
+{
     Platform platform(true);
     Window window(WindowSettings{.Width = 64, .Height = 48});
     window.SetSize(100, 80);
@@ -45,7 +47,8 @@ TEST_F(OffscreenWindowTest, SetSizeChangesTheDrawable) {
     EXPECT_EQ(window.Size().Height, 80);
 }
 
-TEST(NoDisplayMessage, SaysHowToRunWithoutDisplay) {
+TEST(NoDisplayMessage, SaysHowToRunWithoutDisplay)
+{
     const std::string line = Platform::NoDisplayMessage("x11 not available");
     EXPECT_NE(line.find("no display"), std::string::npos);
     EXPECT_NE(line.find("--headless"), std::string::npos);

@@ -165,7 +165,8 @@ TEST(UiBatcherTest, HorizontalFillShowsThatShareFromItsOrigin)
     for (const UiFillOrigin origin : {UiFillOrigin::Left, UiFillOrigin::Right}) {
         UiBatcher batch;
         batch.Begin();
-        batch.DrawFilled({100, 0, 200, 20}, c_icons, c_fullUv, {UiFillMethod::Horizontal, origin, 0.25f, true}, c_white);
+        batch.DrawFilled({100, 0, 200, 20}, c_icons, c_fullUv, {UiFillMethod::Horizontal, origin, 0.25f, true},
+                         c_white);
         batch.Finish();
         ASSERT_EQ(batch.Vertices().size(), 4u);
         const float x = origin == UiFillOrigin::Left ? 100 : 250;
@@ -186,16 +187,15 @@ TEST(UiBatcherTest, RadialFillSweepsFromItsOriginInItsDirection)
         Vec2 Outside; // a point that must not
     };
     const std::vector<Case> cases{
-        {UiFillOrigin::Top, true, 0.25f, {75, 25}, {25, 25}},
-        {UiFillOrigin::Top, false, 0.25f, {25, 25}, {75, 25}},
-        {UiFillOrigin::Bottom, true, 0.5f, {25, 50}, {75, 50}},
-        {UiFillOrigin::Right, true, 0.125f, {90, 60}, {90, 40}},
+        {UiFillOrigin::Top, true, 0.25f, {75, 25}, {25, 25}},   {UiFillOrigin::Top, false, 0.25f, {25, 25}, {75, 25}},
+        {UiFillOrigin::Bottom, true, 0.5f, {25, 50}, {75, 50}}, {UiFillOrigin::Right, true, 0.125f, {90, 60}, {90, 40}},
         {UiFillOrigin::Left, true, 0.875f, {60, 60}, {10, 60}},
     };
     for (const Case& c : cases) {
         UiBatcher batch;
         batch.Begin();
-        batch.DrawFilled(square, c_icons, c_fullUv, {UiFillMethod::Radial360, c.Origin, c.Amount, c.Clockwise}, c_white);
+        batch.DrawFilled(square, c_icons, c_fullUv, {UiFillMethod::Radial360, c.Origin, c.Amount, c.Clockwise},
+                         c_white);
         batch.Finish();
         EXPECT_NEAR(TriangleArea(batch), c.Amount * 10000.0f, 1.0f);
         const auto covers = [&](Vec2 p) {
@@ -203,7 +203,9 @@ TEST(UiBatcherTest, RadialFillSweepsFromItsOriginInItsDirection)
                 const Vec2 a = batch.Vertices()[batch.Indices()[i]].Position;
                 const Vec2 b = batch.Vertices()[batch.Indices()[i + 1]].Position;
                 const Vec2 d = batch.Vertices()[batch.Indices()[i + 2]].Position;
-                const auto side = [](Vec2 u, Vec2 v, Vec2 q) { return (v.x - u.x) * (q.y - u.y) - (v.y - u.y) * (q.x - u.x); };
+                const auto side = [](Vec2 u, Vec2 v, Vec2 q) {
+                    return (v.x - u.x) * (q.y - u.y) - (v.y - u.y) * (q.x - u.x);
+                };
                 const float s1 = side(a, b, p), s2 = side(b, d, p), s3 = side(d, a, p);
                 if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0))
                     return true;

@@ -17,7 +17,7 @@
 #endif
 
 namespace {
-std::atomic<long> s_allocations{ 0 };
+std::atomic<long> s_allocations{0};
 
 #if GLACEMUT_COUNT_ALLOCATIONS
 // Out of line, so the compiler does not pair the inlined malloc and free
@@ -30,26 +30,14 @@ std::atomic<long> s_allocations{ 0 };
     throw std::bad_alloc();
 }
 
-[[gnu::noinline]] void CountedFree(void* p) noexcept
-{
-    std::free(p);
-}
+[[gnu::noinline]] void CountedFree(void* p) noexcept { std::free(p); }
 #endif
 } // namespace
 
 #if GLACEMUT_COUNT_ALLOCATIONS
-void* operator new(std::size_t size)
-{
-    return CountedAllocate(size);
-}
-void operator delete(void* p) noexcept
-{
-    CountedFree(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    CountedFree(p);
-}
+void* operator new(std::size_t size) { return CountedAllocate(size); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
 #endif
 
 namespace Engine::Render::Testing {

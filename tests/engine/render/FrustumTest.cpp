@@ -21,7 +21,8 @@ struct Case {
 
 Bounds Box(const Case& c) { return {c.centre - Math::Vec3(c.halfSize), c.centre + Math::Vec3(c.halfSize)}; }
 
-void Check(const Frustum& frustum, std::initializer_list<Case> cases) {
+void Check(const Frustum& frustum, std::initializer_list<Case> cases)
+{
     for (const Case& c : cases) {
         EXPECT_EQ(frustum.Intersects(Box(c)), c.visible) << c.name;
     }
@@ -30,7 +31,8 @@ void Check(const Frustum& frustum, std::initializer_list<Case> cases) {
 // The camera's projection (Camera::ProjectionMatrix): left-handed, looking
 // along +Z from the origin, 90 degrees vertically, square, near 1, far 100.
 // At depth z the view spans -z..z both across and up.
-TEST(FrustumTest, PerspectiveViewAsTheCameraBuildsIt) {
+TEST(FrustumTest, PerspectiveViewAsTheCameraBuildsIt)
+{
     const Frustum frustum(glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 1.0f, 100.0f));
     Check(frustum, {
                        {"ahead", {0, 0, 10}, 1, true},
@@ -53,7 +55,8 @@ TEST(FrustumTest, PerspectiveViewAsTheCameraBuildsIt) {
 }
 
 // The camera moved and turned: the planes come from the whole view-projection.
-TEST(FrustumTest, PerspectiveFollowsTheView) {
+TEST(FrustumTest, PerspectiveFollowsTheView)
+{
     // Eye at (0, 0, 50) looking back along -Z (left-handed lookAt, as the renderer's).
     const Math::Mat4 view = glm::lookAtLH(Math::Vec3(0, 0, 50), Math::Vec3(0, 0, 0), Math::Vec3(0, 1, 0));
     const Frustum frustum(glm::perspectiveLH_NO(glm::radians(90.0f), 1.0f, 1.0f, 100.0f) * view);
@@ -66,7 +69,8 @@ TEST(FrustumTest, PerspectiveFollowsTheView) {
 
 // The sun's shadow map (RendererShadow.cpp): orthographic, a box of
 // -10..10 across and up and 0..50 deep along +Z.
-TEST(FrustumTest, OrthographicShadowView) {
+TEST(FrustumTest, OrthographicShadowView)
+{
     const Frustum frustum(glm::orthoLH_NO(-10.0f, 10.0f, -10.0f, 10.0f, 0.0f, 50.0f));
     Check(frustum, {
                        {"inside", {0, 0, 25}, 1, true},
@@ -90,10 +94,11 @@ TEST(FrustumTest, OrthographicShadowView) {
 
 // Culling tests the box a mesh has after its transform, so the transformed
 // bounds must still hold every corner.
-TEST(FrustumTest, TransformedBoundsHoldTheRotatedBox) {
+TEST(FrustumTest, TransformedBoundsHoldTheRotatedBox)
+{
     const Bounds unit{Math::Vec3(-1.0f), Math::Vec3(1.0f)};
-    const Math::Mat4 turn = glm::rotate(glm::translate(Math::Mat4(1.0f), Math::Vec3(5, 0, 0)), glm::radians(45.0f),
-                                        Math::Vec3(0, 1, 0));
+    const Math::Mat4 turn =
+        glm::rotate(glm::translate(Math::Mat4(1.0f), Math::Vec3(5, 0, 0)), glm::radians(45.0f), Math::Vec3(0, 1, 0));
     const Bounds moved = unit.Transformed(turn);
     const float reach = std::sqrt(2.0f);
     EXPECT_NEAR(moved.Min.x, 5.0f - reach, 1e-5f);

@@ -30,8 +30,8 @@ protected:
     /// Writes scenes/<name>.json with one object holding `component` and loads it.
     void Load(const std::string& name, const std::string& component)
     {
-        std::ofstream(_folder / (name + ".json")) << R"({"objects": [{"name": "Thing", "components": [)" << component
-                                                  << "]}]}";
+        std::ofstream(_folder / (name + ".json"))
+            << R"({"objects": [{"name": "Thing", "components": [)" << component << "]}]}";
         _world.Scenes().LoadScene(name);
     }
 
@@ -92,16 +92,17 @@ TEST_P(RenderTypesBadData, FailsNamingTheFileAndTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, RenderTypesBadData,
-    ::testing::Values(
-        BadCase{ "NegativeRadius", R"({"type": "MeshRenderer", "mesh": {"shape": "Sphere", "radius": -1}})",
-                 "components[0].mesh: Sphere: radius must be greater than 0" },
-        BadCase{ "UnknownShape", R"({"type": "MeshRenderer", "mesh": {"shape": "Blob"}})", "mesh.shape" },
-        BadCase{ "MissingPng", R"({"type": "MeshRenderer", "material": {"texture": "Textures/NoSuchVest"}})",
-                 "material.texture" },
-        BadCase{ "EscapingPath", R"({"type": "MeshRenderer", "material": {"texture": "../secret"}})",
-                 "material.texture" },
-        BadCase{ "HugeTarget", R"({"type": "Camera", "targetTexture": {"width": 100000, "height": 4}})",
-                 "targetTexture" }),
+    ::testing::Values(BadCase{"NegativeRadius",
+                              R"({"type": "MeshRenderer", "mesh": {"shape": "Sphere", "radius": -1}})",
+                              "components[0].mesh: Sphere: radius must be greater than 0"},
+                      BadCase{"UnknownShape", R"({"type": "MeshRenderer", "mesh": {"shape": "Blob"}})", "mesh.shape"},
+                      BadCase{"MissingPng",
+                              R"({"type": "MeshRenderer", "material": {"texture": "Textures/NoSuchVest"}})",
+                              "material.texture"},
+                      BadCase{"EscapingPath", R"({"type": "MeshRenderer", "material": {"texture": "../secret"}})",
+                              "material.texture"},
+                      BadCase{"HugeTarget", R"({"type": "Camera", "targetTexture": {"width": 100000, "height": 4}})",
+                              "targetTexture"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

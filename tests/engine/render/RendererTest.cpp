@@ -133,7 +133,7 @@ TEST_F(RendererTest, PngTextureIsSampledAndSwappedPerRenderer)
 TEST_F(RendererTest, ManyRenderTexturesAtOnceEachShowTheirOwnView)
 {
     AddCamera(Vec3(0, 1, -5), Vec3(0, 1, 0));
-    const Vec4 colours[3] = { { 1, 0, 0, 1 }, { 0, 1, 0, 1 }, { 0, 0, 1, 1 } };
+    const Vec4 colours[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
     std::vector<std::shared_ptr<RenderTexture>> targets;
     for (int i = 0; i < 3; ++i) {
         // Each preview stands in its own studio along z, as the shop lays them out.
@@ -142,7 +142,7 @@ TEST_F(RendererTest, ManyRenderTexturesAtOnceEachShowTheirOwnView)
         Core::GameObject& object = World().CreateGameObject("Preview Camera");
         object.GetTransform().SetPosition(studio + Vec3(0, 0, -2.5f));
         Camera& camera = object.AddComponent<Camera>();
-        camera.TargetTexture = std::make_shared<RenderTexture>(RenderTextureDesc{ 64, 48 });
+        camera.TargetTexture = std::make_shared<RenderTexture>(RenderTextureDesc{64, 48});
         targets.push_back(camera.TargetTexture);
     }
     RenderFrames();

@@ -128,14 +128,12 @@ TEST_F(SceneRenderTest, TrailAndSparksAreDrawn)
     const Core::GameObject& emitter = Find("Trail Emitter");
     EXPECT_GT(emitter.GetComponent<TrailRenderer>()->PointCount(), 10u);
     // The circle is 1.5 m round (4.5, 0.4, 9); orange pixels lie along it.
-    const int orange = CountAround(Vec3(4.5f, 0.4f, 9.0f), 25, [](const Vec4& c) {
-        return c.r > 0.8f && c.g > 0.3f && c.g < 0.75f && c.b < 0.4f;
-    });
+    const int orange = CountAround(Vec3(4.5f, 0.4f, 9.0f), 25,
+                                   [](const Vec4& c) { return c.r > 0.8f && c.g > 0.3f && c.g < 0.75f && c.b < 0.4f; });
     EXPECT_GT(orange, 20);
     EXPECT_GT(Find("Sparks").GetComponent<ParticleSystem>()->ParticleCount(), 50u);
-    const int sparks = CountAround(Vec3(-3.5f, 2.3f, 5.0f), 25, [](const Vec4& c) {
-        return c.r > 0.7f && c.g < 0.5f && c.b < 0.5f;
-    });
+    const int sparks =
+        CountAround(Vec3(-3.5f, 2.3f, 5.0f), 25, [](const Vec4& c) { return c.r > 0.7f && c.g < 0.5f && c.b < 0.5f; });
     EXPECT_GT(sparks, 15);
 }
 

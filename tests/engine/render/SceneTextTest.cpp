@@ -14,8 +14,8 @@ namespace {
 
 using Math::Vec4;
 
-constexpr UiRect c_labelBox{ 20, 20, 400, 40 };
-const Vec4 c_ink{ 0.55f, 0.05f, 0.10f, 1.0f };
+constexpr UiRect c_labelBox{20, 20, 400, 40};
+const Vec4 c_ink{0.55f, 0.05f, 0.10f, 1.0f};
 
 class TestLabel final : public Core::Component, public UiDrawer {
 public:

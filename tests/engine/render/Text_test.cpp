@@ -62,13 +62,17 @@ TEST(Utf8Test, DecodesTheGameTextsAndReplacesBrokenBytes)
         {"It’s… — ok", U"It’s… — ok"},
         {"中文 한국어 日本語", U"中文 한국어 日本語"},
         {"\xF0\x9F\x8F\x82", U"\U0001F3C2"},
-        {"a\xFF" "b", U"a\uFFFDb"},
-        {"a\xD0", U"a\uFFFD"},               // cut short at the end
-        {"\xE2\x80" "x", U"\uFFFDx"},         // cut short before an ASCII byte, which survives
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},
+        {"a\xD0", U"a\uFFFD"}, // cut short at the end
+        {"\xE2\x80"
+         "x",
+         U"\uFFFDx"}, // cut short before an ASCII byte, which survives
         // One codec for labels and stored text (engine/data/Utf8.h): each
         // maximal ill-formed part is one box, as a browser shows it.
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},              // overlong "/"
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},    // a UTF-16 surrogate
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                     // overlong "/"
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // a UTF-16 surrogate
         {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // past U+10FFFF
     };
     for (const Case& c : cases) {

@@ -12,8 +12,8 @@
 namespace Engine::Render {
 namespace {
 
-const glm::vec4 c_red{ 1, 0, 0, 1 };
-const glm::vec4 c_blue{ 0, 0, 1, 1 };
+const glm::vec4 c_red{1, 0, 0, 1};
+const glm::vec4 c_blue{0, 0, 1, 1};
 
 bool Same(const glm::vec4& a, const glm::vec4& b, float tolerance = 0.02f)
 {

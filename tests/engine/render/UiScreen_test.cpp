@@ -139,8 +139,8 @@ TEST_F(UiScreenTest, DrawsAPauseScreenInThreeDrawCalls)
         batch.PopClip();
         batch.DrawText(cjk, atlas);
         batch.DrawRect({180, 100, 120, 12}, c_barBack);
-        batch.DrawFilled({180, 100, 120, 12}, atlas, solidUv, {UiFillMethod::Horizontal, UiFillOrigin::Left, 0.5f, true},
-                         c_barFill);
+        batch.DrawFilled({180, 100, 120, 12}, atlas, solidUv,
+                         {UiFillMethod::Horizontal, UiFillOrigin::Left, 0.5f, true}, c_barFill);
         batch.DrawFilled({220, 122, 40, 40}, UiRenderer::Handle(*discTexture), {0, 0, 1, 1},
                          {UiFillMethod::Radial360, UiFillOrigin::Top, 0.75f, true}, Vec4(1.0f));
         drawCalls = layer.EndFrame(c_width, c_height);

@@ -54,8 +54,8 @@ TEST_F(LayoutTest, ScaleBlendsWidthAndHeightAndTheUiScaleSettingMultipliesIt)
         float Expected;
     };
     // 2560×720: twice the width, the same height.
-    for (const Case& c : {Case{0.0f, 1.0f, 2.0f}, Case{1.0f, 1.0f, 1.0f}, Case{0.5f, 1.0f, std::sqrt(2.0f)},
-                          Case{1.0f, 1.5f, 1.5f}}) {
+    for (const Case& c :
+         {Case{0.0f, 1.0f, 2.0f}, Case{1.0f, 1.0f, 1.0f}, Case{0.5f, 1.0f, std::sqrt(2.0f)}, Case{1.0f, 1.5f, 1.5f}}) {
         scaler.MatchWidthOrHeight = c.Match;
         EXPECT_NEAR(scaler.ScaleFor({2560, 720}, c.UiScale), c.Expected, 1e-5f) << c.Match << " " << c.UiScale;
     }

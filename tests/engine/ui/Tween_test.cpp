@@ -50,7 +50,8 @@ TEST_F(TweenTest, AnEndlessYoYoGoesBackAndForthAndNeverCompletes)
 {
     std::vector<float> values;
     bool completed = false;
-    Tweens().Number(0.0f, 10.0f, 0.2f, [&](float v) { values.push_back(v); })
+    Tweens()
+        .Number(0.0f, 10.0f, 0.2f, [&](float v) { values.push_back(v); })
         .SetEase(UI::Ease::Linear)
         .SetLoops(-1, true)
         .OnComplete([&] { completed = true; });
@@ -93,7 +94,7 @@ TEST_F(TweenTest, SeveralTweensOnOnePropertyApplyInOrderAndOneDiesWithItsTarget)
     Tweens().Colour(image, {1, 0, 0, 1}, 1.0f).OnUpdate([&](float) { ++updates; });
     Frames(1);
     world.Destroy(panel); // at the end of the next frame: it still animates in that one
-    Frames(3); // then no writes into the freed image, no complete call
+    Frames(3);            // then no writes into the freed image, no complete call
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(Tweens().Count(), 0u);
 }

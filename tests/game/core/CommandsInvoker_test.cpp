@@ -29,7 +29,8 @@ protected:
     CommandsInvoker _invoker;
 };
 
-TEST_F(CommandsInvokerTest, ExecuteRunsAndLogsTheClassName) {
+TEST_F(CommandsInvokerTest, ExecuteRunsAndLogsTheClassName)
+{
     SlowDownCommand cmd;
     EXPECT_EQ(cmd.ToString(), "SlowDownCommand");
     _invoker.Execute(&cmd);
@@ -37,7 +38,8 @@ TEST_F(CommandsInvokerTest, ExecuteRunsAndLogsTheClassName) {
     EXPECT_TRUE(_log.Contains("(CommandsInvoker) Command: SlowDownCommand Executed."));
 }
 
-TEST_F(CommandsInvokerTest, ExecuteOfNullThrows) {
+TEST_F(CommandsInvokerTest, ExecuteOfNullThrows)
+{
     try {
         _invoker.Execute(nullptr);
         FAIL() << "expected a throw";
@@ -46,7 +48,8 @@ TEST_F(CommandsInvokerTest, ExecuteOfNullThrows) {
     }
 }
 
-TEST_F(CommandsInvokerTest, BatchRunsInOrderAndEmpties) {
+TEST_F(CommandsInvokerTest, BatchRunsInOrderAndEmpties)
+{
     _invoker.AddCommand(std::make_shared<SlowDownCommand>());
     _invoker.AddCommand(std::make_shared<SlowDownCommand>());
     _invoker.BatchExecute();
@@ -56,7 +59,8 @@ TEST_F(CommandsInvokerTest, BatchRunsInOrderAndEmpties) {
     EXPECT_EQ(g_ran.size(), 2u);
 }
 
-TEST_F(CommandsInvokerTest, FailingCommandStopsTheBatchAndKeepsIt) {
+TEST_F(CommandsInvokerTest, FailingCommandStopsTheBatchAndKeepsIt)
+{
     _invoker.AddCommand(std::make_shared<SlowDownCommand>());
     _invoker.AddCommand(std::make_shared<FailingCommand>());
     _invoker.AddCommand(std::make_shared<SlowDownCommand>());

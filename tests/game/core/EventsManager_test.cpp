@@ -30,11 +30,13 @@ struct Listener {
 
 // A subscriber whose handler changes the subscriptions while a publish runs.
 struct Meddler {
-    void UnsubscribeSelf() {
+    void UnsubscribeSelf()
+    {
         g_calls.push_back("meddler");
         Bus->UnSubscribe(PlayerEvents::FinishLevel, MakeHandler<&Meddler::UnsubscribeSelf>(this));
     }
-    void SubscribeOther() {
+    void SubscribeOther()
+    {
         g_calls.push_back("meddler");
         Bus->Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Listener::OnEvent>(Late));
     }
@@ -55,7 +57,8 @@ protected:
     Listener _b{"b"};
 };
 
-TEST_F(EventsManagerTest, SameValueOfAnotherEnumIsAnotherEvent) {
+TEST_F(EventsManagerTest, SameValueOfAnotherEnumIsAnotherEvent)
+{
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Listener::OnEvent>(&_a));
     _bus.Publish(HeaderUIEvents::OnLeaderBoard);
     EXPECT_TRUE(g_calls.empty());
@@ -63,7 +66,8 @@ TEST_F(EventsManagerTest, SameValueOfAnotherEnumIsAnotherEvent) {
     EXPECT_EQ(g_calls, std::vector<std::string>{"a"});
 }
 
-TEST_F(EventsManagerTest, HandlersRunInOrderWithDuplicatesAndOneUnSubscribeRemovesOne) {
+TEST_F(EventsManagerTest, HandlersRunInOrderWithDuplicatesAndOneUnSubscribeRemovesOne)
+{
     const auto a = MakeHandler<&Listener::OnEvent>(&_a);
     _bus.Subscribe(PlayerEvents::FinishLevel, a);
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Listener::OnEvent>(&_b));
@@ -78,7 +82,8 @@ TEST_F(EventsManagerTest, HandlersRunInOrderWithDuplicatesAndOneUnSubscribeRemov
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(EventsManagerTest, HandlerEqualityIsObjectAndMethod) {
+TEST_F(EventsManagerTest, HandlerEqualityIsObjectAndMethod)
+{
     const auto aEvent = MakeHandler<&Listener::OnEvent>(&_a);
     EXPECT_EQ(aEvent, MakeHandler<&Listener::OnEvent>(&_a));
     EXPECT_FALSE(aEvent == MakeHandler<&Listener::OnEvent>(&_b));
@@ -92,7 +97,8 @@ TEST_F(EventsManagerTest, HandlerEqualityIsObjectAndMethod) {
     EXPECT_EQ(_bus.HandlerCount(PlayerEvents::FinishLevel), 1u);
 }
 
-TEST_F(EventsManagerTest, FirstSubscriptionFixesThePayloadKind) {
+TEST_F(EventsManagerTest, FirstSubscriptionFixesThePayloadKind)
+{
     _bus.Subscribe(HeaderUIEvents::OnPause, MakeHandler<&Listener::OnPause>(&_a));
     _bus.Subscribe(HeaderUIEvents::OnPause, MakeHandler<&Listener::OnEvent>(&_b)); // wrong kind: ignored
     _bus.Subscribe(HeaderUIEvents::OnPause, MakeHandler<&StaticOnPause>());
@@ -105,7 +111,9 @@ TEST_F(EventsManagerTest, FirstSubscriptionFixesThePayloadKind) {
     const Case cases[] = {
         {"no payload", [](EventsManager& bus) { bus.Publish(HeaderUIEvents::OnPause); }, {}},
         {"float payload", [](EventsManager& bus) { bus.Publish(HeaderUIEvents::OnPause, 1.0f); }, {}},
-        {"bool payload", [](EventsManager& bus) { bus.Publish(HeaderUIEvents::OnPause, true); }, {"a:true", "static:true"}},
+        {"bool payload",
+         [](EventsManager& bus) { bus.Publish(HeaderUIEvents::OnPause, true); },
+         {"a:true", "static:true"}},
     };
     for (const Case& c : cases) {
         g_calls.clear();
@@ -119,13 +127,15 @@ TEST_F(EventsManagerTest, FirstSubscriptionFixesThePayloadKind) {
     EXPECT_EQ(_bus.HandlerCount(HeaderUIEvents::OnPause), 0u);
 }
 
-TEST_F(EventsManagerTest, EnumPayloadReachesConstRefHandlers) {
+TEST_F(EventsManagerTest, EnumPayloadReachesConstRefHandlers)
+{
     _bus.Subscribe(PlayerEvents::PoseChanged, MakeHandler<&Listener::OnPose>(&_a));
     _bus.Publish(PlayerEvents::PoseChanged, PoseState::Switch);
     EXPECT_EQ(g_calls, std::vector<std::string>{"a:pose2"});
 }
 
-TEST_F(EventsManagerTest, UnSubscribeByIdKeepsTheKind) {
+TEST_F(EventsManagerTest, UnSubscribeByIdKeepsTheKind)
+{
     _bus.Subscribe(HeaderUIEvents::OnPause, MakeHandler<&Listener::OnPause>(&_a));
     _bus.UnSubscribe(HeaderUIEvents::OnPause);
     _bus.Publish(HeaderUIEvents::OnPause, true);
@@ -142,7 +152,8 @@ TEST_F(EventsManagerTest, UnSubscribeByIdKeepsTheKind) {
     EXPECT_EQ(_bus.HandlerCount(HeaderUIEvents::OnPause), 1u);
 }
 
-TEST_F(EventsManagerTest, SelfUnsubscribeDuringPublishKeepsTheRestOfThatPublish) {
+TEST_F(EventsManagerTest, SelfUnsubscribeDuringPublishKeepsTheRestOfThatPublish)
+{
     Meddler meddler{&_bus, nullptr};
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Meddler::UnsubscribeSelf>(&meddler));
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Listener::OnEvent>(&_a));
@@ -154,7 +165,8 @@ TEST_F(EventsManagerTest, SelfUnsubscribeDuringPublishKeepsTheRestOfThatPublish)
     EXPECT_EQ(g_calls, std::vector<std::string>{"a"});
 }
 
-TEST_F(EventsManagerTest, SubscribeDuringPublishShowsFromTheNextPublish) {
+TEST_F(EventsManagerTest, SubscribeDuringPublishShowsFromTheNextPublish)
+{
     Meddler meddler{&_bus, &_b};
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Meddler::SubscribeOther>(&meddler));
     _bus.Publish(PlayerEvents::FinishLevel);
@@ -167,7 +179,8 @@ TEST_F(EventsManagerTest, SubscribeDuringPublishShowsFromTheNextPublish) {
     EXPECT_EQ(_bus.HandlerCount(PlayerEvents::FinishLevel), 3u);
 }
 
-TEST_F(EventsManagerTest, ThrowingHandlerEndsThePublishAndReachesThePublisher) {
+TEST_F(EventsManagerTest, ThrowingHandlerEndsThePublishAndReachesThePublisher)
+{
     Meddler meddler;
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Listener::OnEvent>(&_a));
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Meddler::Throw>(&meddler));
@@ -176,7 +189,8 @@ TEST_F(EventsManagerTest, ThrowingHandlerEndsThePublishAndReachesThePublisher) {
     EXPECT_EQ(g_calls, std::vector<std::string>{"a"});
 }
 
-TEST_F(EventsManagerTest, HandlerOfADestroyedOwnerIsSkipped) {
+TEST_F(EventsManagerTest, HandlerOfADestroyedOwnerIsSkipped)
+{
     auto doomed = std::make_unique<TrackedListener>("doomed");
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Listener::OnEvent>(doomed.get()));
     _bus.Subscribe(PlayerEvents::FinishLevel, MakeHandler<&Listener::OnEvent>(&_a));
@@ -187,7 +201,10 @@ TEST_F(EventsManagerTest, HandlerOfADestroyedOwnerIsSkipped) {
     EXPECT_EQ(_bus.HandlerCount(PlayerEvents::FinishLevel), 2u);
 }
 
-TEST(EventsManagerInstance, IsOneForTheApplication) { EXPECT_EQ(&EventsManager::Instance(), &EventsManager::Instance()); }
+TEST(EventsManagerInstance, IsOneForTheApplication)
+{
+    EXPECT_EQ(&EventsManager::Instance(), &EventsManager::Instance());
+}
 
 } // namespace
 } // namespace Game::Core

@@ -33,7 +33,10 @@ public:
 
 class RecordingState final : public BaseGameState {
 public:
-    explicit RecordingState(std::string name, std::vector<std::string>* journal) : _name(std::move(name)), _journal(journal) {}
+    explicit RecordingState(std::string name, std::vector<std::string>* journal)
+        : _name(std::move(name)), _journal(journal)
+    {
+    }
     std::string ToString() const override { return _name; }
     void OnEnter() override { _journal->push_back(_name + ".enter"); }
     void OnExit() override { _journal->push_back(_name + ".exit"); }
@@ -203,10 +206,10 @@ TEST_F(GameCoreTest, AnalyticsEventNamesLoseTheirDashes)
     core.LogEvent("a-b-c_start");
     core.LogEvent_LevelUp("Level-2");
     core.LogEvent_TutorialComplete();
-    EXPECT_EQ(_first.Events, (std::vector<std::string>{"a_b_c_start", "unblock_level_Level_2", "level_up",
-                                                        "tutorial_complete"}));
+    EXPECT_EQ(_first.Events,
+              (std::vector<std::string>{"a_b_c_start", "unblock_level_Level_2", "level_up", "tutorial_complete"}));
     EXPECT_EQ(_second.Events, (std::vector<std::string>{"a_b_c_start", "unblock_level_Level_2", "level_achieved",
-                                                         "tutorial_complete"}));
+                                                        "tutorial_complete"}));
 }
 
 TEST_F(GameCoreTest, RegainingFocusClearsTheDisplayedReminders)

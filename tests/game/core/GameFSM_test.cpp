@@ -58,7 +58,7 @@ TEST(GameFSMTest, TheOldStateLeavesBeforeTheNewOneEntersAndEveryChangeIsLoggedAn
     EXPECT_EQ(first->FSM, nullptr);
     EXPECT_EQ(fsm.State()->ToString(), "Next");
     EXPECT_EQ(g_journal, (std::vector<std::string>{"First.enter fsm=set", "First.exit", "First.dispose",
-                                                    "Chain.enter fsm=set", "Chain.exit", "Next.enter fsm=set"}));
+                                                   "Chain.enter fsm=set", "Chain.exit", "Next.enter fsm=set"}));
     // The first change has no previous state: it reports the current one twice.
     EXPECT_EQ(changes, (std::vector<std::string>{"First>First", "Chain>Next", "First>Chain"}));
     EXPECT_TRUE(log.Contains("(GameFSM) GameState current:  changed to: First"));
@@ -84,7 +84,7 @@ TEST(LoopStateTest, SwitchesOnlyOnChangeAndAfterTheirDeadlineOnThePhysicsClock)
     // A deadline 0.05 s ahead: pending until the physics clock has passed it.
     const double deadline = Engine::Core::Time::FixedNow() + 0.05;
     EXPECT_TRUE(state.SetStateAfter(Pose::Crash, deadline));
-    world.Frame(0.04); // two steps: 0.04
+    world.Frame(0.04);                                            // two steps: 0.04
     EXPECT_TRUE(state.SetStateAfter(Pose::Crash, deadline + 10)); // the first deadline stays
     EXPECT_TRUE(state.Check(Pose::Ride));
     world.Frame(0.04); // 0.08 > 0.05

@@ -10,14 +10,16 @@ namespace {
 using Engine::Core::Routine;
 
 // Runs on the main thread when the host drains the queue.
-Routine Record(std::vector<std::pair<int, int>>* ran, int thread, int seq) {
+Routine Record(std::vector<std::pair<int, int>>* ran, int thread, int seq)
+{
     ran->emplace_back(thread, seq);
     co_return;
 }
 
 class MainThreadPostingTest : public MonoHelperFixture {};
 
-TEST_F(MainThreadPostingTest, EightThreadsPostWhileTheLoopRuns) {
+TEST_F(MainThreadPostingTest, EightThreadsPostWhileTheLoopRuns)
+{
     constexpr int c_threads = 8;
     constexpr int c_posts = 2000;
     MonoHelper::Instance();

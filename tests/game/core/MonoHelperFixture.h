@@ -17,13 +17,15 @@ namespace Game::Core::Testing {
 
 class MonoHelperFixture : public ::testing::Test {
 protected:
-    MonoHelperFixture() {
+    MonoHelperFixture()
+    {
         MonoHelper::Reset();
         world.MakeCurrent();
         world.GetClock().SetMaxDelta(std::numeric_limits<double>::infinity());
     }
 
-    void Frames(int count, double delta = 0.02) {
+    void Frames(int count, double delta = 0.02)
+    {
         for (int i = 0; i < count; ++i) {
             world.Frame(delta);
         }
@@ -34,7 +36,8 @@ protected:
 };
 
 /// A routine that notes its steps into a journal; ends after `waits` frames.
-inline Engine::Core::Routine Steps(std::vector<std::string>* journal, std::string name, int waits) {
+inline Engine::Core::Routine Steps(std::vector<std::string>* journal, std::string name, int waits)
+{
     journal->push_back(name + ".begin");
     for (int i = 0; i < waits; ++i) {
         co_yield Engine::Core::WaitFrame{};

@@ -20,23 +20,27 @@ public:
     void OnPause(bool paused) { g_journal.push_back(std::string("pause:") + (paused ? "true" : "false")); }
 };
 
-Routine Note(std::string what) {
+Routine Note(std::string what)
+{
     g_journal.push_back(what);
     co_return;
 }
 
-Routine PostAgain() {
+Routine PostAgain()
+{
     g_journal.push_back("first");
     MonoHelper::StartCoroutineOnMainThread(Note("posted by posted"));
     co_return;
 }
 
-Routine FailAfterAFrame() {
+Routine FailAfterAFrame()
+{
     co_yield WaitFrame{};
     throw std::runtime_error("routine failed");
 }
 
-Routine CatchesNestedFailure() {
+Routine CatchesNestedFailure()
+{
     try {
         co_yield FailAfterAFrame();
     } catch (const std::runtime_error& e) {
@@ -47,7 +51,8 @@ Routine CatchesNestedFailure() {
 // Posts once from LateUpdate: after the host's drain of that frame.
 class LatePoster : public Engine::Core::Component {
 public:
-    void LateUpdate() override {
+    void LateUpdate() override
+    {
         if (!_posted) {
             _posted = true;
             MonoHelper::StartCoroutineOnMainThread(Note("discarded"));
@@ -62,12 +67,11 @@ class MonoHelperTest : public MonoHelperFixture {
 protected:
     MonoHelperTest() { g_journal.clear(); }
 
-    Listener& MakeListener(const std::string& name) {
-        return world.CreateGameObject(name).AddComponent<Listener>();
-    }
+    Listener& MakeListener(const std::string& name) { return world.CreateGameObject(name).AddComponent<Listener>(); }
 };
 
-TEST_F(MonoHelperTest, HostIsCreatedOncePersistentAndNotReplacedAfterItIsGone) {
+TEST_F(MonoHelperTest, HostIsCreatedOncePersistentAndNotReplacedAfterItIsGone)
+{
     MonoInstance* host = MonoHelper::Instance();
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->GetGameObject().Name(), "MonoGameHelper");
@@ -77,19 +81,23 @@ TEST_F(MonoHelperTest, HostIsCreatedOncePersistentAndNotReplacedAfterItIsGone) {
     world.Destroy(host->GetGameObject());
     Frames(1);
     EXPECT_EQ(MonoHelper::Instance(), nullptr);
-    EXPECT_EQ(MonoHelper::AddTimer(1s, [] {}, "t"), nullptr);
+    EXPECT_EQ(MonoHelper::AddTimer(
+                  1s, [] {}, "t"),
+              nullptr);
     EXPECT_FALSE(MonoHelper::StartCoroutine(Note("never")));
     EXPECT_TRUE(log.Contains("(MonoHelper) routine not started: the scheduling host has been destroyed"));
     EXPECT_TRUE(g_journal.empty());
 }
 
-TEST_F(MonoHelperTest, ExistingHostInTheSceneIsFound) {
+TEST_F(MonoHelperTest, ExistingHostInTheSceneIsFound)
+{
     auto& placed = world.CreateGameObject("Placed").AddComponent<MonoInstance>();
     EXPECT_EQ(MonoHelper::Instance(), &placed);
     EXPECT_TRUE(log.Contains("(MonoHelper) MonoInstance is founded"));
 }
 
-TEST_F(MonoHelperTest, RoutinesRunOnTheHostAndStopByHandleOrName) {
+TEST_F(MonoHelperTest, RoutinesRunOnTheHostAndStopByHandleOrName)
+{
     const auto byHandle = MonoHelper::StartCoroutine(Steps(&g_journal, "a", 5));
     MonoHelper::StartCoroutine("named", Steps(&g_journal, "b", 5));
     MonoHelper::StartCoroutine(Steps(&g_journal, "c", 1));
@@ -107,13 +115,15 @@ TEST_F(MonoHelperTest, RoutinesRunOnTheHostAndStopByHandleOrName) {
     EXPECT_EQ(g_journal, std::vector<std::string>{"d.begin"});
 }
 
-TEST_F(MonoHelperTest, PostedWorkRunsInTheWorldsDrainBeforeTheHostsListenersAndTimers) {
+TEST_F(MonoHelperTest, PostedWorkRunsInTheWorldsDrainBeforeTheHostsListenersAndTimers)
+{
     Listener& listener = MakeListener("listener");
     MonoHelper::AddOnUpdate(MakeHandler<&Listener::OnFrame>(&listener));
-    MonoHelper::AddTimer(0s, [] { g_journal.push_back("timer"); }, "t");
+    MonoHelper::AddTimer(
+        0s, [] { g_journal.push_back("timer"); }, "t");
     MonoHelper::StartCoroutineOnMainThread(PostAgain());
     MonoHelper::StartCoroutineOnMainThread(Note("second"));
-    EXPECT_TRUE(g_journal.empty()); // posted work waits for the frame's drain
+    EXPECT_TRUE(g_journal.empty());              // posted work waits for the frame's drain
     EXPECT_EQ(world.MainThread().Pending(), 2u); // on the one main-thread queue there is
     Frames(1);
     // The World drains its queue (step 3) before the updates (step 4); work
@@ -121,7 +131,8 @@ TEST_F(MonoHelperTest, PostedWorkRunsInTheWorldsDrainBeforeTheHostsListenersAndT
     EXPECT_EQ(g_journal, (std::vector<std::string>{"first", "second", "posted by posted", "listener.frame", "timer"}));
 }
 
-TEST_F(MonoHelperTest, WorkPostedBeforeTheHostExistsWaitsForIt) {
+TEST_F(MonoHelperTest, WorkPostedBeforeTheHostExistsWaitsForIt)
+{
     MonoHelper::StartCoroutineOnMainThread(Note("early"));
     Frames(1);
     EXPECT_TRUE(g_journal.empty());
@@ -133,15 +144,16 @@ TEST_F(MonoHelperTest, WorkPostedBeforeTheHostExistsWaitsForIt) {
 
 // A timer and a seconds-wait of the same span count on the same clock, so
 // they end in the same frame whichever frame they start in.
-TEST_F(MonoHelperTest, TimerAndSecondsWaitOfOneSpanTakeTheSameFrames) {
+TEST_F(MonoHelperTest, TimerAndSecondsWaitOfOneSpanTakeTheSameFrames)
+{
     MonoHelper::Instance();
     int mismatches = 0;
     for (int start = 0; start < 300; ++start) {
         int timerFrame = -1;
         int waitFrame = -1;
         int frame = 0;
-        auto timer = MonoHelper::AddTimer(0.1s, [&] { timerFrame = timerFrame < 0 ? frame : timerFrame; },
-                                          "span" + std::to_string(start));
+        auto timer = MonoHelper::AddTimer(
+            0.1s, [&] { timerFrame = timerFrame < 0 ? frame : timerFrame; }, "span" + std::to_string(start));
         auto wait = [](int* at, int* now) -> Routine {
             co_yield Engine::Core::WaitSeconds{0.1f};
             *at = *now;
@@ -158,9 +170,11 @@ TEST_F(MonoHelperTest, TimerAndSecondsWaitOfOneSpanTakeTheSameFrames) {
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(MonoHelperTest, OneLongFrameCallsATimerOnceAndTheNextFrameAgain) {
+TEST_F(MonoHelperTest, OneLongFrameCallsATimerOnceAndTheNextFrameAgain)
+{
     int calls = 0;
-    MonoHelper::AddTimer(1s, [&] { ++calls; }, "long");
+    MonoHelper::AddTimer(
+        1s, [&] { ++calls; }, "long");
     world.Frame(2.5);
     EXPECT_EQ(calls, 1);
     world.Frame(0.01);
@@ -169,9 +183,11 @@ TEST_F(MonoHelperTest, OneLongFrameCallsATimerOnceAndTheNextFrameAgain) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(MonoHelperTest, TimersFollowScaledTime) {
+TEST_F(MonoHelperTest, TimersFollowScaledTime)
+{
     int calls = 0;
-    MonoHelper::AddTimer(1s, [&] { ++calls; }, "scaled");
+    MonoHelper::AddTimer(
+        1s, [&] { ++calls; }, "scaled");
     world.GetClock().SetTimeScale(0);
     Frames(3, 1.0);
     EXPECT_EQ(calls, 0);
@@ -180,15 +196,23 @@ TEST_F(MonoHelperTest, TimersFollowScaledTime) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(MonoHelperTest, StopThenAddTheSameIdNeedsAFrame) {
-    ASSERT_NE(MonoHelper::AddTimer(1s, [] {}, "gameTimer"), nullptr);
+TEST_F(MonoHelperTest, StopThenAddTheSameIdNeedsAFrame)
+{
+    ASSERT_NE(MonoHelper::AddTimer(
+                  1s, [] {}, "gameTimer"),
+              nullptr);
     MonoHelper::StopTimer("gameTimer");
-    EXPECT_EQ(MonoHelper::AddTimer(1s, [] {}, "gameTimer"), nullptr);
+    EXPECT_EQ(MonoHelper::AddTimer(
+                  1s, [] {}, "gameTimer"),
+              nullptr);
     Frames(1);
-    EXPECT_NE(MonoHelper::AddTimer(1s, [] {}, "gameTimer"), nullptr);
+    EXPECT_NE(MonoHelper::AddTimer(
+                  1s, [] {}, "gameTimer"),
+              nullptr);
 }
 
-TEST_F(MonoHelperTest, ListenersAreAddedOnceRemovedByEqualityAndSkippedOnceDestroyed) {
+TEST_F(MonoHelperTest, ListenersAreAddedOnceRemovedByEqualityAndSkippedOnceDestroyed)
+{
     Listener& kept = MakeListener("kept");
     Listener& doomed = MakeListener("doomed");
     MonoHelper::AddOnUpdate(MakeHandler<&Listener::OnFrame>(&kept));
@@ -215,7 +239,8 @@ TEST_F(MonoHelperTest, ListenersAreAddedOnceRemovedByEqualityAndSkippedOnceDestr
     }
 }
 
-TEST_F(MonoHelperTest, PauseAndQuitAreLoggedAndHeard) {
+TEST_F(MonoHelperTest, PauseAndQuitAreLoggedAndHeard)
+{
     Listener& listener = MakeListener("l");
     MonoHelper::AddAppPause(MakeHandler<&Listener::OnPause>(&listener));
     MonoHelper::AddAppPause(MakeHandler<&Listener::OnPause>(&listener));
@@ -231,10 +256,12 @@ TEST_F(MonoHelperTest, PauseAndQuitAreLoggedAndHeard) {
     EXPECT_TRUE(log.Contains("(MonoInstance) On App Quit"));
 }
 
-TEST_F(MonoHelperTest, DestroyedHostDropsItsTimersAndDiscardsPostedWork) {
+TEST_F(MonoHelperTest, DestroyedHostDropsItsTimersAndDiscardsPostedWork)
+{
     MonoInstance* host = MonoHelper::Instance();
     int calls = 0;
-    MonoHelper::AddTimer(0s, [&] { ++calls; }, "t");
+    MonoHelper::AddTimer(
+        0s, [&] { ++calls; }, "t");
     world.CreateGameObject("poster").AddComponent<LatePoster>();
     world.Destroy(host->GetGameObject());
     Frames(1); // the host still updates this frame, then goes with the late post queued
@@ -251,7 +278,8 @@ TEST_F(MonoHelperTest, DestroyedHostDropsItsTimersAndDiscardsPostedWork) {
     EXPECT_FALSE(log.Contains("cannot start"));
 }
 
-TEST_F(MonoHelperTest, SafeRoutineReportsItsEndOnce) {
+TEST_F(MonoHelperTest, SafeRoutineReportsItsEndOnce)
+{
     struct Case {
         const char* name;
         Routine (*make)();
@@ -261,8 +289,10 @@ TEST_F(MonoHelperTest, SafeRoutineReportsItsEndOnce) {
     const Case cases[] = {
         {"ends", [] { return Steps(&g_journal, "s", 2); }, {"s.begin", "s.step", "s.step", "s.end", "done"}, false},
         {"throws", [] { return FailAfterAFrame(); }, {"done"}, true},
-        {"nested failure caught inside", [] { return CatchesNestedFailure(); },
-         {"caught:routine failed", "done"}, false},
+        {"nested failure caught inside",
+         [] { return CatchesNestedFailure(); },
+         {"caught:routine failed", "done"},
+         false},
     };
     for (const Case& c : cases) {
         g_journal.clear();
@@ -281,7 +311,8 @@ TEST_F(MonoHelperTest, SafeRoutineReportsItsEndOnce) {
     EXPECT_THROW(MonoHelper::StartSafeCoroutine(Note("x"), nullptr), std::invalid_argument);
 }
 
-TEST_F(MonoHelperTest, SafeRoutineWaitsExactlyAsTheInnerOne) {
+TEST_F(MonoHelperTest, SafeRoutineWaitsExactlyAsTheInnerOne)
+{
     Listener& owner = MakeListener("owner");
     bool done = false;
     MonoHelper::StartSafeCoroutineEx(owner, Steps(&g_journal, "s", 3), [&](std::exception_ptr) { done = true; });

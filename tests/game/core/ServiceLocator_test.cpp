@@ -38,7 +38,8 @@ protected:
     ServiceLocator _locator;
 };
 
-TEST_F(ServiceLocatorTest, NullManagerIsStoredAndBlocksASecondRegistration) {
+TEST_F(ServiceLocatorTest, NullManagerIsStoredAndBlocksASecondRegistration)
+{
     _locator.RegisterNew<PlainManager>(nullptr);
     EXPECT_TRUE(_log.Contains("(ServiceLocator) Manager is Null, need to create new  instance"));
     EXPECT_EQ(_locator.Get<PlainManager>(), nullptr);
@@ -48,7 +49,8 @@ TEST_F(ServiceLocatorTest, NullManagerIsStoredAndBlocksASecondRegistration) {
     EXPECT_EQ(_locator.Get<PlainManager>(), nullptr);
 }
 
-TEST_F(ServiceLocatorTest, KeysAreTheExactTypeNamed) {
+TEST_F(ServiceLocatorTest, KeysAreTheExactTypeNamed)
+{
     auto score = std::make_shared<ScoreManager>();
     _locator.RegisterNew(score);
     EXPECT_EQ(_locator.Get<ScoreManager>(), score);
@@ -60,7 +62,8 @@ TEST_F(ServiceLocatorTest, KeysAreTheExactTypeNamed) {
     EXPECT_EQ(g_disposed, std::vector<std::string>{"score"});
 }
 
-TEST_F(ServiceLocatorTest, MissingManagerThrowsWithItsName) {
+TEST_F(ServiceLocatorTest, MissingManagerThrowsWithItsName)
+{
     try {
         _locator.Get<ScoreManager>();
         FAIL() << "expected a throw";
@@ -69,7 +72,8 @@ TEST_F(ServiceLocatorTest, MissingManagerThrowsWithItsName) {
     }
 }
 
-TEST_F(ServiceLocatorTest, UnRegisterDisposesRemovesAndLogsAbsentOnes) {
+TEST_F(ServiceLocatorTest, UnRegisterDisposesRemovesAndLogsAbsentOnes)
+{
     _locator.RegisterNew(std::make_shared<PlainManager>());
     _locator.UnRegister<PlainManager>();
     EXPECT_THROW(_locator.Get<PlainManager>(), ManagerNotRegisteredError);
@@ -85,7 +89,8 @@ TEST_F(ServiceLocatorTest, UnRegisterDisposesRemovesAndLogsAbsentOnes) {
     EXPECT_EQ(kept->Name, "kept");
 }
 
-TEST_F(ServiceLocatorTest, LazyEntryCreatesOnceAndAgainAfterUnRegister) {
+TEST_F(ServiceLocatorTest, LazyEntryCreatesOnceAndAgainAfterUnRegister)
+{
     _locator.RegisterLazy<IDisposable, DisposableManager>();
     _locator.RegisterLazy<IDisposable, ScoreManager>(); // the first entry stays
     auto first = _locator.Get<IDisposable>();
@@ -98,7 +103,8 @@ TEST_F(ServiceLocatorTest, LazyEntryCreatesOnceAndAgainAfterUnRegister) {
     EXPECT_NE(second, first);
 }
 
-TEST_F(ServiceLocatorTest, DisposeOrderIsRegisteredThenHidden) {
+TEST_F(ServiceLocatorTest, DisposeOrderIsRegisteredThenHidden)
+{
     _locator.RegisterNew(std::make_shared<DisposableManager>("a"));
     _locator.RegisterNew(std::make_shared<ScoreManager>());
     auto hidden = std::make_shared<DisposableManager>("hidden");
@@ -111,7 +117,8 @@ TEST_F(ServiceLocatorTest, DisposeOrderIsRegisteredThenHidden) {
     EXPECT_THROW(_locator.Get<DisposableManager>(), ManagerNotRegisteredError);
 }
 
-TEST_F(ServiceLocatorTest, DisposeOfAnEmptyLocatorLeavesItUsable) {
+TEST_F(ServiceLocatorTest, DisposeOfAnEmptyLocatorLeavesItUsable)
+{
     _locator.Dispose();
     _locator.RegisterNew(std::make_shared<PlainManager>());
     EXPECT_NE(_locator.Get<PlainManager>(), nullptr);

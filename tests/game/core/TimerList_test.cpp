@@ -19,13 +19,15 @@ using Engine::Core::LogCapture;
 // frame's delta, the clock advancing by that delta first.
 class TimerListTest : public ::testing::Test {
 protected:
-    void Frame(float delta) {
+    void Frame(float delta)
+    {
         _now += delta;
         _timers.Update(Nanos(_now), Engine::Core::Clock::SpanNanos(delta));
     }
     static std::int64_t Nanos(double seconds) { return Engine::Core::Clock::SpanNanos(seconds); }
     /// Runs frames and gives the number of calls each frame made.
-    std::vector<int> Frames(const std::vector<float>& deltas) {
+    std::vector<int> Frames(const std::vector<float>& deltas)
+    {
         std::vector<int> perFrame;
         for (float delta : deltas) {
             const int before = _calls;
@@ -34,7 +36,8 @@ protected:
         }
         return perFrame;
     }
-    Timer::Callback Count() {
+    Timer::Callback Count()
+    {
         return [this] { ++_calls; };
     }
 
@@ -44,7 +47,8 @@ protected:
     int _calls = 0;
 };
 
-TEST_F(TimerListTest, AtMostOneCallPerFrameAndTheSurplusCarriesOver) {
+TEST_F(TimerListTest, AtMostOneCallPerFrameAndTheSurplusCarriesOver)
+{
     struct Case {
         const char* name;
         float interval;
@@ -66,7 +70,8 @@ TEST_F(TimerListTest, AtMostOneCallPerFrameAndTheSurplusCarriesOver) {
     }
 }
 
-TEST_F(TimerListTest, DueTimeSetsTheEndAndMayShortenTheInterval) {
+TEST_F(TimerListTest, DueTimeSetsTheEndAndMayShortenTheInterval)
+{
     struct Case {
         const char* name;
         Seconds due;
@@ -91,7 +96,8 @@ TEST_F(TimerListTest, DueTimeSetsTheEndAndMayShortenTheInterval) {
     }
 }
 
-TEST_F(TimerListTest, TimerWithAnEndGetsItsLastTickThenIsSwept) {
+TEST_F(TimerListTest, TimerWithAnEndGetsItsLastTickThenIsSwept)
+{
     _timers.Add(Nanos(_now), 2s, 1s, Count(), "ends");
     // Ticks at 1, 2 and 3 s call back (the 3 s tick is the first past the end);
     // the sweep of the 4th frame removes it.
@@ -101,7 +107,8 @@ TEST_F(TimerListTest, TimerWithAnEndGetsItsLastTickThenIsSwept) {
     EXPECT_EQ(_timers.Count(), 0u);
 }
 
-TEST_F(TimerListTest, StoppedIdStaysTakenUntilTheNextFrame) {
+TEST_F(TimerListTest, StoppedIdStaysTakenUntilTheNextFrame)
+{
     ASSERT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), "gameTimer"), nullptr);
     _timers.Stop("gameTimer");
     EXPECT_TRUE(_log.Contains("(MonoInstance) Timer stopped: gameTimer"));
@@ -114,30 +121,35 @@ TEST_F(TimerListTest, StoppedIdStaysTakenUntilTheNextFrame) {
     EXPECT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), "gameTimer"), nullptr);
 }
 
-TEST_F(TimerListTest, TimerWithoutACallbackIsSweptLikeAStoppedOne) {
+TEST_F(TimerListTest, TimerWithoutACallbackIsSweptLikeAStoppedOne)
+{
     ASSERT_NE(_timers.AddRepeating(Nanos(_now), 1s, nullptr, "empty"), nullptr);
     Frame(1.0f);
     EXPECT_EQ(_timers.Count(), 0u);
     EXPECT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), "empty"), nullptr);
 }
 
-TEST_F(TimerListTest, EmptyIdsNeverClashAndStopOfEmptyIdDoesNothing) {
+TEST_F(TimerListTest, EmptyIdsNeverClashAndStopOfEmptyIdDoesNothing)
+{
     EXPECT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), {}), nullptr);
     EXPECT_NE(_timers.AddRepeating(Nanos(_now), 1s, Count(), {}), nullptr);
     _timers.Stop("");
     EXPECT_EQ(Frames({1}), std::vector<int>{2});
 }
 
-TEST_F(TimerListTest, AddLogsTheTextFormAndRepeatingAddLogsNothing) {
+TEST_F(TimerListTest, AddLogsTheTextFormAndRepeatingAddLogsNothing)
+{
     _now = 5;
     _timers.Add(Nanos(_now), 2s, 1s, Count(), "a");
     _timers.Add(Nanos(_now), 0s, 0.25s, Count(), "b");
     _timers.AddRepeating(Nanos(_now), 1s, Count(), "c");
-    EXPECT_EQ(_log.Lines(), (std::vector<std::string>{"(MonoInstance) Add Timer: Timer: duration:2.00, interval:1.00",
-                                                      "(MonoInstance) Add Timer: Timer: duration:-5.00, interval:0.25"}));
+    EXPECT_EQ(_log.Lines(),
+              (std::vector<std::string>{"(MonoInstance) Add Timer: Timer: duration:2.00, interval:1.00",
+                                        "(MonoInstance) Add Timer: Timer: duration:-5.00, interval:0.25"}));
 }
 
-TEST_F(TimerListTest, DisposingAHandleStopsItAndTwiceIsHarmless) {
+TEST_F(TimerListTest, DisposingAHandleStopsItAndTwiceIsHarmless)
+{
     auto timer = _timers.AddRepeating(Nanos(_now), 1s, Count(), "t");
     timer->Dispose();
     timer->Dispose();
@@ -146,14 +158,18 @@ TEST_F(TimerListTest, DisposingAHandleStopsItAndTwiceIsHarmless) {
     timer->Dispose(); // after the sweep
 }
 
-TEST_F(TimerListTest, CallbackMayStopItselfAndAddTimersThatStartNextFrame) {
+TEST_F(TimerListTest, CallbackMayStopItselfAndAddTimersThatStartNextFrame)
+{
     std::shared_ptr<Timer> self;
     int added = 0;
-    self = _timers.AddRepeating(Nanos(_now), 1s, [&] {
-        ++_calls;
-        _timers.Stop("self");
-        _timers.AddRepeating(Nanos(_now), 0s, [&] { ++added; }, {});
-    }, "self");
+    self = _timers.AddRepeating(
+        Nanos(_now), 1s,
+        [&] {
+            ++_calls;
+            _timers.Stop("self");
+            _timers.AddRepeating(Nanos(_now), 0s, [&] { ++added; }, {});
+        },
+        "self");
     Frame(1.0f);
     EXPECT_EQ(_calls, 1);
     EXPECT_EQ(added, 0); // added during the ticks: first tick next frame
@@ -163,8 +179,10 @@ TEST_F(TimerListTest, CallbackMayStopItselfAndAddTimersThatStartNextFrame) {
     EXPECT_EQ(added, 1);
 }
 
-TEST_F(TimerListTest, ThrowingCallbackLeavesTheRestOfTheFrameUndone) {
-    _timers.AddRepeating(Nanos(_now), 0s, [] { throw std::runtime_error("boom"); }, "bad");
+TEST_F(TimerListTest, ThrowingCallbackLeavesTheRestOfTheFrameUndone)
+{
+    _timers.AddRepeating(
+        Nanos(_now), 0s, [] { throw std::runtime_error("boom"); }, "bad");
     _timers.AddRepeating(Nanos(_now), 0s, Count(), "good");
     EXPECT_THROW(Frame(0.1f), std::runtime_error);
     EXPECT_EQ(_calls, 0);

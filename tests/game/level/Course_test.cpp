@@ -53,7 +53,8 @@ TEST(CoursePathTest, PlacesLieOnTheTerrainStripTheBuilderMakes)
     const struct {
         float At, Offset;
         std::size_t Vertex;
-    } cases[] = {{0.0f, -15.0f, 0}, {0.0f, 15.0f, 2}, {toSecond, 15.0f, 5}, {toSecond, -15.0f, 3}, {path.Length(), 0.0f, 7}};
+    } cases[] = {
+        {0.0f, -15.0f, 0}, {0.0f, 15.0f, 2}, {toSecond, 15.0f, 5}, {toSecond, -15.0f, 3}, {path.Length(), 0.0f, 7}};
     for (const auto& c : cases) {
         const SlopeFrame frame = path.At(c.At, c.Offset);
         EXPECT_NEAR(glm::length(frame.Position - mesh.Positions[c.Vertex]), 0.0f, 1e-3f) << c.At << " " << c.Offset;
@@ -70,7 +71,7 @@ struct FaultCase {
     const char* Name;
     std::function<void(Course&)> Break;
     const char* Path;
-    const char* Message; ///< a part of the message
+    const char* Message;   ///< a part of the message
     std::size_t Count = 1; ///< lines in all (a duplicated letter is also a missing one)
 };
 
@@ -88,7 +89,8 @@ TEST_P(CourseCheckTest, OneFaultGivesItsLine)
     Course course = GoodCourse();
     GetParam().Break(course);
     const std::vector<CourseProblem> problems = ValidateCourse(course);
-    ASSERT_EQ(problems.size(), GetParam().Count) << (problems.size() < 2 ? "" : problems[1].Path + ": " + problems[1].Message);
+    ASSERT_EQ(problems.size(), GetParam().Count)
+        << (problems.size() < 2 ? "" : problems[1].Path + ": " + problems[1].Message);
     EXPECT_EQ(problems[0].Path, GetParam().Path);
     EXPECT_NE(problems[0].Message.find(GetParam().Message), std::string::npos) << problems[0].Message;
 }
@@ -106,26 +108,43 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FinishOffTheEnd", [](Course& c) { c.Finish.At = 500.0f; }, "finish.at", "off the slope"},
         FaultCase{"SpawnerBelowTheFinish", [](Course& c) { c.Spawners[1].At = 195.0f; }, "spawners[1]",
                   "not above the finish"},
-        FaultCase{"SlopeClimbs",
-                  [](Course& c) { c.Slope.Points.insert(c.Slope.Points.begin() + 1, {Vec3(0, 10, 50), 30.0f, 0.0f, SurfaceTypes::Snow}); },
-                  "spawners[0]", "climbs above the spawner"},
-        FaultCase{"KillerAcross", [](Course& c) { c.Killers.push_back({50.0f, 0.0f, Vec3(30, 2, 2), 0.0f}); },
+        FaultCase{
+            "SlopeClimbs",
+            [](Course& c) {
+                c.Slope.Points.insert(c.Slope.Points.begin() + 1, {Vec3(0, 10, 50), 30.0f, 0.0f, SurfaceTypes::Snow});
+            },
+            "spawners[0]", "climbs above the spawner"},
+        FaultCase{"KillerAcross",
+                  [](Course& c) {
+                      c.Killers.push_back({50.0f, 0.0f, Vec3(30, 2, 2), 0.0f});
+                  },
                   "spawners[0]", "crash volume spans"},
         FaultCase{"MissingLetter", [](Course& c) { c.Letters.pop_back(); }, "letters", "missing letters: T"},
         FaultCase{"LetterTwice", [](Course& c) { c.Letters[7].Letter = "G"; }, "letters[7].letter", "placed twice", 2},
-        FaultCase{"BadLetter", [](Course& c) { c.Letters.push_back({"X", 50.0f, 0.0f, 1.0f}); }, "letters[8].letter",
-                  "one of G, L, A"},
+        FaultCase{"BadLetter",
+                  [](Course& c) {
+                      c.Letters.push_back({"X", 50.0f, 0.0f, 1.0f});
+                  },
+                  "letters[8].letter", "one of G, L, A"},
         FaultCase{"LetterTooHigh", [](Course& c) { c.Letters[2].Height = 9.0f; }, "letters[2].height", "out of reach"},
-        FaultCase{"LetterOffTheSide", [](Course& c) { c.Letters[2].Offset = 20.0f; }, "letters[2].offset", "off the slope"},
+        FaultCase{"LetterOffTheSide", [](Course& c) { c.Letters[2].Offset = 20.0f; }, "letters[2].offset",
+                  "off the slope"},
         FaultCase{"SameRailAndAreaName", [](Course& c) { c.Areas[0].Name = "Rail_1"; }, "areas[0].name", "used twice"},
         FaultCase{"UnnamedRail", [](Course& c) { c.Rails[0].Name.clear(); }, "rails[0].name", "expected a name"},
-        FaultCase{"BuriedRail", [](Course& c) { c.Rails[0].Points[1].z = 0.0f; }, "rails[0].points[1]", "buried or floating"},
-        FaultCase{"KickerOffTheSide", [](Course& c) { c.Kickers[0].Offset = 14.0f; }, "kickers[0].offset", "off the slope"},
-        FaultCase{"CoinsBeyondTheEnd", [](Course& c) { c.Coins[0].Count = 50; c.Coins[0].Spacing = 10.0f; }, "coins[0].at",
+        FaultCase{"BuriedRail", [](Course& c) { c.Rails[0].Points[1].z = 0.0f; }, "rails[0].points[1]",
+                  "buried or floating"},
+        FaultCase{"KickerOffTheSide", [](Course& c) { c.Kickers[0].Offset = 14.0f; }, "kickers[0].offset",
                   "off the slope"},
+        FaultCase{"CoinsBeyondTheEnd",
+                  [](Course& c) {
+                      c.Coins[0].Count = 50;
+                      c.Coins[0].Spacing = 10.0f;
+                  },
+                  "coins[0].at", "off the slope"},
         FaultCase{"TooManyCoins", [](Course& c) { c.Coins[0].Count = 51; }, "coins[0].count", "1 to 50"},
         FaultCase{"FloatingArc", [](Course& c) { c.Coins[0].Arc = 9.0f; }, "coins[0].arc", "out of reach"},
-        FaultCase{"AreaBackwards", [](Course& c) { std::swap(c.Areas[0].From, c.Areas[0].To); }, "areas[0].to", "further along"}),
+        FaultCase{"AreaBackwards", [](Course& c) { std::swap(c.Areas[0].From, c.Areas[0].To); }, "areas[0].to",
+                  "further along"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.Name); });
 
 TEST(CourseBuilderTest, WritesTheCourseAsOneSceneWithTaggedFeaturesInAStableOrder)
@@ -159,7 +178,8 @@ TEST(CourseBuilderTest, RefusesACourseWithAProblemNamingTheField)
         BuildCourseScene(course, "assets/levels/Bad.json");
         FAIL() << "built";
     } catch (const Engine::Core::DataError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("assets/levels/Bad.json: letters[3].height: out of reach", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("assets/levels/Bad.json: letters[3].height: out of reach", 0), 0u)
+            << error.what();
     }
 }
 

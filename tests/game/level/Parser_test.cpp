@@ -13,10 +13,7 @@ using Game::Level::Parser;
 
 namespace {
 
-std::vector<std::string> Strings(const std::vector<std::string_view>& views)
-{
-    return {views.begin(), views.end()};
-}
+std::vector<std::string> Strings(const std::vector<std::string_view>& views) { return {views.begin(), views.end()}; }
 
 // Runs f and returns the message it raised, or "(no error)".
 template <typename F>
@@ -44,24 +41,21 @@ TEST_P(SplitByTest, CutsOnlyOutsideBrackets)
     EXPECT_EQ(Strings(Parser::SplitBy(c.text, c.separator)), c.pieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SplitByTest, testing::Values(
-    SplitCase{"a,,b", ",", {"a", "", "b"}},
-    SplitCase{"a,", ",", {"a", ""}},
-    SplitCase{"abc", ",", {"abc"}},
-    SplitCase{"", ",", {""}},
-    SplitCase{" a , b ", ",", {"a", "b"}},
-    SplitCase{"f(a,b),g", ",", {"f(a,b)", "g"}},
-    SplitCase{"f(g(a,b),c),d", ",", {"f(g(a,b),c)", "d"}},
-    // Counts, not depth: ")(" before the comma balances.
-    SplitCase{"a)(,b", ",", {"a)(", "b"}},
-    SplitCase{"f(a,b", ",", {"f(a,b"}},
-    SplitCase{"x AND y", "AND", {"x", "y"}},
-    SplitCase{"xANDy", "AND", {"x", "y"}},
-    SplitCase{"x and y", "AND", {"x and y"}},
-    SplitCase{"tricks(result=Success) --> count >= 1 AND score --> sum > 5", "AND",
-              {"tricks(result=Success) --> count >= 1", "score --> sum > 5"}},
-    SplitCase{"$sequence(2, tricks(elements(type=Air, trick=Spin))) --> count >= 2", "-->",
-              {"$sequence(2, tricks(elements(type=Air, trick=Spin)))", "count >= 2"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplitByTest,
+    testing::Values(SplitCase{"a,,b", ",", {"a", "", "b"}}, SplitCase{"a,", ",", {"a", ""}},
+                    SplitCase{"abc", ",", {"abc"}}, SplitCase{"", ",", {""}}, SplitCase{" a , b ", ",", {"a", "b"}},
+                    SplitCase{"f(a,b),g", ",", {"f(a,b)", "g"}}, SplitCase{"f(g(a,b),c),d", ",", {"f(g(a,b),c)", "d"}},
+                    // Counts, not depth: ")(" before the comma balances.
+                    SplitCase{"a)(,b", ",", {"a)(", "b"}}, SplitCase{"f(a,b", ",", {"f(a,b"}},
+                    SplitCase{"x AND y", "AND", {"x", "y"}}, SplitCase{"xANDy", "AND", {"x", "y"}},
+                    SplitCase{"x and y", "AND", {"x and y"}},
+                    SplitCase{"tricks(result=Success) --> count >= 1 AND score --> sum > 5",
+                              "AND",
+                              {"tricks(result=Success) --> count >= 1", "score --> sum > 5"}},
+                    SplitCase{"$sequence(2, tricks(elements(type=Air, trick=Spin))) --> count >= 2",
+                              "-->",
+                              {"$sequence(2, tricks(elements(type=Air, trick=Spin)))", "count >= 2"}}));
 
 TEST(SplitToTupleTest, OnePieceGivesEmptyRight)
 {
@@ -99,13 +93,13 @@ TEST_P(ExtractParamTest, SplitsNameAndParameters)
     EXPECT_EQ(params, GetParam().params);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExtractParamTest, testing::Values(
-    ParamCase{"  tricks  ", "tricks", ""},
-    ParamCase{"tricks( result=Success )", "tricks", "result=Success"},
-    ParamCase{" grabs ( Indy ) tail", "grabs", "Indy"},
-    ParamCase{"tricks(elements(type=Air), score>1)", "tricks", "elements(type=Air), score>1"},
-    ParamCase{"f()", "f", ""},
-    ParamCase{"score >= 100", "score >= 100", ""}));
+INSTANTIATE_TEST_SUITE_P(Table, ExtractParamTest,
+                         testing::Values(ParamCase{"  tricks  ", "tricks", ""},
+                                         ParamCase{"tricks( result=Success )", "tricks", "result=Success"},
+                                         ParamCase{" grabs ( Indy ) tail", "grabs", "Indy"},
+                                         ParamCase{"tricks(elements(type=Air), score>1)", "tricks",
+                                                   "elements(type=Air), score>1"},
+                                         ParamCase{"f()", "f", ""}, ParamCase{"score >= 100", "score >= 100", ""}));
 
 TEST(ExtractParamTest, MissingClosingBracketRaises)
 {
@@ -131,19 +125,20 @@ TEST_P(ExtractConditionValuesTest, FindsOperatorAndSides)
     EXPECT_EQ(right, GetParam().right);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExtractConditionValuesTest, testing::Values(
-    // One-character operators keep the blanks of the left side ...
-    ValuesCase{"trick = Spin", "trick ", OperType::Equal, "Spin"},
-    ValuesCase{" turns > 1 ", "turns ", OperType::More, "1"},
-    ValuesCase{"score < 10", "score ", OperType::Less, "10"},
-    // ... two-character ones do not.
-    ValuesCase{"turns >= 2", "turns", OperType::EqualOrMore, "2"},
-    ValuesCase{"count <= 3", "count", OperType::EqualOrLess, "3"},
-    ValuesCase{"a==3", "a", OperType::Equal, "=3"},
-    // With "<" present a ">" belongs to a side.
-    ValuesCase{"a>b<c", "a>b", OperType::Less, "c"},
-    ValuesCase{"a><=c", "a>", OperType::EqualOrLess, "c"},
-    ValuesCase{"a>>b", "a", OperType::More, ">b"}));
+INSTANTIATE_TEST_SUITE_P(Table, ExtractConditionValuesTest,
+                         testing::Values(
+                             // One-character operators keep the blanks of the left side ...
+                             ValuesCase{"trick = Spin", "trick ", OperType::Equal, "Spin"},
+                             ValuesCase{" turns > 1 ", "turns ", OperType::More, "1"},
+                             ValuesCase{"score < 10", "score ", OperType::Less, "10"},
+                             // ... two-character ones do not.
+                             ValuesCase{"turns >= 2", "turns", OperType::EqualOrMore, "2"},
+                             ValuesCase{"count <= 3", "count", OperType::EqualOrLess, "3"},
+                             ValuesCase{"a==3", "a", OperType::Equal, "=3"},
+                             // With "<" present a ">" belongs to a side.
+                             ValuesCase{"a>b<c", "a>b", OperType::Less, "c"},
+                             ValuesCase{"a><=c", "a>", OperType::EqualOrLess, "c"},
+                             ValuesCase{"a>>b", "a", OperType::More, ">b"}));
 
 TEST(ExtractConditionValuesTest, MalformedOperatorsRaise)
 {
@@ -169,26 +164,20 @@ struct IntCase {
 
 class ToIntTest : public testing::TestWithParam<IntCase> {};
 
-TEST_P(ToIntTest, Parses)
-{
-    EXPECT_EQ(Parser::ToInt(GetParam().text), GetParam().value);
-}
+TEST_P(ToIntTest, Parses) { EXPECT_EQ(Parser::ToInt(GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Table, ToIntTest, testing::Values(
-    IntCase{"7", 7}, IntCase{"+7", 7}, IntCase{" 7 ", 7}, IntCase{"-12", -12}, IntCase{"0", 0},
-    IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", -2147483647 - 1}));
+INSTANTIATE_TEST_SUITE_P(Table, ToIntTest,
+                         testing::Values(IntCase{"7", 7}, IntCase{"+7", 7}, IntCase{" 7 ", 7}, IntCase{"-12", -12},
+                                         IntCase{"0", 0}, IntCase{"2147483647", 2147483647},
+                                         IntCase{"-2147483648", -2147483647 - 1}));
 
 TEST(ToIntTest, NonNumbersRaiseWithTheTextUnchanged)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "Can't convert to int ''"},
-        {"7.5", "Can't convert to int '7.5'"},
-        {" x ", "Can't convert to int ' x '"},
-        {"  ", "Can't convert to int '  '"},
-        {"+", "Can't convert to int '+'"},
-        {"+-7", "Can't convert to int '+-7'"},
-        {"7 7", "Can't convert to int '7 7'"},
-        {"2147483648", "Can't convert to int '2147483648'"},
+        {"", "Can't convert to int ''"},       {"7.5", "Can't convert to int '7.5'"},
+        {" x ", "Can't convert to int ' x '"}, {"  ", "Can't convert to int '  '"},
+        {"+", "Can't convert to int '+'"},     {"+-7", "Can't convert to int '+-7'"},
+        {"7 7", "Can't convert to int '7 7'"}, {"2147483648", "Can't convert to int '2147483648'"},
         {"=3", "Can't convert to int '=3'"},
     };
     for (const auto& [text, message] : cases)

@@ -59,10 +59,7 @@ TrickStat Trick(TrickResults result, Elements... elements)
 }
 
 /// A trick of one spin element, the commonest trick there is.
-inline TrickStat Spin(TrickResults result)
-{
-    return Trick(result, Air(TrickTypes::Spin, 1, {}, 10));
-}
+inline TrickStat Spin(TrickResults result) { return Trick(result, Air(TrickTypes::Spin, 1, {}, 10)); }
 
 inline CoinStat Coin(CoinType type, int score)
 {

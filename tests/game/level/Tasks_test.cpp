@@ -66,7 +66,8 @@ std::string OneTask(const std::string& id, const std::string& xp)
 TEST(TasksLoadTest, RejectsWithFileAndField)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"{\"List\": [" + OneTask("a", "1") + "," + OneTask("a", "2") + "]}", "T.json: List[1].ID: duplicate task ID 'a'"},
+        {"{\"List\": [" + OneTask("a", "1") + "," + OneTask("a", "2") + "]}",
+         "T.json: List[1].ID: duplicate task ID 'a'"},
         {"{\"List\": [" + OneTask("a", "-1") + "]}", "T.json: List[0].Xp: expected XP of 0 or more"},
         {"{\"List\": [" + OneTask("", "1") + "]}", "T.json: List[0].ID: expected a non-empty identifier"},
         {"{\"List\": [" + OneTask("a", "\"1\"") + "]}", "T.json: List[0].Xp: expected an integer"},
@@ -78,8 +79,8 @@ TEST(TasksLoadTest, RejectsWithFileAndField)
 
 TEST(TasksLoadTest, FindProblemsListsEveryProblem)
 {
-    const Game::Model::JsonDocument doc = Game::Model::ParseJsonText(
-        "{\"List\": [" + OneTask("a", "-1") + "," + OneTask("a", "-2") + "]}", "T.json");
+    const Game::Model::JsonDocument doc =
+        Game::Model::ParseJsonText("{\"List\": [" + OneTask("a", "-1") + "," + OneTask("a", "-2") + "]}", "T.json");
     const auto problems = Tasks::ReadUnchecked(Game::Model::JsonNode::Root(doc)).FindProblems();
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0].Path, "List[0].Xp");

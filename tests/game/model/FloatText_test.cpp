@@ -19,10 +19,7 @@ struct FloatCase {
 
 class FloatTextTable : public testing::TestWithParam<FloatCase> {};
 
-TEST_P(FloatTextTable, WritesTheStoredForm)
-{
-    EXPECT_EQ(FloatText(GetParam().Value), GetParam().Text);
-}
+TEST_P(FloatTextTable, WritesTheStoredForm) { EXPECT_EQ(FloatText(GetParam().Value), GetParam().Text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FloatTextTable,

@@ -28,22 +28,22 @@ TEST_P(JsonReadErrors, NameFilePathAndExpectation)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JsonReadErrors,
-    testing::Values(
-        ReadCase{R"({"a":{"b":1.5}})", [](const JsonNode& n) { n.Require("a").Require("b").AsInt(); },
-                 "data/x.json: a.b: expected an integer"},
-        ReadCase{R"({"a":1099511627776})", [](const JsonNode& n) { n.Require("a").AsInt(); },
-                 "data/x.json: a: expected an integer of 32 bits"},
-        ReadCase{R"({"a":[1,2,"3"]})", [](const JsonNode& n) { n.Require("a").AsArray()[2].AsFloat(); },
-                 "data/x.json: a[2]: expected a number"},
-        ReadCase{R"({"a":[{"c":true}]})", [](const JsonNode& n) { n.Require("a").AsArray()[0].Require("d"); },
-                 "data/x.json: a[0].d: missing member"},
-        ReadCase{R"([1])", [](const JsonNode& n) { n.Require("a"); }, "data/x.json: expected an object"},
-        ReadCase{R"({"a":1})", [](const JsonNode& n) { n.Require("a").AsString(); },
-                 "data/x.json: a: expected a string"},
-        ReadCase{R"({"a":0})", [](const JsonNode& n) { n.Require("a").AsBool(); },
-                 "data/x.json: a: expected true or false"},
-        ReadCase{R"({"a":7})", [](const JsonNode& n) { n.Require("a").AsIntIn(1, 5); },
-                 "data/x.json: a: expected an integer from 1 to 5"}));
+    testing::Values(ReadCase{R"({"a":{"b":1.5}})", [](const JsonNode& n) { n.Require("a").Require("b").AsInt(); },
+                             "data/x.json: a.b: expected an integer"},
+                    ReadCase{R"({"a":1099511627776})", [](const JsonNode& n) { n.Require("a").AsInt(); },
+                             "data/x.json: a: expected an integer of 32 bits"},
+                    ReadCase{R"({"a":[1,2,"3"]})", [](const JsonNode& n) { n.Require("a").AsArray()[2].AsFloat(); },
+                             "data/x.json: a[2]: expected a number"},
+                    ReadCase{R"({"a":[{"c":true}]})",
+                             [](const JsonNode& n) { n.Require("a").AsArray()[0].Require("d"); },
+                             "data/x.json: a[0].d: missing member"},
+                    ReadCase{R"([1])", [](const JsonNode& n) { n.Require("a"); }, "data/x.json: expected an object"},
+                    ReadCase{R"({"a":1})", [](const JsonNode& n) { n.Require("a").AsString(); },
+                             "data/x.json: a: expected a string"},
+                    ReadCase{R"({"a":0})", [](const JsonNode& n) { n.Require("a").AsBool(); },
+                             "data/x.json: a: expected true or false"},
+                    ReadCase{R"({"a":7})", [](const JsonNode& n) { n.Require("a").AsIntIn(1, 5); },
+                             "data/x.json: a: expected an integer from 1 to 5"}));
 
 TEST(JsonRead, NumberOverflowNamesTheField)
 {

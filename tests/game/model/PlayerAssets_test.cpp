@@ -97,9 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "assets[1].ScoreMultiplier: expected a number from 1 to 2"},
         BadCatalogue{R"({"Title":"x","Type":"Hat","Subtype":"Hat_3","Description":"d","Cost":5,"ScoreMultiplier":"1"})",
                      "assets[1].ScoreMultiplier: expected a number"},
-        BadCatalogue{R"({"Title":"x","Type":"Hat","Subtype":"HatBeanie","Description":"d","Cost":0,"ScoreMultiplier":1,)"
-                     R"("storeIcon":"i","storeIconColor":{"r":1,"g":1,"b":1,"a":1},"texture":null})",
-                     "assets[1].Subtype: expected each item once, HatBeanie is already at assets[0]"},
+        BadCatalogue{
+            R"({"Title":"x","Type":"Hat","Subtype":"HatBeanie","Description":"d","Cost":0,"ScoreMultiplier":1,)"
+            R"("storeIcon":"i","storeIconColor":{"r":1,"g":1,"b":1,"a":1},"texture":null})",
+            "assets[1].Subtype: expected each item once, HatBeanie is already at assets[0]"},
         BadCatalogue{R"({"Title":"x","Type":"Hat","Subtype":"Hat_3","Description":"d","Cost":0,"ScoreMultiplier":1,)"
                      R"("storeIcon":"i","storeIconColor":{"r":1,"g":2,"b":1,"a":1},"texture":null})",
                      "assets[1].storeIconColor.g: expected a number from 0 to 1"}));

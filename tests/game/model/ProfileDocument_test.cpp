@@ -87,10 +87,7 @@ PlayerModel RichProfile()
     return profile;
 }
 
-TEST(ProfileDocument, NewProfileIsTheFixedText)
-{
-    EXPECT_EQ(ProfileSerializer::Write(NewProfile()), c_newProfile);
-}
+TEST(ProfileDocument, NewProfileIsTheFixedText) { EXPECT_EQ(ProfileSerializer::Write(NewProfile()), c_newProfile); }
 
 TEST(ProfileDocument, NewProfileTextReadsAndWritesBackTheSame)
 {
@@ -112,7 +109,8 @@ TEST(ProfileDocument, RideWritesComputedMembersInPlace)
         R"({"Trick":1,"Turns":3,"Grabs":[],"Score":30,"Place":null,"Type":1,"Title":"540"}],"Title":"540","Score":30}],)"
         R"("Coins":[{"Type":1,"Score":25}],"TimeSec":83.0,"IsCompleted":false,"TotalTricks":2,)"
         R"("SuccessAirTricks":1,"FailedAirTricks":1,"SuccessRailTricks":1,"FailedRailsTricks":0,)"
-        R"("BestTrick":)" + expectedTrick +
+        R"("BestTrick":)" +
+        expectedTrick +
         R"(,"BestTrickScore":690,"BestTrickTitle":"Double BackFlip Melon to FS Nose Slide to SWITCH",)"
         R"("CoinsCount":1,"CoinsSum":25,"Score":715})";
     const std::string expectedStats =
@@ -244,12 +242,12 @@ TEST(ProfileDocument, IllFormedUtf8ReadsAsReplacementCharacters)
         std::string Read;
     };
     const Case cases[] = {
-        {"a\xFF b", "a\uFFFD b"},                // a byte that is never UTF-8
-        {"\xC3(", "\uFFFD("},                    // a lead byte without its continuation
-        {"\xE2\x82", "\uFFFD"},                  // a sequence cut short is one replacement
+        {"a\xFF b", "a\uFFFD b"},               // a byte that is never UTF-8
+        {"\xC3(", "\uFFFD("},                   // a lead byte without its continuation
+        {"\xE2\x82", "\uFFFD"},                 // a sequence cut short is one replacement
         {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate
-        {"\xC0\xAF", "\uFFFD\uFFFD"},            // an overlong form
-        {"Пти\xE9ца", "Пти\uFFFDца"},            // Latin-1 inside UTF-8
+        {"\xC0\xAF", "\uFFFD\uFFFD"},           // an overlong form
+        {"Пти\xE9ца", "Пти\uFFFDца"},           // Latin-1 inside UTF-8
         {"\\ud800x", "\uFFFDx"},                // an escaped lone surrogate
     };
     for (const Case& c : cases) {
@@ -308,24 +306,23 @@ TEST_P(ProfileDocumentErrors, StopTheLoadWithKindAndPath)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProfileDocumentErrors,
-    testing::Values(BadDocument{"{", ProfileReadError::Kinds::Malformed, ""},
-                    BadDocument{R"({"Xp":1,})", ProfileReadError::Kinds::Malformed, ""},
-                    BadDocument{R"({"Xp":1} x)", ProfileReadError::Kinds::Malformed, ""},
-                    BadDocument{R"({"Xp":01})", ProfileReadError::Kinds::Malformed, ""},
-                    BadDocument{R"({"Future":[1 2]})", ProfileReadError::Kinds::Malformed, ""},
-                    BadDocument{R"({"Name":"a)", ProfileReadError::Kinds::Malformed, "Name"},
-                    BadDocument{"[]", ProfileReadError::Kinds::WrongType, ""},
-                    BadDocument{R"({"Xp":"10"})", ProfileReadError::Kinds::WrongType, "Xp"},
-                    BadDocument{R"({"Xp":1.5})", ProfileReadError::Kinds::WrongType, "Xp"},
-                    BadDocument{R"({"Xp":4294967296})", ProfileReadError::Kinds::WrongType, "Xp"},
-                    BadDocument{R"({"Xp":null})", ProfileReadError::Kinds::WrongType, "Xp"},
-                    BadDocument{R"({"DailyRewarded":["yesterday"]})", ProfileReadError::Kinds::WrongType,
-                                "DailyRewarded[0]"},
-                    BadDocument{R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"Result":true}]}]}]}})",
-                                ProfileReadError::Kinds::WrongType, "Stats.Levels[0].Rides[0].Tricks[0].Result"},
-                    BadDocument{R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"aElements":[{"Type":1,"Grabs":[1,"x"]}]}]}]}]}})",
-                                ProfileReadError::Kinds::WrongType,
-                                "Stats.Levels[0].Rides[0].Tricks[0].aElements[0].Grabs[1]"}));
+    testing::Values(
+        BadDocument{"{", ProfileReadError::Kinds::Malformed, ""},
+        BadDocument{R"({"Xp":1,})", ProfileReadError::Kinds::Malformed, ""},
+        BadDocument{R"({"Xp":1} x)", ProfileReadError::Kinds::Malformed, ""},
+        BadDocument{R"({"Xp":01})", ProfileReadError::Kinds::Malformed, ""},
+        BadDocument{R"({"Future":[1 2]})", ProfileReadError::Kinds::Malformed, ""},
+        BadDocument{R"({"Name":"a)", ProfileReadError::Kinds::Malformed, "Name"},
+        BadDocument{"[]", ProfileReadError::Kinds::WrongType, ""},
+        BadDocument{R"({"Xp":"10"})", ProfileReadError::Kinds::WrongType, "Xp"},
+        BadDocument{R"({"Xp":1.5})", ProfileReadError::Kinds::WrongType, "Xp"},
+        BadDocument{R"({"Xp":4294967296})", ProfileReadError::Kinds::WrongType, "Xp"},
+        BadDocument{R"({"Xp":null})", ProfileReadError::Kinds::WrongType, "Xp"},
+        BadDocument{R"({"DailyRewarded":["yesterday"]})", ProfileReadError::Kinds::WrongType, "DailyRewarded[0]"},
+        BadDocument{R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"Result":true}]}]}]}})",
+                    ProfileReadError::Kinds::WrongType, "Stats.Levels[0].Rides[0].Tricks[0].Result"},
+        BadDocument{R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"aElements":[{"Type":1,"Grabs":[1,"x"]}]}]}]}]}})",
+                    ProfileReadError::Kinds::WrongType, "Stats.Levels[0].Rides[0].Tricks[0].aElements[0].Grabs[1]"}));
 
 } // namespace
 } // namespace Game::Model

@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AirTitleCase{TrickTypes::Spin, 3, {}, "540"},
                     AirTitleCase{TrickTypes::Spin, 2, {GrabTypes::Indy, GrabTypes::Crail}, "Indy 360"},
                     AirTitleCase{TrickTypes::None, 0, {}, "Unknown airTrick None"},
-                    AirTitleCase{TrickTypes::None, 0, {GrabTypes::TailGrab, GrabTypes::Squirrel},
-                                 "Tail Grab to Squirrel Grab"},
+                    AirTitleCase{
+                        TrickTypes::None, 0, {GrabTypes::TailGrab, GrabTypes::Squirrel}, "Tail Grab to Squirrel Grab"},
                     AirTitleCase{TrickTypes::HalfFrontFlip, 1, {}, "Unknown airTrick HalfFrontFlip"}));
 
 TEST(TrickElements, TextForms)

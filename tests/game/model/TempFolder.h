@@ -15,7 +15,8 @@ public:
         // Parameterised tests have "/" in their names: one folder per test, not a tree.
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name) {
-            if (c == '/') c = '_';
+            if (c == '/')
+                c = '_';
         }
         _path = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "game_model" / name;
         std::filesystem::remove_all(_path);

@@ -8,8 +8,8 @@ namespace {
 
 PlayerModel ReadElements(const std::string& elements)
 {
-    const std::string text = R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"Result":1,"aElements":)" + elements +
-                             "}]}]}]}}";
+    const std::string text =
+        R"({"Stats":{"Levels":[{"Rides":[{"Tricks":[{"Result":1,"aElements":)" + elements + "}]}]}]}}";
     std::optional<PlayerModel> profile = ProfileSerializer::Read(text, FixedZone(std::chrono::minutes(0)));
     if (!profile) {
         throw std::logic_error("no profile");

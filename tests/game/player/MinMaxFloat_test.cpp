@@ -28,13 +28,14 @@ TEST_P(MinMaxFloatTest, ComparesExactly)
     EXPECT_EQ(range.Clamp(c.v), c.clamped);
 }
 
-INSTANTIATE_TEST_SUITE_P(MinTenMaxTwenty, MinMaxFloatTest, testing::Values(
-    //          v      within in     inclMin outOf  min    max    clamp
-    RangeCase{9.0f, false, false, false, true, true, false, 10.0f},
-    RangeCase{10.0f, false, true, false, false, true, false, 10.0f},
-    RangeCase{15.0f, true, true, true, false, false, false, 15.0f},
-    RangeCase{20.0f, false, true, true, false, false, true, 20.0f},
-    RangeCase{21.0f, false, false, false, true, false, true, 20.0f}));
+INSTANTIATE_TEST_SUITE_P(MinTenMaxTwenty, MinMaxFloatTest,
+                         testing::Values(
+                             //          v      within in     inclMin outOf  min    max    clamp
+                             RangeCase{9.0f, false, false, false, true, true, false, 10.0f},
+                             RangeCase{10.0f, false, true, false, false, true, false, 10.0f},
+                             RangeCase{15.0f, true, true, true, false, false, false, 15.0f},
+                             RangeCase{20.0f, false, true, true, false, false, true, 20.0f},
+                             RangeCase{21.0f, false, false, false, true, false, true, 20.0f}));
 
 TEST(MinMaxFloatRangeTest, AnyIntervalWithBoundsIncluded)
 {

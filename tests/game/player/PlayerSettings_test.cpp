@@ -168,7 +168,8 @@ std::string ReplaceField(std::string text, const std::string& key, const std::st
 TEST(StopThresholdTest, ExactlyOneHundredthStillMoves)
 {
     // _minSpeed 0 lets SetSpeed place the speed exactly on the threshold.
-    PlayerSettings s = PlayerSettings::Parse(Replace(ShippedText(), "\"_minSpeed\": 1.0", "\"_minSpeed\": 0.0"), "p.json");
+    PlayerSettings s =
+        PlayerSettings::Parse(Replace(ShippedText(), "\"_minSpeed\": 1.0", "\"_minSpeed\": 0.0"), "p.json");
     s.SetSpeed(0.01f);
     EXPECT_FALSE(s.IsStopMoving());
     s.SetSpeed(0.0099f);
@@ -188,20 +189,21 @@ TEST(PlayerSettingsLoadTest, ShippedFileLoads)
 TEST(PlayerSettingsLoadTest, ErrorsNameTheFileAndField)
 {
     const std::string text = ShippedText();
-    EXPECT_NE(LoadError(ReplaceField(text, "_brakeSpeed", "0.0")).find(
-                  "PlayerSettings.json: _brakeSpeed: expected a number from"),
+    EXPECT_NE(LoadError(ReplaceField(text, "_brakeSpeed", "0.0"))
+                  .find("PlayerSettings.json: _brakeSpeed: expected a number from"),
               std::string::npos);
     EXPECT_NE(LoadError(Replace(text, "\"jumpForce\"", "\"jumpforce\"")).find("PlayerSettings.json"),
               std::string::npos);
     EXPECT_NE(LoadError(Replace(text, "\"JumpBooster\": 10", "\"JumpBooster\": 0")).find("currentSkills.JumpBooster"),
               std::string::npos);
-    EXPECT_NE(LoadError(Replace(text, "\"_maxSpeed\": 12.0", "\"_maxSpeed\": 0.5")).find(
-                  "_maxSpeed: expected a number not below _minSpeed"),
+    EXPECT_NE(LoadError(Replace(text, "\"_maxSpeed\": 12.0", "\"_maxSpeed\": 0.5"))
+                  .find("_maxSpeed: expected a number not below _minSpeed"),
               std::string::npos);
     EXPECT_NE(LoadError(Replace(text, "\"_min\": -60.0", "\"_min\": 70.0")).find("FlipFallRangeDegress._max"),
               std::string::npos);
-    EXPECT_NE(LoadError(Replace(text, "\"_min\": 235.0", "\"_min\": \"x\"")).find("SpinFailRangesDegrees._ranges[1]._min"),
-              std::string::npos);
+    EXPECT_NE(
+        LoadError(Replace(text, "\"_min\": 235.0", "\"_min\": \"x\"")).find("SpinFailRangesDegrees._ranges[1]._min"),
+        std::string::npos);
     EXPECT_NE(LoadError("[1]").find("PlayerSettings.json"), std::string::npos);
 }
 

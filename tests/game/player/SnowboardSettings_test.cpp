@@ -35,7 +35,8 @@ TEST(SnowboardSettingsTest, BadFieldIsNamed)
 {
     try {
         SnowboardSettings::Parse(R"({"GroundTrailPrefab": "t", "GroundTrailWidth": 1, "StartGroundTrailOffset": 0.1,
-            "LogGroundStates": 1})", "Snow.json");
+            "LogGroundStates": 1})",
+                                 "Snow.json");
         FAIL() << "no error";
     } catch (const Game::Model::JsonFileError& e) {
         EXPECT_EQ(std::string(e.what()), "Snow.json: LogGroundStates: expected true or false");

@@ -5,7 +5,8 @@
 namespace Game::Services {
 namespace {
 
-TEST(CSVReader, QuotedCommaIntegerAndPointDecimal) {
+TEST(CSVReader, QuotedCommaIntegerAndPointDecimal)
+{
     const auto records = CSVReader::Read("id,name,value\n7,\"Hello, world\",1.5\n");
     ASSERT_EQ(records.size(), 1u);
     const CsvRecord& r = records[0];
@@ -14,7 +15,8 @@ TEST(CSVReader, QuotedCommaIntegerAndPointDecimal) {
     EXPECT_EQ(std::get<double>(r.at("value")), 1.5);
 }
 
-TEST(CSVReader, FieldValues) {
+TEST(CSVReader, FieldValues)
+{
     struct Case {
         const char* field;
         CsvValue expected;
@@ -43,7 +45,8 @@ TEST(CSVReader, FieldValues) {
     }
 }
 
-TEST(CSVReader, LinesAndSkips) {
+TEST(CSVReader, LinesAndSkips)
+{
     struct Case {
         const char* name;
         const char* text;
@@ -63,7 +66,8 @@ TEST(CSVReader, LinesAndSkips) {
     }
 }
 
-TEST(CSVReader, ColumnsBeyondEitherSideAreDroppedAndLaterNamesWin) {
+TEST(CSVReader, ColumnsBeyondEitherSideAreDroppedAndLaterNamesWin)
+{
     const auto records = CSVReader::Read("a,b,a\n1,2,3,4\nx\n");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].size(), 2u);

@@ -14,7 +14,8 @@ namespace {
 // here); setting it drives the whole path from the platform to the game's table.
 class LocaleEnvironment {
 public:
-    explicit LocaleEnvironment(const char* value) {
+    explicit LocaleEnvironment(const char* value)
+    {
         for (const char* name : c_names) {
             const char* old = std::getenv(name);
             _saved.push_back(old != nullptr ? std::optional<std::string>(old) : std::nullopt);
@@ -22,7 +23,8 @@ public:
         }
         setenv("LANG", value, 1);
     }
-    ~LocaleEnvironment() {
+    ~LocaleEnvironment()
+    {
         for (std::size_t i = 0; i < std::size(c_names); ++i) {
             if (_saved[i]) {
                 setenv(c_names[i], _saved[i]->c_str(), 1);
@@ -37,7 +39,8 @@ private:
     std::vector<std::optional<std::string>> _saved;
 };
 
-TEST(DeviceLanguage, FollowsThePlatformsPreferredLocale) {
+TEST(DeviceLanguage, FollowsThePlatformsPreferredLocale)
+{
     struct Case {
         const char* environment;
         Language expected;

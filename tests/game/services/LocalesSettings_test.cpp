@@ -8,13 +8,16 @@
 namespace Game::Services {
 namespace {
 
-TEST(LocalesSettings, ReadsTheAssetAndBuildsTheTablePath) {
-    const auto settings = LocalesSettings::FromJson(R"({"type": "LocalesSettings", "Language": "RU", "LocalesPath": "loc"})", "S");
+TEST(LocalesSettings, ReadsTheAssetAndBuildsTheTablePath)
+{
+    const auto settings =
+        LocalesSettings::FromJson(R"({"type": "LocalesSettings", "Language": "RU", "LocalesPath": "loc"})", "S");
     EXPECT_EQ(settings.Language, Language::RU);
     EXPECT_EQ(settings.GetLocalesTextResourcesPath(), "loc/RU");
 }
 
-TEST(LocalesSettings, BadAssetsNameTheFieldAtFault) {
+TEST(LocalesSettings, BadAssetsNameTheFieldAtFault)
+{
     struct Case {
         const char* json;
         const char* message;
@@ -26,7 +29,8 @@ TEST(LocalesSettings, BadAssetsNameTheFieldAtFault) {
         {R"({"LocalesPath": ""})", "S: LocalesPath: expected a non-empty folder name"},
         {R"({"LocalesPath": 3})", "S: LocalesPath: expected a non-empty folder name"},
         {R"({"LocalesPath": "l", "Language": "FR"})", "S: Language: expected one of EN, RU, DE, JP, ZH, KO"},
-        {R"({"LocalesPath": "l", "Langauge": "RU"})", "S: Langauge: unknown field (expected type, Language or LocalesPath)"},
+        {R"({"LocalesPath": "l", "Langauge": "RU"})",
+         "S: Langauge: unknown field (expected type, Language or LocalesPath)"},
         {R"({"type": "SoundSettings", "LocalesPath": "l"})", "S: type: expected \"LocalesSettings\""},
     };
     for (const Case& c : cases) {

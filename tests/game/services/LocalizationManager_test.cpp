@@ -21,7 +21,8 @@ struct ChangeCounter {
 
 class LocalizationManagerTest : public ::testing::Test {
 protected:
-    LocalizationManager& Make(std::vector<Locale> device) {
+    LocalizationManager& Make(std::vector<Locale> device)
+    {
         _manager = std::make_unique<LocalizationManager>(
             [this](const std::string& path) -> std::optional<std::string> {
                 ++_loads[path];
@@ -44,7 +45,8 @@ protected:
     std::unique_ptr<LocalizationManager> _manager;
 };
 
-TEST_F(LocalizationManagerTest, BeforeInitializeLookupsLogAndGiveTheKey) {
+TEST_F(LocalizationManagerTest, BeforeInitializeLookupsLogAndGiveTheKey)
+{
     LocalizationManager& m = Make({{"en", "US"}});
     EXPECT_EQ(m["play"], "play");
     EXPECT_TRUE(_log.Contains("(LocalizationManager) Localization error: "));
@@ -52,7 +54,8 @@ TEST_F(LocalizationManagerTest, BeforeInitializeLookupsLogAndGiveTheKey) {
     EXPECT_EQ(_changes.Count, 0);
 }
 
-TEST_F(LocalizationManagerTest, InitializePicksTheDeviceLanguageOnce) {
+TEST_F(LocalizationManagerTest, InitializePicksTheDeviceLanguageOnce)
+{
     LocalizationManager& m = Make({{"ru", "RU"}, {"en", "US"}});
     m.Initialize();
     m.Initialize();
@@ -64,7 +67,8 @@ TEST_F(LocalizationManagerTest, InitializePicksTheDeviceLanguageOnce) {
     EXPECT_TRUE(_log.Contains("(LocalizationManager) Localization initialized!"));
 }
 
-TEST_F(LocalizationManagerTest, MissingKeyGivesEmptyTextWithoutALogLine) {
+TEST_F(LocalizationManagerTest, MissingKeyGivesEmptyTextWithoutALogLine)
+{
     LocalizationManager& m = Make({});
     m.Initialize();
     _log.Clear();
@@ -72,7 +76,8 @@ TEST_F(LocalizationManagerTest, MissingKeyGivesEmptyTextWithoutALogLine) {
     EXPECT_TRUE(_log.Lines().empty());
 }
 
-TEST_F(LocalizationManagerTest, MissingTableLogsAndGivesTheKey) {
+TEST_F(LocalizationManagerTest, MissingTableLogsAndGivesTheKey)
+{
     LocalizationManager& m = Make({{"ja", ""}});
     m.Initialize();
     EXPECT_EQ(m.CurrentLanguage(), Language::JP);
@@ -81,7 +86,8 @@ TEST_F(LocalizationManagerTest, MissingTableLogsAndGivesTheKey) {
     EXPECT_TRUE(_log.Contains("(LocalizationManager) Localization error: no language table loaded for JP"));
 }
 
-TEST_F(LocalizationManagerTest, SwitchingLoadsATableOnceAndNotifiesEveryTime) {
+TEST_F(LocalizationManagerTest, SwitchingLoadsATableOnceAndNotifiesEveryTime)
+{
     LocalizationManager& m = Make({{"en", "GB"}});
     m.Initialize();
     m.SwitchLanguage(Language::RU);
@@ -93,7 +99,8 @@ TEST_F(LocalizationManagerTest, SwitchingLoadsATableOnceAndNotifiesEveryTime) {
     EXPECT_EQ(m.CurrentLanguage(), Language::RU);
 }
 
-TEST_F(LocalizationManagerTest, BadSettingsAssetIsLoggedWithItsFieldAndLeavesItUninitialized) {
+TEST_F(LocalizationManagerTest, BadSettingsAssetIsLoggedWithItsFieldAndLeavesItUninitialized)
+{
     _files[LocalizationManager::c_settingsPath] = R"({"LocalesPath": 3})";
     LocalizationManager& m = Make({});
     m.Initialize();
@@ -101,13 +108,15 @@ TEST_F(LocalizationManagerTest, BadSettingsAssetIsLoggedWithItsFieldAndLeavesItU
     EXPECT_TRUE(_log.Contains("CoreSettings/LocaleSettings: LocalesPath: expected a non-empty folder name"));
 }
 
-TEST(ShippedLocaleTables, LoadWithTheSameKeysAndNoDuplicates) {
+TEST(ShippedLocaleTables, LoadWithTheSameKeysAndNoDuplicates)
+{
     LogCapture log;
     std::set<std::string> keys[2];
     const Language languages[2] = {Language::EN, Language::RU};
     for (int i = 0; i < 2; ++i) {
-        LocalizationManager m(&Engine::Core::Resources::LoadText,
-                              [&] { return std::vector<Locale>{{i == 0 ? "en" : "ru", ""}}; });
+        LocalizationManager m(&Engine::Core::Resources::LoadText, [&] {
+            return std::vector<Locale>{{i == 0 ? "en" : "ru", ""}};
+        });
         m.Initialize();
         ASSERT_TRUE(m.IsInitialized());
         EXPECT_EQ(m.CurrentLanguage(), languages[i]);

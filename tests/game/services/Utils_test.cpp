@@ -63,8 +63,8 @@ TEST(ColorUtils, HexTextAndPackedValues)
     EXPECT_THROW(ColorUtils::ConvertHexToColor("#GG8000"), std::invalid_argument);
     EXPECT_EQ(ColorUtils::ConvertUintToColor(0x11223344u), (Color32{0x22, 0x33, 0x44, 0x11}));
     std::mt19937 random(3);
-    const ColorF color = ColorUtils::GetRandomColor(ColorF{0.2f, 0.5f, 0.5f, 0.0f}, ColorF{0.4f, 0.5f, 0.9f, 0.0f},
-                                                    random);
+    const ColorF color =
+        ColorUtils::GetRandomColor(ColorF{0.2f, 0.5f, 0.5f, 0.0f}, ColorF{0.4f, 0.5f, 0.9f, 0.0f}, random);
     EXPECT_GE(color.r, 0.2f);
     EXPECT_LE(color.r, 0.4f);
     EXPECT_EQ(color.g, 0.5f);

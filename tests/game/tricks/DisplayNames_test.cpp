@@ -27,10 +27,17 @@ TEST(DisplayNames, TrickTypes)
 TEST(DisplayNames, GrabsDifferFromTheirNamesInFour)
 {
     const std::pair<GrabTypes, const char*> table[] = {
-        {GrabTypes::None, ""},          {GrabTypes::Method, "Method"},       {GrabTypes::Melon, "Melon"},
-        {GrabTypes::Mute, "Mute"},      {GrabTypes::NoiseGrab, "Nose Grab"}, {GrabTypes::SeatBelt, "SeatBelt"},
-        {GrabTypes::Indy, "Indy"},      {GrabTypes::TheRocket, "The Rocket"}, {GrabTypes::Squirrel, "Squirrel Grab"},
-        {GrabTypes::TailGrab, "Tail Grab"}, {GrabTypes::Crail, "Crail"},
+        {GrabTypes::None, ""},
+        {GrabTypes::Method, "Method"},
+        {GrabTypes::Melon, "Melon"},
+        {GrabTypes::Mute, "Mute"},
+        {GrabTypes::NoiseGrab, "Nose Grab"},
+        {GrabTypes::SeatBelt, "SeatBelt"},
+        {GrabTypes::Indy, "Indy"},
+        {GrabTypes::TheRocket, "The Rocket"},
+        {GrabTypes::Squirrel, "Squirrel Grab"},
+        {GrabTypes::TailGrab, "Tail Grab"},
+        {GrabTypes::Crail, "Crail"},
     };
     for (const auto& [grab, name] : table) {
         EXPECT_EQ(GrabExtensions::GetDisplayName(grab), name);
