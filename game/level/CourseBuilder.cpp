@@ -442,8 +442,10 @@ private:
                 object["tag"] = "Coin";
                 object["layer"] = c_pickupsLayer;
                 object["rotation"] = Json::array({90.0, 0.0, 0.0});
+                // Static: coins stand still, and the renderer rebuilds only the
+                // batch cell of one that is picked up.
                 Mesh(object, {{"shape", "Cylinder"}, {"radius", c_radius[kind]}, {"height", 0.08}, {"segments", 20}},
-                     {{"colour", c_colours[kind]}}, false, true);
+                     {{"colour", c_colours[kind]}}, true, true);
                 object["components"].push_back({{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", c_radius[kind] + 0.15f}});
                 Add(object, "Coin", {{"CoinType", c_kindNames[kind]}});
             }
@@ -471,20 +473,31 @@ private:
             object["layer"] = c_pickupsLayer;
             object["components"].push_back({{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 0.9}});
             Add(object, "LetterObject", {{"letter", letter.Letter}});
+            // The readable face looks along -Z with +X to the reader's right (the
+            // letter turns its back to the camera, see LetterObject). One block per
+            // run of cells in a row: a letter turns every frame, so
+            // each block is a draw of its own, and runs keep them few.
             constexpr float c_cell = 0.22f;
             for (int row = 0; row < 5; ++row) {
-                for (int column = 0; column < 5; ++column) {
+                for (int column = 0; column < 5;) {
                     if (glyph->second[row * 5 + column] != '1') {
+                        ++column;
                         continue;
                     }
+                    int end = column;
+                    while (end < 5 && glyph->second[row * 5 + end] == '1') {
+                        ++end;
+                    }
+                    const float middle = (static_cast<float>(column) + static_cast<float>(end - 1)) * 0.5f;
+                    const float width = static_cast<float>(end - column) * c_cell;
                     _objects.push_back({{"name", "Block"},
                                         {"parent", id},
-                                        {"position", Json::array({(2.0f - static_cast<float>(column)) * c_cell,
-                                                                  (2.0f - static_cast<float>(row)) * c_cell, 0.0f})},
+                                        {"position", Json::array({(middle - 2.0f) * c_cell, (2.0f - static_cast<float>(row)) * c_cell, 0.0f})},
                                         {"components",
                                          Json::array({{{"type", "MeshRenderer"},
-                                                       {"mesh", {{"shape", "Box"}, {"size", Json::array({c_cell, c_cell, c_cell})}}},
+                                                       {"mesh", {{"shape", "Box"}, {"size", Json::array({width, c_cell, c_cell})}}},
                                                        {"material", {{"colour", Colour(0.2f, 0.45f, 1.0f)}}}}})}});
+                    column = end;
                 }
             }
         }
