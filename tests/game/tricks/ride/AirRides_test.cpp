@@ -128,18 +128,15 @@ INSTANTIATE_TEST_SUITE_P(DirectionsAndButtons, EveryGrab,
                                            GrabCase{c_back, c_grab1, "Tail Grab"},
                                            GrabCase{c_back, c_grab2, "SeatBelt"}));
 
-// The joystick's area on a 1280x720 screen: a double tap there switches the stance.
-constexpr float c_stickX = 187.0f;
-constexpr float c_stickY = 533.0f;
-
 TEST(AirRides, ASwitchOnTheGroundIsATrickOfItsOwn)
 {
     Script script;
-    // The key's press and release counted as the first tap of a pair, the
-    // first finger tap ends that pair; the next two are the double tap.
+    // The stick keys are the joystick: the key's long press counts as the
+    // first tap of a pair, the first quick tap ends that pair too late; the
+    // next two quick taps are the double tap.
     script.Hold(0.2, 0.7, c_forward);
     for (double at : {1.0, 1.15, 1.3}) {
-        script.FingerDown(at, 1, c_stickX, c_stickY).FingerUp(at + 0.05, 1, c_stickX, c_stickY);
+        script.Tap(at, c_forward);
     }
     TrickRide ride("Start", script);
     ride.Seconds(2.0);

@@ -12,26 +12,26 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // From the RailStraight spawner the rider reaches the rail's start at about
-// 2.3 s with the rail button held; the slide to the end takes about 1.7 s.
+// 2.3 s with the rail button held and hops on at about 2.52 s; the slide to
+// the end takes about 1.7 s.
 constexpr double c_hopWindow = 2.0;
-
-// The joystick's area on a 1280x720 screen: a double tap there switches the stance.
-constexpr float c_stickX = 187.0f;
-constexpr float c_stickY = 533.0f;
 
 /// Rides at the straight rail with `key` held from just before the hop (none: the stick centred).
 Script RailRun(SDL_Scancode key, bool regular, double keyAt = c_hopWindow + 0.2, double keyFor = 0.4)
 {
     Script script;
+    double forwardFrom = 0.4;
     if (regular) {
-        // The forward key's press counts as the first tap on the joystick, a
-        // finger tap soon after as the second: Switch -> Regular.
-        script.FingerDown(0.6, 1, c_stickX, c_stickY).FingerUp(0.64, 1, c_stickX, c_stickY);
+        // The stick keys are the joystick: the forward key's first press and
+        // a quick second tap are its double tap, Switch -> Regular, once the
+        // rider is moving (a stopped rider keeps the stance).
+        script.Hold(0.4, 0.15, c_forward).Tap(0.6, c_forward);
+        forwardFrom = 0.7;
     }
     if (key == c_forward) {
-        script.Hold(0.4, 2.6, c_forward);
+        script.Hold(forwardFrom, 3.0 - forwardFrom, c_forward);
     } else {
-        script.Hold(0.4, c_hopWindow - 0.45, c_forward);
+        script.Hold(forwardFrom, c_hopWindow - 0.05 - forwardFrom, c_forward);
         if (key != SDL_SCANCODE_UNKNOWN) {
             // Just before the hop: sideways steers only a little, and back
             // brakes only after the brake delay, which locks the stick.
@@ -70,17 +70,23 @@ TEST_P(EverySlide, RidesToTheEndOfTheRail)
     EXPECT_EQ(ride.TraceEvents("railOn").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StickAndStance, EverySlide,
-    ::testing::Values(SlideCase{c_forward, false, "BS Nose Slide"}, SlideCase{c_back, false, "BS Tail Slide"},
-                      SlideCase{c_left, false, "BS Board Slide"},
-                      // The rail's hit point lies a little behind the rider on the curved rail and
-                      // a little ahead on the straight one, so the sides swap there.
-                      SlideCase{c_right, false, "FS Lip Slide", "RailCurve", 2.45, 0.12},
-                      SlideCase{SDL_SCANCODE_UNKNOWN, false, "BS 50 50"}, SlideCase{c_forward, true, "FS Nose Slide"},
-                      SlideCase{c_back, true, "FS Tail Slide"}, SlideCase{c_left, true, "FS Board Slide"},
-                      SlideCase{c_right, true, "BS Lip Slide", "RailCurve", 2.45, 0.12},
-                      SlideCase{SDL_SCANCODE_UNKNOWN, true, "FS 50 50"}));
+INSTANTIATE_TEST_SUITE_P(StickAndStance, EverySlide,
+                         // Back brakes the rider: braking lets the board turn back towards its
+                         // velocity, which delays the hop and moves the rail behind the rider, and
+                         // once the brake delay has run out it locks the stick's vertical. So the
+                         // key goes down only a few frames before the hop (about 2.52 s).
+                         ::testing::Values(SlideCase{c_forward, false, "BS Nose Slide"},
+                                           SlideCase{c_back, false, "BS Tail Slide", "RailStraight", 2.48, 0.4},
+                                           SlideCase{c_left, false, "BS Board Slide"},
+                                           // The rail's hit point lies a little behind the rider on the curved rail and
+                                           // a little ahead on the straight one, so the sides swap there.
+                                           SlideCase{c_right, false, "FS Lip Slide", "RailCurve", 2.45, 0.12},
+                                           SlideCase{SDL_SCANCODE_UNKNOWN, false, "BS 50 50"},
+                                           SlideCase{c_forward, true, "FS Nose Slide"},
+                                           SlideCase{c_back, true, "FS Tail Slide", "RailStraight", 2.48, 0.4},
+                                           SlideCase{c_left, true, "FS Board Slide"},
+                                           SlideCase{c_right, true, "BS Lip Slide", "RailCurve", 2.45, 0.12},
+                                           SlideCase{SDL_SCANCODE_UNKNOWN, true, "FS 50 50"}));
 
 TEST(RailRides, JumpingOffBeforeTheEndFailsTheSlide)
 {
