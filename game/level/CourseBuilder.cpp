@@ -27,6 +27,8 @@ constexpr int c_railsLayer = 10;
 constexpr int c_pickupsLayer = 13;
 // The rider every level spawns.
 constexpr const char* c_riderTemplate = "prefabs/Rider";
+// The ride's touch controls.
+constexpr const char* c_rideHudTemplate = "prefabs/RideHud";
 
 Json Vector(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 Json Colour(float r, float g, float b) { return Json::array({r, g, b, 1.0f}); }
@@ -677,12 +679,11 @@ private:
 
     void LevelObject()
     {
-        // The ride's controls: the joystick and buttons (touch, keys and pads feed them) and the balance bar.
-        Json hud{{"name", "Ride HUD"}, {"components", Json::array()}};
-        Add(hud, "JoystickUI");
-        Add(hud, "RideInput");
-        Add(hud, "BalancerUI");
-        _objects.push_back(std::move(hud));
+        // The ride's controls, the same on every course: the on-screen joystick
+        // and buttons (keys and pads drive them too) and the balance bar.
+        if (Registered("RideInput")) {
+            _objects.push_back({{"name", "Ride HUD"}, {"template", c_rideHudTemplate}});
+        }
         Json level{{"name", "Level"}, {"components", Json::array()}};
         Add(level, "Level",
             {{"playerPrefab", {{"template", c_riderTemplate}}},
