@@ -253,18 +253,18 @@ def build(track):
         section = sections[name]
         chords = section["chords"].split()
         bars = len(chords)
-        for role, spec in section.get("play", {}).items():
+        for role, voice in section.get("play", {}).items():
             part = parts[role.split("#")[0]]
             ch = part["channel"]
-            octave = spec.get("octave", part.get("octave", 4))
-            vel = spec.get("velocity", part.get("velocity", 80))
-            if "style" in spec:
+            octave = voice.get("octave", part.get("octave", 4))
+            vel = voice.get("velocity", part.get("velocity", 80))
+            if "style" in voice:
                 for b, numeral in enumerate(chords):
-                    STYLES[spec["style"]](song, ch, key, key.chord(numeral), bar_beat + b * beats_per_bar,
+                    STYLES[voice["style"]](song, ch, key, key.chord(numeral), bar_beat + b * beats_per_bar,
                                           octave, vel, beats_per_bar)
-            if "melody" in spec:
-                play_melody(song, ch, key, melodies[spec["melody"]], bar_beat + spec.get("delay", 0),
-                            bars * beats_per_bar - spec.get("delay", 0), octave, vel, spec.get("shift", 0))
+            if "melody" in voice:
+                play_melody(song, ch, key, melodies[voice["melody"]], bar_beat + voice.get("delay", 0),
+                            bars * beats_per_bar - voice.get("delay", 0), octave, vel, voice.get("shift", 0))
         if "groove" in section:
             groove = grooves[section["groove"]]
             fill = grooves.get(section.get("fill", ""), None)
@@ -278,10 +278,10 @@ def build(track):
 
 
 def main():
-    spec = json.loads(Path(sys.argv[1]).read_text())
+    voice = json.loads(Path(sys.argv[1]).read_text())
     out_dir = Path(sys.argv[2])
     out_dir.mkdir(parents=True, exist_ok=True)
-    for track in spec["tracks"]:
+    for track in voice["tracks"]:
         song, end = build(track)
         song.write(out_dir / (track["name"] + ".mid"), end)
         period = sum(len(next(s for s in track["sections"] if s["name"] == n)["chords"].split())

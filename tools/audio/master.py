@@ -54,10 +54,10 @@ def finish_ride(data, rate):
 
 
 def main():
-    spec = json.loads(Path(sys.argv[1]).read_text())
+    plan = json.loads(Path(sys.argv[1]).read_text())
     render_dir, out_dir = Path(sys.argv[2]), Path(sys.argv[3])
     out_dir.mkdir(parents=True, exist_ok=True)
-    for track in spec["tracks"]:
+    for track in plan["tracks"]:
         rate, data = read(render_dir / (track["name"] + ".wav"))
         sections = {s["name"]: s for s in track["sections"]}
         bars = sum(len(sections[n]["chords"].split()) for n in track["form"])
