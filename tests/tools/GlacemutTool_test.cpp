@@ -310,4 +310,27 @@ TEST(ToolTasksCheckTest, ShippedTaskSetsPass)
     EXPECT_EQ(r.Exit, 0) << r.Err;
 }
 
+TEST(ToolLevelTest, ShippedCoursesPassAndEachFaultGivesItsLine)
+{
+    const Result shipped = RunTool({"level", "check", std::string(GLACEMUT_ASSETS_DIR) + "/levels/Education.json",
+                                    std::string(GLACEMUT_ASSETS_DIR) + "/levels/Level_3.json"});
+    EXPECT_EQ(shipped.Exit, 0) << shipped.Err;
+    EXPECT_NE(shipped.Out.find("Level_3.json: course OK"), std::string::npos) << shipped.Out;
+
+    const struct {
+        const char* File;
+        const char* Line;
+    } cases[] = {
+        {"levels/levels/Places.json", "Places_Tasks.json: List[1].Condition: place=Nowhere names no rail or area of "},
+        {"levels/levels/BadType.json", "BadType.json: letters: expected an array, got the number 5"},
+        {"levels/levels/NoStart.json", "NoStart.json: spawners: expected exactly one start spawner"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunTool({"level", "check", Fixture(c.File)});
+        EXPECT_EQ(r.Exit, 2) << c.File;
+        EXPECT_NE(r.Err.find(c.Line), std::string::npos) << r.Err;
+        EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << r.Err; // one line: one fault
+    }
+}
+
 } // namespace

@@ -16,10 +16,34 @@
 
 #include <filesystem>
 #include <ostream>
-#include <regex>
+#include <cctype>
 
 namespace GlacemutTool {
 namespace {
+
+// The names after every "place =" of a condition (a filter entry ends at "," or ")").
+std::vector<std::string> PlacesIn(const std::string& condition)
+{
+    std::vector<std::string> places;
+    for (std::size_t at = condition.find("place"); at != std::string::npos; at = condition.find("place", at + 5)) {
+        std::size_t i = at + 5;
+        while (i < condition.size() && std::isspace(static_cast<unsigned char>(condition[i]))) {
+            ++i;
+        }
+        if (i >= condition.size() || condition[i] != '=') {
+            continue;
+        }
+        ++i;
+        while (i < condition.size() && std::isspace(static_cast<unsigned char>(condition[i]))) {
+            ++i;
+        }
+        const std::size_t end = condition.find_first_of(",) \t", i);
+        if (end != i) {
+            places.push_back(condition.substr(i, end == std::string::npos ? std::string::npos : end - i));
+        }
+    }
+    return places;
+}
 
 // The course's task set: assets/levels/NAME.json goes with assets/data/Tasks/NAME_Tasks.json.
 std::vector<std::string> PlaceProblems(const std::filesystem::path& file, const Game::Level::Course& course)
@@ -29,13 +53,9 @@ std::vector<std::string> PlaceProblems(const std::filesystem::path& file, const 
     const Game::Level::Tasks tasks = Game::Level::Tasks::LoadForScene(dataDir, scene);
     const std::vector<std::string> names = Game::Level::CoursePlaceNames(course);
     const std::string tasksFile = (dataDir / (Game::Level::Tasks::GetTasksAssetPath(scene) + ".json")).string();
-    static const std::regex c_place(R"(place\s*=\s*([^,)\s]+))");
     std::vector<std::string> problems;
     for (std::size_t i = 0; i < tasks.List.size(); ++i) {
-        const std::string& condition = tasks.List[i].Condition;
-        for (auto match = std::sregex_iterator(condition.begin(), condition.end(), c_place);
-             match != std::sregex_iterator(); ++match) {
-            const std::string place = (*match)[1].str();
+        for (const std::string& place : PlacesIn(tasks.List[i].Condition)) {
             if (std::find(names.begin(), names.end(), place) == names.end()) {
                 problems.push_back(tasksFile + ": List[" + std::to_string(i) + "].Condition: place=" + place +
                                    " names no rail or area of " + file.string());
