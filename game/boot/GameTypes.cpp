@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/career/CareerTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/level/Course.h"
 #include "game/level/CourseSceneSource.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types)
     // files name.
     Core::RegisterCoreTypes(types);
     UI::RegisterGameUiTypes(types);
+    Career::RegisterCareerTypes(types);
     Player::RegisterPlayerTypes(types);
     Level::RegisterLevelTypes(types);
     Level::RegisterCourseTypes(types);

@@ -1,7 +1,9 @@
 #include "game/ui/GameUiTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ui/GameMainUI.h"
 #include "game/ui/GameUISettings.h"
+#include "game/ui/HeaderUI.h"
 #include "game/ui/LocalizationStarter.h"
 #include "game/ui/PreloadUI.h"
 #include "game/ui/PreloadingUI.h"
@@ -20,6 +22,8 @@ void RegisterGameUiTypes(Engine::Core::TypeRegistry& types)
     Tricks::Scoring::RegisterSfxIdNames(types);
     GameUISettings::Register(types);
     PreloadingUI::Register(types);
+    HeaderUI::Register(types);
+    GameMainUI::Register(types);
     PreloadUI::Register(types);
     ProgressBar::Register(types);
     SimpleButton::Register(types);

@@ -1,0 +1,14 @@
+#include "game/career/CareerTypes.h"
+
+#include "game/career/Career.h"
+#include "game/career/LevelResult.h"
+
+namespace Game::Career {
+
+void RegisterCareerTypes(Engine::Core::TypeRegistry& types)
+{
+    Career::Register(types);
+    LevelResult::Register(types);
+}
+
+} // namespace Game::Career
