@@ -205,6 +205,30 @@ def ride_hud():
     path = ROOT / "assets" / "prefabs" / "RideHud.json"
     doc = json.loads(path.read_text(encoding="utf-8"))
     controls = [o for o in doc["objects"] if not o.get("id", "").startswith(HUD_IDS)]
+    # The touch controls sit in their own fade group, which the ride's input fades out while keys or a pad
+    # are used; the display (score, time, pause) stays.
+    root = controls[0]
+    assert root["id"] == "hud", root["id"]
+    root["components"] = [c for c in root["components"] if c["type"] != "CanvasGroup"]
+    # Awake first, so that the captions below find their texts in a level opened on its own.
+    if not any(c["type"] == "LocalizationStarter" for c in root["components"]):
+        root["components"].insert(0, {"type": "LocalizationStarter"})
+    for c in root["components"]:
+        if c["type"] == "RideInput":
+            c["touchControls"] = {"ref": "controls"}
+    if not any(o.get("id") == "controls" for o in controls):
+        for o in controls[1:]:
+            if o.get("parent") == "hud":
+                o["parent"] = "controls"
+        controls.insert(1, {"id": "controls", "name": "Touch controls", "parent": "hud",
+                            "components": [{"type": "RectTransform", "stretch": True}, {"type": "CanvasGroup"}]})
+    # The buttons' captions in the player's language.
+    captions = {"JUMP": "jump", "RAIL": "rail", "GRAB 1": "grab_1", "GRAB 2": "grab_2"}
+    for o in controls:
+        types = [c["type"] for c in o["components"]]
+        for c in o["components"]:
+            if c["type"] == "Label" and c.get("text") in captions and "UILocalizedLabel" not in types:
+                o["components"].append(key(captions[c["text"]]))
     s = Screen()
     s.node("main", "hud", "GameMainUI", rect(stretch=True),
            {"type": "GameMainUI", "content": {"ref": "mainContent"}, "header": {"ref": "mainHeader"},
