@@ -118,8 +118,8 @@ std::optional<std::size_t> CareerProgress::IndexOf(const CareerConfig& config, c
     return std::nullopt;
 }
 
-std::optional<std::string> CareerProgress::NextUnlocked(const Model::PlayerModel& profile,
-                                                        const CareerConfig& config, const std::string& sceneName)
+std::optional<std::string> CareerProgress::NextUnlocked(const Model::PlayerModel& profile, const CareerConfig& config,
+                                                        const std::string& sceneName)
 {
     const std::optional<std::size_t> index = IndexOf(config, sceneName);
     if (!index || *index + 1 >= config.Levels.size() || !IsUnlocked(profile, config, *index + 1)) {
@@ -190,8 +190,7 @@ LevelResultSummary CareerProgress::ApplyResult(Model::PlayerModel& profile, cons
             summary.RewardXp += configured.*mark.Xp;
             const Model::AssetSubTypes asset = configured.*mark.Asset;
             if (asset != Model::AssetSubTypes::_Unknown &&
-                std::find(profile.AssetsOwned.begin(), profile.AssetsOwned.end(), asset) ==
-                    profile.AssetsOwned.end()) {
+                std::find(profile.AssetsOwned.begin(), profile.AssetsOwned.end(), asset) == profile.AssetsOwned.end()) {
                 profile.AssetsOwned.push_back(asset);
                 summary.Assets.push_back(asset);
             }

@@ -26,8 +26,7 @@ int TaskList::ProgressOf(std::size_t done, std::size_t total)
         return 0;
     }
     // nearbyint rounds in the default mode, to nearest with halves to even (12.5 -> 12, 37.5 -> 38).
-    return static_cast<int>(
-        std::nearbyint(static_cast<float>(done) / static_cast<float>(total) * 100.0f));
+    return static_cast<int>(std::nearbyint(static_cast<float>(done) / static_cast<float>(total) * 100.0f));
 }
 
 TaskListResult TaskList::Build(Model::LevelStat& level, const Level::Tasks& tasks, bool firstLevel, bool isNoXp,

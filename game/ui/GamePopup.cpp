@@ -29,8 +29,12 @@ void GamePopup::Register(Engine::Core::TypeRegistry& types)
 }
 
 GamePopup::GamePopup(const GamePopup& other)
-    : GameUI(other), _blackveilAlpha(other._blackveilAlpha), _blackVeil(other._blackVeil),
-      _closeButton(other._closeButton), _exitButton(other._exitButton), _restartButton(other._restartButton),
+    : GameUI(other),
+      _blackveilAlpha(other._blackveilAlpha),
+      _blackVeil(other._blackVeil),
+      _closeButton(other._closeButton),
+      _exitButton(other._exitButton),
+      _restartButton(other._restartButton),
       _title(other._title)
 {
 }

@@ -80,8 +80,8 @@ TEST(CareerProgress, HalfTheTasksOpensTheNextLevelButTheMapNeverOpensTheLastOne)
         std::size_t next;
         bool opened;
     };
-    for (const Case& c : {Case{"Level_1", 50, 2, true}, Case{"Level_1", 49, 2, false},
-                          Case{"Level_2", 100, 3, false}}) {
+    for (const Case& c :
+         {Case{"Level_1", 50, 2, true}, Case{"Level_1", 49, 2, false}, Case{"Level_2", 100, 3, false}}) {
         PlayerModel profile;
         profile.Stats.Level(c.level)->Progress = c.progress;
         CareerProgress::EnableLevels(profile, Config());
@@ -99,7 +99,7 @@ TEST(CareerProgress, TheCareerSelectsTheFirstOpenLevelNotFinished)
     EXPECT_EQ(CareerProgress::DefaultSelection(profile, config), 1u);
     profile.Stats.Level("Level_1")->Rides.push_back(Ride(10));
     EXPECT_EQ(CareerProgress::DefaultSelection(profile, config), 1u); // every open level finished: the last open
-    profile.Stats.Level("Level_1")->Rides.back().TimeSec = 0.0f;       // an abandoned ride is not a finish
+    profile.Stats.Level("Level_1")->Rides.back().TimeSec = 0.0f;      // an abandoned ride is not a finish
     EXPECT_EQ(CareerProgress::DefaultSelection(profile, config), 1u);
     EXPECT_FALSE(CareerProgress::IsFinished(profile, "Level_1"));
 }

@@ -98,7 +98,9 @@ TEST_F(RideHudTest, TheStopwatchCountsWholeSecondsOfGameTimeAndStopsWithTheHeade
     header.Close();
     Frames(2);
     // The closed header's timer is gone: its id is free again.
-    EXPECT_NE(MonoHelper::AddTimer(Game::Core::Seconds(1.0), [] {}, HeaderUI::c_timerId), nullptr);
+    EXPECT_NE(MonoHelper::AddTimer(
+                  Game::Core::Seconds(1.0), [] {}, HeaderUI::c_timerId),
+              nullptr);
 }
 
 TEST_F(RideHudTest, AnHourIsNotShown)
@@ -114,8 +116,8 @@ TEST_F(RideHudTest, ThePopupsKeysPublishOneEventEachAndCloseIt)
         SDL_Scancode key;
         const char* event;
     };
-    for (const Case& c : {Case{SDL_SCANCODE_RETURN, "resume"}, Case{SDL_SCANCODE_R, "restart"},
-                          Case{SDL_SCANCODE_C, "exit"}}) {
+    for (const Case& c :
+         {Case{SDL_SCANCODE_RETURN, "resume"}, Case{SDL_SCANCODE_R, "restart"}, Case{SDL_SCANCODE_C, "exit"}}) {
         g_events.clear();
         GamePopup& popup = MakePopup();
         popup.Open();
