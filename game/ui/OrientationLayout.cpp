@@ -46,8 +46,8 @@ void OrientationLayout::Awake()
 {
     if (_targets.size() != _portrait.size()) {
         Engine::Core::Log::Error("(orientationLayout) " + GetGameObject().Name() + ": " +
-                                 std::to_string(_targets.size()) + " targets but " +
-                                 std::to_string(_portrait.size()) + " portrait placements; the extra ones are ignored");
+                                 std::to_string(_targets.size()) + " targets but " + std::to_string(_portrait.size()) +
+                                 " portrait placements; the extra ones are ignored");
     }
     if (const Engine::UI::Canvas* canvas = GetComponent<Engine::UI::Canvas>()) {
         _landscapeReference = canvas->ReferenceResolution;
