@@ -48,7 +48,7 @@ void LocalizationManager::Initialize()
         LogLookupError(e.what());
         return;
     }
-    _settings->Language = LanguageForDevice(_locales());
+    _settings->Language = _override ? *_override : LanguageForDevice(_locales());
     LoadLocales();
     Log::Info(std::string(c_tag) + "Localization initialized!");
 }
@@ -64,6 +64,12 @@ void LocalizationManager::SwitchLanguage(Language lang)
     } else {
         OnLocalesChangeEvent.Invoke();
     }
+}
+
+void LocalizationManager::OverrideDeviceLanguage(Language lang)
+{
+    _override = lang;
+    SwitchLanguage(lang);
 }
 
 void LocalizationManager::LoadLocales()

@@ -58,6 +58,10 @@ public:
     /// Makes lang current, loading its table on first use; notifies listeners.
     /// Does nothing before Initialize.
     void SwitchLanguage(Language lang);
+    /// Makes Initialize take lang instead of the device's language (a run
+    /// that names its language on the command line: tests, screenshots of
+    /// each table); when already initialised, switches to it at once.
+    void OverrideDeviceLanguage(Language lang);
     /// True once the settings are loaded.
     bool IsInitialized() const { return _settings.has_value(); }
     /// The current language (EN before Initialize).
@@ -78,6 +82,7 @@ private:
     ResourceLoader _loader;
     LocaleSource _locales;
     std::optional<LocalesSettings> _settings;
+    std::optional<Language> _override;
     std::map<Language, LocaleTable> _localesMap;
 };
 

@@ -1,0 +1,184 @@
+// The language tables the game ships, one per Language member: each is clean
+// UTF-8 in the table format with nothing the parser would silently drop or
+// cut, holds exactly the English table's keys, keeps the English texts'
+// placeholders, and loads through the manager for a device of its language.
+// A failure names the table and the key or line at fault, so whoever adds a
+// key to EN sees at once which tables still need it.
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/data/Utf8.h"
+#include "game/services/LocalizationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Game::Services {
+namespace {
+
+using Engine::Core::LogCapture;
+using Engine::Platform::Locale;
+
+// The device language code that picks each table.
+const std::map<Language, std::string> c_deviceCodes{
+    {Language::EN, "en"}, {Language::RU, "ru"}, {Language::DE, "de"},
+    {Language::JP, "ja"}, {Language::ZH, "zh"}, {Language::KO, "ko"},
+};
+
+std::string TableText(Language language)
+{
+    const auto text = Engine::Core::Resources::LoadText("locales/" + std::string(LanguageName(language)));
+    return text.value_or("");
+}
+
+// The placeholders of a format text ("{0}", "{1}", ...) in order of appearance, sorted.
+std::vector<std::string> Placeholders(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos)
+            break;
+        const std::string inside = text.substr(open + 1, close - open - 1);
+        if (!inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            found.push_back(text.substr(open, close - open + 1));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string Joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text.empty() ? "(none)" : text;
+}
+
+bool IsKeyCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'; }
+
+// Every line that the table format would read other than as its author meant:
+// the parser splits at each ":", ignores lines without one and trims nothing.
+std::vector<std::string> FormatProblems(const std::string& text)
+{
+    std::vector<std::string> problems;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const std::string at = "line " + std::to_string(number) + ": ";
+        if (!Engine::Data::IsValidUtf8(line)) {
+            problems.push_back(at + "not valid UTF-8");
+            continue;
+        }
+        if (line.find('\r') != std::string::npos)
+            problems.push_back(at + "carriage return (tables are saved with LF line ends)");
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF"))
+            problems.push_back(at + "byte order mark (it would become part of the first key)");
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            if (!line.empty() && !line.starts_with("#"))
+                problems.push_back(at + "no colon and not a # note: the line is dropped");
+            continue;
+        }
+        if (line.starts_with("#")) {
+            problems.push_back(at + "a # note with a colon is read as a key");
+            continue;
+        }
+        const std::string key = line.substr(0, colon);
+        const std::string value = line.substr(colon + 1);
+        if (key.empty() || !std::all_of(key.begin(), key.end(), IsKeyCharacter))
+            problems.push_back(at + "key \"" + key + "\" is not lower-case letters, digits, '_' and '.'");
+        if (value.find(':') != std::string::npos)
+            problems.push_back(at + "second colon: the text would be cut to \"" + value.substr(0, value.find(':')) +
+                               "\"");
+        if (value.empty())
+            problems.push_back(at + "empty text for \"" + key + "\"");
+        else if (value.front() == ' ' || value.back() == ' ')
+            problems.push_back(at + "text of \"" + key + "\" starts or ends with a space (texts are not trimmed)");
+    }
+    return problems;
+}
+
+class ShippedLocaleTable : public ::testing::TestWithParam<Language> {
+protected:
+    std::string Name() const { return std::string(LanguageName(GetParam())); }
+};
+
+TEST_P(ShippedLocaleTable, IsCleanUtf8InTheTableFormat)
+{
+    const std::string text = TableText(GetParam());
+    ASSERT_FALSE(text.empty()) << "locales/" << Name() << " is missing or empty";
+    for (const std::string& problem : FormatProblems(text))
+        ADD_FAILURE() << "locales/" << Name() << ": " << problem;
+    std::vector<std::string> duplicates;
+    LocaleTable::Parse(text, [&](std::string_view key) { duplicates.emplace_back(key); });
+    EXPECT_TRUE(duplicates.empty()) << "locales/" << Name() << " repeats " << Joined(duplicates);
+}
+
+TEST_P(ShippedLocaleTable, HoldsExactlyTheEnglishKeysWithTheirPlaceholders)
+{
+    const LocaleTable english = LocaleTable::Parse(TableText(Language::EN));
+    const LocaleTable table = LocaleTable::Parse(TableText(GetParam()));
+    ASSERT_GT(english.Size(), 0u);
+    std::vector<std::string> missing;
+    std::vector<std::string> extra;
+    for (const auto& [key, text] : english.Texts()) {
+        const std::string* translated = table.Find(key);
+        if (translated == nullptr) {
+            missing.push_back(key);
+            continue;
+        }
+        EXPECT_EQ(Joined(Placeholders(*translated)), Joined(Placeholders(text)))
+            << "locales/" << Name() << ": \"" << key << "\" is \"" << *translated << "\", English \"" << text
+            << "\"";
+    }
+    for (const auto& [key, text] : table.Texts())
+        if (english.Find(key) == nullptr)
+            extra.push_back(key);
+    std::sort(missing.begin(), missing.end());
+    std::sort(extra.begin(), extra.end());
+    EXPECT_TRUE(missing.empty()) << "locales/" << Name() << " lacks " << Joined(missing);
+    EXPECT_TRUE(extra.empty()) << "locales/" << Name() << " has keys EN does not: " << Joined(extra);
+}
+
+TEST_P(ShippedLocaleTable, LoadsForADeviceOfItsLanguage)
+{
+    LogCapture log;
+    LocalizationManager m(&Engine::Core::Resources::LoadText,
+                          [] { return std::vector<Locale>{{c_deviceCodes.at(GetParam()), ""}}; });
+    m.Initialize();
+    ASSERT_TRUE(m.IsInitialized());
+    EXPECT_EQ(m.CurrentLanguage(), GetParam());
+    const LocaleTable table = LocaleTable::Parse(TableText(GetParam()));
+    for (const auto& [key, text] : table.Texts())
+        EXPECT_EQ(m[key], text) << key;
+    EXPECT_FALSE(log.Contains("Localization error")) << "locales/" << Name();
+    EXPECT_FALSE(log.Contains("not found")) << "locales/" << Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLocaleTable, ::testing::ValuesIn(c_allLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(LanguageName(info.param));
+                         });
+
+TEST(ShippedLocaleTables, FormatCheckCatchesWhatTheParserWouldDropOrCut)
+{
+    const std::string text = "# a note\n\nplay:Play\nwin:Time: {0}\nPlay Now:Go\ngo Go\nsp: lead\n:nokey\n";
+    const std::vector<std::string> problems = FormatProblems(text);
+    ASSERT_EQ(problems.size(), 5u) << Joined(problems);
+    EXPECT_EQ(problems[0], "line 4: second colon: the text would be cut to \"Time\"");
+    EXPECT_EQ(problems[1], "line 5: key \"Play Now\" is not lower-case letters, digits, '_' and '.'");
+    EXPECT_EQ(problems[2], "line 6: no colon and not a # note: the line is dropped");
+    EXPECT_EQ(problems[3], "line 7: text of \"sp\" starts or ends with a space (texts are not trimmed)");
+    EXPECT_EQ(problems[4], "line 8: key \"\" is not lower-case letters, digits, '_' and '.'");
+    EXPECT_EQ(FormatProblems("bad:\xC3(\n"), std::vector<std::string>{"line 1: not valid UTF-8"});
+    EXPECT_EQ(Joined(Placeholders("{1} of {0}, {x} {")), "{0}, {1}");
+}
+
+} // namespace
+} // namespace Game::Services
