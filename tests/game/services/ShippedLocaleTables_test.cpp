@@ -1,17 +1,22 @@
 // The language tables the game ships, one per Language member: each is clean
 // UTF-8 in the table format with nothing the parser would silently drop or
 // cut, holds exactly the English table's keys, keeps the English texts'
-// placeholders, and loads through the manager for a device of its language.
+// placeholders, loads through the manager for a device of its language, and
+// has a glyph for every character in the UI's face or its CJK fallback.
 // A failure names the table and the key or line at fault, so whoever adds a
 // key to EN sees at once which tables still need it.
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/data/Utf8.h"
+#include "engine/render/text/Font.h"
+#include "engine/ui/UiFont.h"
 #include "game/services/LocalizationManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <map>
 #include <set>
 #include <sstream>
@@ -134,8 +139,7 @@ TEST_P(ShippedLocaleTable, HoldsExactlyTheEnglishKeysWithTheirPlaceholders)
             continue;
         }
         EXPECT_EQ(Joined(Placeholders(*translated)), Joined(Placeholders(text)))
-            << "locales/" << Name() << ": \"" << key << "\" is \"" << *translated << "\", English \"" << text
-            << "\"";
+            << "locales/" << Name() << ": \"" << key << "\" is \"" << *translated << "\", English \"" << text << "\"";
     }
     for (const auto& [key, text] : table.Texts())
         if (english.Find(key) == nullptr)
@@ -149,8 +153,9 @@ TEST_P(ShippedLocaleTable, HoldsExactlyTheEnglishKeysWithTheirPlaceholders)
 TEST_P(ShippedLocaleTable, LoadsForADeviceOfItsLanguage)
 {
     LogCapture log;
-    LocalizationManager m(&Engine::Core::Resources::LoadText,
-                          [] { return std::vector<Locale>{{c_deviceCodes.at(GetParam()), ""}}; });
+    LocalizationManager m(&Engine::Core::Resources::LoadText, [] {
+        return std::vector<Locale>{{c_deviceCodes.at(GetParam()), ""}};
+    });
     m.Initialize();
     ASSERT_TRUE(m.IsInitialized());
     EXPECT_EQ(m.CurrentLanguage(), GetParam());
@@ -159,6 +164,34 @@ TEST_P(ShippedLocaleTable, LoadsForADeviceOfItsLanguage)
         EXPECT_EQ(m[key], text) << key;
     EXPECT_FALSE(log.Contains("Localization error")) << "locales/" << Name();
     EXPECT_FALSE(log.Contains("not found")) << "locales/" << Name();
+}
+
+TEST_P(ShippedLocaleTable, EveryCharacterHasAGlyphInTheUiFaceOrItsFallback)
+{
+    Engine::UI::UseUiFont();
+    const std::shared_ptr<Engine::Render::Font> font = Engine::Render::Font::SharedDefault();
+    std::set<char32_t> boxes;
+    const LocaleTable table = LocaleTable::Parse(TableText(GetParam()));
+    for (const auto& [key, text] : table.Texts()) {
+        std::vector<char32_t> codes;
+        Engine::Data::DecodeUtf8(text, codes);
+        for (const char32_t code : codes) {
+            bool found = false;
+            for (int face = 0; face < font->FaceCount() && !found; ++face)
+                found = font->Face(face).HasGlyph(code);
+            // U+FFFD is drawn, but only ever stands for a broken byte.
+            if (!found || code == Engine::Data::c_replacementChar)
+                boxes.insert(code);
+        }
+    }
+    std::string listed;
+    for (const char32_t code : boxes) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, " U+%04X", static_cast<unsigned>(code));
+        listed += hex;
+    }
+    EXPECT_TRUE(boxes.empty()) << "locales/" << Name() << " would show boxes for" << listed;
+    Engine::Render::Font::SetSharedDefault(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLocaleTable, ::testing::ValuesIn(c_allLanguages),
