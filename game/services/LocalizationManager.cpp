@@ -105,4 +105,16 @@ std::string LocalizationManager::operator[](std::string_view key) const
     return text != nullptr ? *text : std::string();
 }
 
+std::string LocalizationManager::TextOr(std::string_view key, std::string_view fallback) const
+{
+    if (_settings) {
+        if (const auto table = _localesMap.find(_settings->Language); table != _localesMap.end()) {
+            if (const std::string* text = table->second.Find(key)) {
+                return *text;
+            }
+        }
+    }
+    return std::string(fallback);
+}
+
 } // namespace Game::Services

@@ -72,6 +72,10 @@ public:
     std::string operator[](std::string_view key) const;
     /// Same as operator[].
     std::string Text(std::string_view key) const { return (*this)[key]; }
+    /// The current language's text of key when its table has the key, else
+    /// fallback; never logs (texts whose original lives in a data asset, see
+    /// DataTexts.h: English and a missing translation show the asset's text).
+    std::string TextOr(std::string_view key, std::string_view fallback) const;
 
     /// Raised whenever a language's table has become current.
     Core::HandlerList<> OnLocalesChangeEvent;

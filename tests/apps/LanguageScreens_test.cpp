@@ -42,11 +42,11 @@ Shot TakeShot(const std::string& language)
     Shot shot;
     shot.Png = folder / (std::string(c_scene) + "_" + language + ".png");
     fs::remove(shot.Png);
-    shot.Run = Testing::RunProcess({GLACEMUT_EXE, "--scene", c_scene, "--language", language, "--frames", "6",
-                                    "--size", std::to_string(c_width) + "x" + std::to_string(c_height),
-                                    "--screenshot", shot.Png.string(), "--data-dir", data.string()},
-                                   folder / ("run_" + language), std::chrono::seconds(120),
-                                   {"SDL_VIDEODRIVER=offscreen"});
+    shot.Run =
+        Testing::RunProcess({GLACEMUT_EXE, "--scene", c_scene, "--language", language, "--frames", "6", "--size",
+                             std::to_string(c_width) + "x" + std::to_string(c_height), "--screenshot",
+                             shot.Png.string(), "--data-dir", data.string()},
+                            folder / ("run_" + language), std::chrono::seconds(120), {"SDL_VIDEODRIVER=offscreen"});
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -86,9 +86,9 @@ TEST_P(LanguageScreenTest, EveryLabelFindsItsGlyphsInTheUiFaceOrTheCjkFallback)
     const std::string log = shot.Run.Out + shot.Run.Err;
     EXPECT_NE(log.find("(LocalizationManager) Language set to: " + language), std::string::npos) << log;
     EXPECT_EQ(log.find("Localization error"), std::string::npos) << log;
-    EXPECT_EQ(log.find("(Font) no face has"), std::string::npos) << "a label of " << c_scene << " in " << language
-                                                                 << " shows boxes:\n"
-                                                                 << log;
+    EXPECT_EQ(log.find("(Font) no face has"), std::string::npos)
+        << "a label of " << c_scene << " in " << language << " shows boxes:\n"
+        << log;
     // Translated labels change a good share of the screen's text pixels.
     EXPECT_GT(DifferingPixels(shot, english), 2000) << shot.Png << " looks like the English screen";
 }

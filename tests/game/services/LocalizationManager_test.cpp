@@ -107,6 +107,18 @@ TEST_F(LocalizationManagerTest, BadSettingsAssetIsLoggedWithItsFieldAndLeavesItU
     EXPECT_TRUE(_log.Contains("CoreSettings/LocaleSettings: LocalesPath: expected a non-empty folder name"));
 }
 
+TEST_F(LocalizationManagerTest, TextOrFallsBackToTheAssetsTextWithoutALogLine)
+{
+    LocalizationManager& m = Make({{"ru", ""}});
+    EXPECT_EQ(m.TextOr("play", "Play"), "Play"); // before Initialize: the asset's text, no error
+    m.Initialize();
+    EXPECT_EQ(m.TextOr("PLAY", "Play"), "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0\xD1\x82\xD1\x8C");
+    EXPECT_EQ(m.TextOr("level.x.title", "Ice Peak"), "Ice Peak"); // no translation: the asset's text
+    m.SwitchLanguage(Language::DE);                               // no table at all
+    EXPECT_EQ(m.TextOr("play", "Play"), "Play");
+    EXPECT_FALSE(_log.Contains("Localization error"));
+}
+
 TEST_F(LocalizationManagerTest, AnOverriddenLanguageWinsOverTheDeviceBeforeAndAfterInitialize)
 {
     LocalizationManager& m = Make({{"ru", "RU"}});

@@ -1,15 +1,18 @@
 // The language tables the game ships, one per Language member: each is clean
 // UTF-8 in the table format with nothing the parser would silently drop or
-// cut, holds exactly the English table's keys, keeps the English texts'
-// placeholders, loads through the manager for a device of its language, and
+// cut, holds exactly the English table's keys (and, but for English, the keys
+// of the data assets' texts: level titles and descriptions, story replicas,
+// task lines), keeps the English texts' placeholders, loads through the manager for a device of its language, and
 // has a glyph for every character in the UI's face or its CJK fallback.
 // A failure names the table and the key or line at fault, so whoever adds a
 // key to EN sees at once which tables still need it.
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/Utf8.h"
 #include "engine/render/text/Font.h"
 #include "engine/ui/UiFont.h"
+#include "game/services/DataTexts.h"
 #include "game/services/LocalizationManager.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,43 @@ std::string TableText(Language language)
     return text.value_or("");
 }
 
+// Every text of the data assets a player reads, by its locale key (lower
+// case, as tables store keys), with the asset's English: the career's levels
+// with their story replicas, and each level's task set.
+std::map<std::string, std::string> DataTexts()
+{
+    using Engine::Data::JsonNode;
+    std::map<std::string, std::string> texts;
+    const auto add = [&](const std::string& key, const JsonNode& text) {
+        texts[LocaleTable::LowerKey(key)] = text.AsString();
+    };
+    const auto load = [](const std::string& path) {
+        const auto text = Engine::Core::Resources::LoadText(path);
+        EXPECT_TRUE(text.has_value()) << path;
+        return Engine::Data::ParseJsonFile(text.value_or("{}"), path + ".json");
+    };
+    const Engine::Data::JsonFile career = load("data/CareerConfig");
+    for (const JsonNode& level : JsonNode::Root(career).Require("Levels").AsArray()) {
+        const std::string scene = level.Require("SceneName").AsString();
+        add(LevelTitleKey(scene), level.Require("Title"));
+        add(LevelDescriptionKey(scene), level.Require("Description"));
+        const std::vector<JsonNode> slides = level.Require("StorySlides").AsArray();
+        for (std::size_t slide = 0; slide < slides.size(); ++slide) {
+            const std::vector<JsonNode> replicas = slides[slide].Require("Replicas").AsArray();
+            for (std::size_t replica = 0; replica < replicas.size(); ++replica)
+                add(StoryReplicaKey(scene, static_cast<int>(slide), static_cast<int>(replica)),
+                    replicas[replica].Require("Replica"));
+        }
+        const Engine::Data::JsonFile tasks = load("data/Tasks/" + scene + "_Tasks");
+        for (const JsonNode& task : JsonNode::Root(tasks).Require("List").AsArray()) {
+            const std::string id = task.Require("ID").AsString();
+            add(TaskWhatKey(scene, id), task.Require("NameWhat"));
+            add(TaskHowKey(scene, id), task.Require("NameHow"));
+        }
+    }
+    return texts;
+}
+
 // The placeholders of a format text ("{0}", "{1}", ...) in order of appearance, sorted.
 std::vector<std::string> Placeholders(const std::string& text)
 {
@@ -65,7 +105,11 @@ std::string Joined(const std::vector<std::string>& items)
     return text.empty() ? "(none)" : text;
 }
 
-bool IsKeyCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'; }
+// Task ids of the tutorial begin with "#", so data-text keys may hold one.
+bool IsKeyCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '#';
+}
 
 // Every line that the table format would read other than as its author meant:
 // the parser splits at each ":", ignores lines without one and trims nothing.
@@ -97,7 +141,7 @@ std::vector<std::string> FormatProblems(const std::string& text)
         const std::string key = line.substr(0, colon);
         const std::string value = line.substr(colon + 1);
         if (key.empty() || !std::all_of(key.begin(), key.end(), IsKeyCharacter))
-            problems.push_back(at + "key \"" + key + "\" is not lower-case letters, digits, '_' and '.'");
+            problems.push_back(at + "key \"" + key + "\" is not lower-case letters, digits, '_', '.' and '#'");
         if (value.find(':') != std::string::npos)
             problems.push_back(at + "second colon: the text would be cut to \"" + value.substr(0, value.find(':')) +
                                "\"");
@@ -130,9 +174,18 @@ TEST_P(ShippedLocaleTable, HoldsExactlyTheEnglishKeysWithTheirPlaceholders)
     const LocaleTable english = LocaleTable::Parse(TableText(Language::EN));
     const LocaleTable table = LocaleTable::Parse(TableText(GetParam()));
     ASSERT_GT(english.Size(), 0u);
+    // What this table must hold, with the English text each translates.
+    std::map<std::string, std::string> expected(english.Texts().begin(), english.Texts().end());
+    const std::map<std::string, std::string> data = DataTexts();
+    for (const auto& [key, text] : data) {
+        // English data texts are written once, in their assets.
+        EXPECT_EQ(english.Find(key), nullptr) << "locales/EN repeats the data text \"" << key << "\"";
+        if (GetParam() != Language::EN)
+            expected.emplace(key, text);
+    }
     std::vector<std::string> missing;
     std::vector<std::string> extra;
-    for (const auto& [key, text] : english.Texts()) {
+    for (const auto& [key, text] : expected) {
         const std::string* translated = table.Find(key);
         if (translated == nullptr) {
             missing.push_back(key);
@@ -142,12 +195,24 @@ TEST_P(ShippedLocaleTable, HoldsExactlyTheEnglishKeysWithTheirPlaceholders)
             << "locales/" << Name() << ": \"" << key << "\" is \"" << *translated << "\", English \"" << text << "\"";
     }
     for (const auto& [key, text] : table.Texts())
-        if (english.Find(key) == nullptr)
+        if (!expected.contains(key))
             extra.push_back(key);
-    std::sort(missing.begin(), missing.end());
     std::sort(extra.begin(), extra.end());
     EXPECT_TRUE(missing.empty()) << "locales/" << Name() << " lacks " << Joined(missing);
-    EXPECT_TRUE(extra.empty()) << "locales/" << Name() << " has keys EN does not: " << Joined(extra);
+    EXPECT_TRUE(extra.empty()) << "locales/" << Name()
+                               << " has keys neither EN nor the data assets have: " << Joined(extra);
+}
+
+TEST(ShippedDataTexts, EveryLevelTaskAndReplicaHasAKeyAndEnglishText)
+{
+    const std::map<std::string, std::string> texts = DataTexts();
+    EXPECT_TRUE(texts.contains("level.level_1.title"));
+    EXPECT_TRUE(texts.contains("task.education.#getfinish.what"));
+    EXPECT_TRUE(texts.contains("story.education.0.1"));
+    for (const auto& [key, text] : texts) {
+        EXPECT_TRUE(std::all_of(key.begin(), key.end(), IsKeyCharacter)) << key;
+        EXPECT_FALSE(text.empty()) << key;
+    }
 }
 
 TEST_P(ShippedLocaleTable, LoadsForADeviceOfItsLanguage)
@@ -205,10 +270,10 @@ TEST(ShippedLocaleTables, FormatCheckCatchesWhatTheParserWouldDropOrCut)
     const std::vector<std::string> problems = FormatProblems(text);
     ASSERT_EQ(problems.size(), 5u) << Joined(problems);
     EXPECT_EQ(problems[0], "line 4: second colon: the text would be cut to \"Time\"");
-    EXPECT_EQ(problems[1], "line 5: key \"Play Now\" is not lower-case letters, digits, '_' and '.'");
+    EXPECT_EQ(problems[1], "line 5: key \"Play Now\" is not lower-case letters, digits, '_', '.' and '#'");
     EXPECT_EQ(problems[2], "line 6: no colon and not a # note: the line is dropped");
     EXPECT_EQ(problems[3], "line 7: text of \"sp\" starts or ends with a space (texts are not trimmed)");
-    EXPECT_EQ(problems[4], "line 8: key \"\" is not lower-case letters, digits, '_' and '.'");
+    EXPECT_EQ(problems[4], "line 8: key \"\" is not lower-case letters, digits, '_', '.' and '#'");
     EXPECT_EQ(FormatProblems("bad:\xC3(\n"), std::vector<std::string>{"line 1: not valid UTF-8"});
     EXPECT_EQ(Joined(Placeholders("{1} of {0}, {x} {")), "{0}, {1}");
 }
