@@ -4,6 +4,7 @@
 #include "apps/glacemut/GameRunner.h"
 #include "apps/glacemut/TypeRegistration.h"
 #include "game/boot/GameTypes.h"
+#include "game/boot/LanguageChoice.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -221,6 +222,9 @@ int GameRunner::StartGame()
     options.DirectScene = true;
     try {
         _game = std::make_unique<Game::Boot::GameStart>(options);
+        // Before the first scene: its labels read the chosen language's table.
+        if (!_options.Language.empty())
+            Game::Boot::ChooseLanguage(_options.Language);
     } catch (const std::exception& error) {
         return Fail("glacemut: " + std::string(error.what()));
     }
