@@ -130,7 +130,9 @@ void SceneManager::Replace(const std::string& name, SceneLoadPlan& plan)
     staging->_kind = Scene::Kind::Regular;
     _world._activeScene = std::move(staging);
 
-    // 4. Awake and OnEnable for the new objects, in hierarchy order.
+    // 4. Awake and OnEnable for the new objects, in hierarchy order. The
+    // scene's physics steps start in step with its first frame.
+    _world.GetClock().AlignPhysicsToFrame();
     _world.ReleaseConstruction();
     Scene& scene = *_world._activeScene;
     _world.ForEachSystem([&](ISystem& s) { s.OnSceneLoaded(scene); });

@@ -15,7 +15,8 @@ std::vector<std::string> LevelNames(const std::string& assets)
     const std::string levels = Engine::Core::FileSystem::Join(assets, "levels");
     for (const std::string& entry : Engine::Core::FileSystem::ListEntries(levels)) {
         const std::filesystem::path path(entry);
-        if (path.extension() == ".json" && !Engine::Core::FileSystem::IsDirectory(Engine::Core::FileSystem::Join(levels, entry))) {
+        if (path.extension() == ".json" &&
+            !Engine::Core::FileSystem::IsDirectory(Engine::Core::FileSystem::Join(levels, entry))) {
             names.push_back(path.stem().string());
         }
     }

@@ -45,9 +45,6 @@ void LevelResultState::OnExit()
 
 void LevelResultState::OnCareer() { Go(std::make_shared<CareerState>(Career::Career::Views::Map)); }
 
-void LevelResultState::OnLevelStart(std::string sceneName)
-{
-    Go(std::make_shared<LevelState>(std::move(sceneName)));
-}
+void LevelResultState::OnLevelStart(std::string sceneName) { Go(std::make_shared<LevelState>(std::move(sceneName))); }
 
 } // namespace Game::Core::States

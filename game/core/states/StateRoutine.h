@@ -14,9 +14,7 @@
 
 namespace Game::Core::States {
 
-class StateRoutine : public BaseGameState,
-                     public LifetimeTracked,
-                     public std::enable_shared_from_this<StateRoutine> {
+class StateRoutine : public BaseGameState, public LifetimeTracked, public std::enable_shared_from_this<StateRoutine> {
 protected:
     /// True while this state is the machine's current one.
     bool IsCurrent() const { return FSM != nullptr; }

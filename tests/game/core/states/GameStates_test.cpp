@@ -65,8 +65,7 @@ class TestScenes final : public Engine::Core::ISceneSource {
 public:
     bool HasScene(std::string_view name) const override
     {
-        return name == "Career" || name == "LevelResult" || name == "Level_T" || name == "Education" ||
-               name == "Bare";
+        return name == "Career" || name == "LevelResult" || name == "Level_T" || name == "Education" || name == "Bare";
     }
     void BuildScene(std::string_view name, World& world) override
     {
