@@ -74,7 +74,7 @@ struct InputScriptEntry {
     double Time = 0.0;
     InputEvent Event;
     /// SceneStart only: the scene waited for ("" = any).
-    std::string Scene;
+    std::string Scene = {};
 
     bool operator==(const InputScriptEntry&) const = default;
 };
