@@ -34,8 +34,8 @@ def orientation(placements):
 MENU_HEADER_PORTRAIT = [
     ("title", place((0, 0), (0.42, 1), (0, 0.5), (0, 0))),
     ("headerMenu", place((0.42, 0), (1, 1), (0.5, 0.5), (0, 0))),
-    ("coins", at(1, 0.5, (160, 64), (-176, 0))),
-    ("xp", at(1, 0.5, (164, 64))),
+    ("coins", at(1, 0.5, (150, 64), (-214, 0))),
+    ("xp", at(1, 0.5, (202, 64))),
 ]
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -70,12 +70,12 @@ def menu_header(s, parent, title_key, title_text):
            label(title_text, "title", colour="white", autoSize=True, minSize=28, outline=2,
                  outlineColour="skyDeep"), key(title_key))
     s.node("headerMenu", "header", "Menu part", rect(anchorMin=[0.5, 0], anchorMax=[1, 1], sizeDelta=[0, 0]))
-    pill(s, "coins", "headerMenu", anchored(1, 0.5, (190, 68), (-214, 0)), "sun", "sunDeep", "IconCoin", "Coins",
+    pill(s, "coins", "headerMenu", anchored(1, 0.5, (190, 68), (-254, 0)), "sun", "sunDeep", "IconCoin", "Coins",
          "coinsValue")
-    pill(s, "xp", "headerMenu", anchored(1, 0.5, (196, 68), (0, 0)), "pine", "pineDeep", "IconStar", "XP",
-         "xpValue")
-    s.node("xpUnit", "xp", "Unit", anchored(0, 0.5, (60, 30), (58, -20)),
-           label("XP", "caption", colour="white", size=16), key("xp"))
+    pill(s, "xp", "headerMenu", anchored(1, 0.5, (236, 68), (0, 0)), "pine", "pineDeep", "IconStar", "XP",
+         "xpValue", right_inset=70)
+    s.node("xpUnit", "xp", "Unit", anchored(1, 0.5, (44, 40), (-16, -2)),
+           label("XP", "body", colour="white", size=22, align="Left", autoSize=True, minSize=12), key("xp"))
 
 
 def task_template(s, parent, prefix):
