@@ -120,7 +120,7 @@ TEST_F(CareerScreensTest, EnterStartsTheSelectedOpenLevelOnceAndALockedLevelNeve
     career.SetProfile(&profile);
     career.OnLevelStart.Add(MakeHandler<&OnLevelStart>());
     Frame();
-    Frame(); // the keys are seen up once before a press counts
+    Frame();                          // the keys are seen up once before a press counts
     EXPECT_EQ(career.Selected(), 0u); // nothing finished yet: the tutorial
 
     career.Select(2); // locked: shown, never started
