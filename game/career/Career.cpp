@@ -13,6 +13,7 @@
 #include "game/career/CareerProgress.h"
 #include "game/core/GameCore.h"
 #include "game/core/Handler.h"
+#include "game/services/DataTexts.h"
 #include "game/services/LocalizationManager.h"
 #include "game/ui/HeaderUI.h"
 #include "game/ui/SimpleButton.h"
@@ -120,7 +121,8 @@ void Career::BuildList()
         object.SetActive(true);
         CareerMapLevel* row = object.GetComponent<CareerMapLevel>();
         const Model::LevelStat* stat = profile.Stats.FindLevel(level.SceneName);
-        row->Init(i, level.Title, CareerProgress::IsUnlocked(profile, _config, i), stat ? stat->Progress : 0);
+        row->Init(i, Services::LevelTitle(level.SceneName, level.Title),
+                  CareerProgress::IsUnlocked(profile, _config, i), stat ? stat->Progress : 0);
         if (UI::SimpleButton* button = row->Button()) {
             button->SetData(i);
             button->AddListener(Core::MakeHandler<&Career::OnLevelClick>(this));
@@ -149,10 +151,10 @@ void Career::ShowLevel()
     Model::PlayerModel& profile = Profile();
     const bool unlocked = CareerProgress::IsUnlocked(profile, _config, _selected);
     if (Engine::UI::Label* title = _levelTitle.Get()) {
-        title->SetText(level.Title);
+        title->SetText(Services::LevelTitle(level.SceneName, level.Title));
     }
     if (Engine::UI::Label* description = _levelDescription.Get()) {
-        description->SetText(level.Description);
+        description->SetText(Services::LevelDescription(level.SceneName, level.Description));
     }
 
     // The tasks as recorded; only the result screen evaluates them.
@@ -183,7 +185,7 @@ void Career::ShowLevel()
             CareerLevelTask* row = object.GetComponent<CareerLevelTask>();
             TaskRow shown = task;
             shown.NewlyDone = false;
-            row->Init(shown, true);
+            row->Init(shown, level.SceneName, true);
             _taskRows.emplace_back(row);
         }
     }
@@ -199,7 +201,8 @@ void Career::ShowLevel()
         if (!unlocked && _selected > 0) {
             std::string text = Services::LocalizationManager::Instance().Text("career_locked_hint");
             if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
-                text.replace(at, 3, _config.Levels[_selected - 1].Title);
+                const CareerLevel& previous = _config.Levels[_selected - 1];
+                text.replace(at, 3, Services::LevelTitle(previous.SceneName, previous.Title));
             }
             note->SetText(text);
         }
