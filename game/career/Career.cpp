@@ -96,6 +96,13 @@ void Career::Start()
     }
     BuildList();
     Select(CareerProgress::DefaultSelection(Profile(), _config));
+    if (Engine::UI::UISystem* ui = Engine::UI::UISystem::Current()) {
+        if (_selected < _rows.size()) {
+            if (CareerMapLevel* row = _rows[_selected].Get(); row != nullptr && row->Button() != nullptr) {
+                ui->SetFocus(row->Button()->Button());
+            }
+        }
+    }
 }
 
 void Career::BuildList()
@@ -114,7 +121,7 @@ void Career::BuildList()
         object.SetActive(true);
         CareerMapLevel* row = object.GetComponent<CareerMapLevel>();
         const Model::LevelStat* stat = profile.Stats.FindLevel(level.SceneName);
-        row->Init(i, Services::DataText(Services::LevelTitleKey(level.SceneName), level.Title),
+        row->Init(i, Services::LevelTitle(level.SceneName, level.Title),
                   CareerProgress::IsUnlocked(profile, _config, i), stat ? stat->Progress : 0);
         if (UI::SimpleButton* button = row->Button()) {
             button->SetData(i);
@@ -133,12 +140,6 @@ void Career::Select(std::size_t index)
     for (const auto& handle : _rows) {
         if (CareerMapLevel* row = handle.Get()) {
             row->SetSelected(row->Index() == index);
-            // The keys go on from the level chosen, however it was chosen (a tap, the arrows, code).
-            Engine::UI::UISystem* ui = Engine::UI::UISystem::Current();
-            if (row->Index() == index && ui != nullptr && row->Button() != nullptr) {
-                ui->SetFocus(row->Button()->Button());
-                _lastFocus = row->Button()->Button();
-            }
         }
     }
     ShowLevel();
@@ -150,10 +151,10 @@ void Career::ShowLevel()
     Model::PlayerModel& profile = Profile();
     const bool unlocked = CareerProgress::IsUnlocked(profile, _config, _selected);
     if (Engine::UI::Label* title = _levelTitle.Get()) {
-        title->SetText(Services::DataText(Services::LevelTitleKey(level.SceneName), level.Title));
+        title->SetText(Services::LevelTitle(level.SceneName, level.Title));
     }
     if (Engine::UI::Label* description = _levelDescription.Get()) {
-        description->SetText(Services::DataText(Services::LevelDescriptionKey(level.SceneName), level.Description));
+        description->SetText(Services::LevelDescription(level.SceneName, level.Description));
     }
 
     // The tasks as recorded; only the result screen evaluates them.
@@ -201,7 +202,7 @@ void Career::ShowLevel()
             std::string text = Services::LocalizationManager::Instance().Text("career_locked_hint");
             if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
                 const CareerLevel& previous = _config.Levels[_selected - 1];
-                text.replace(at, 3, Services::DataText(Services::LevelTitleKey(previous.SceneName), previous.Title));
+                text.replace(at, 3, Services::LevelTitle(previous.SceneName, previous.Title));
             }
             note->SetText(text);
         }
@@ -241,9 +242,7 @@ void Career::Update()
     _keys.Update();
     // The toolkit moves the focus with the arrows; the selection follows it.
     if (Engine::UI::UISystem* ui = Engine::UI::UISystem::Current()) {
-        const Engine::UI::Selectable* focused = ui->Focused();
-        if (focused != nullptr && focused != _lastFocus) {
-            _lastFocus = focused;
+        if (const Engine::UI::Selectable* focused = ui->Focused()) {
             for (const auto& handle : _rows) {
                 CareerMapLevel* row = handle.Get();
                 if (row != nullptr && row->Button() != nullptr && row->Button()->Button() == focused &&

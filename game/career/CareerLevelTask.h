@@ -22,9 +22,9 @@ class CareerLevelTask : public Engine::Core::Component {
 public:
     static void Register(Engine::Core::TypeRegistry& types);
 
-    /// Shows the row of a task of the level `sceneName` in the player's language; `showXp` false writes "0"
+    /// Shows a task of the level `scene` (its lines in the current language); `showXp` false writes "0"
     /// (a replayed tutorial pays nothing).
-    void Init(const TaskRow& row, const std::string& sceneName, bool showXp);
+    void Init(const TaskRow& row, const std::string& scene, bool showXp);
 
     bool Done() const { return _done; }
 

@@ -128,7 +128,7 @@ void LevelResult::Init()
             const std::optional<std::size_t> index = CareerProgress::IndexOf(_config, *_summary->Unlocked);
             if (const std::size_t at = text.find("{0}"); at != std::string::npos && index) {
                 const CareerLevel& opened = _config.Levels[*index];
-                text.replace(at, 3, Services::DataText(Services::LevelTitleKey(opened.SceneName), opened.Title));
+                text.replace(at, 3, Services::LevelTitle(opened.SceneName, opened.Title));
             }
             unlocked->SetText(text);
         }
@@ -180,8 +180,7 @@ void LevelResult::Show(const Model::RideStat& ride, const std::vector<TaskRow>& 
     _shown = true;
     if (Engine::UI::Label* title = _levelTitle.Get()) {
         const std::optional<std::size_t> index = CareerProgress::IndexOf(_config, _sceneName);
-        title->SetText(index ? Services::DataText(Services::LevelTitleKey(_sceneName), _config.Levels[*index].Title)
-                             : _sceneName);
+        title->SetText(index ? Services::LevelTitle(_sceneName, _config.Levels[*index].Title) : _sceneName);
     }
     if (Engine::UI::Label* score = _scoreLabel.Get()) {
         score->SetText(std::to_string(ride.Score()));
