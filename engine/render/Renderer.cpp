@@ -82,7 +82,10 @@ void Renderer::MakeShadowMap(int size)
         glDeleteTextures(1, &_shadowTexture);
     glGenTextures(1, &_shadowTexture);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // 16 bits: across the map's depth range (a few hundred metres) that is
+    // millimetres, far finer than the shadow bias, and half the bytes of 24
+    // bits to clear, test, write and sample every frame.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering with depth comparison gives 2x2 percentage-closer
     // filtering for free, softening the shadow's stair steps; hard shadows
     // compare one texel.
