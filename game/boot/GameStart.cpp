@@ -2,6 +2,8 @@
 
 #include "engine/core/data/FileSystem.h"
 #include "game/core/GameCore.h"
+#include "game/core/states/LevelState.h"
+#include "game/core/states/PreloadState.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
 
@@ -24,6 +26,15 @@ GameStart::GameStart(const GameStartOptions& options)
     setup.SetGravity = options.SetGravity;
     setup.StartWithoutStates = options.DirectScene;
     setup.InitializeUI = [] { UI::UIManager::Instance().Initialize(); };
+    setup.MakePreloadState = [level = options.FirstLevel](std::function<void()> onInitialized) {
+        Core::States::PreloadState::NextState next;
+        if (!level.empty()) {
+            next = [level]() -> std::shared_ptr<Core::BaseGameState> {
+                return std::make_shared<Core::States::LevelState>(level);
+            };
+        }
+        return std::make_shared<Core::States::PreloadState>(std::move(onInitialized), std::move(next));
+    };
     Core::GameCore::Initialize(std::move(setup));
     // After the core, which has loaded the profile with the player's volumes.
     Services::SoundManager::Initialize(Core::GameCore::Instance()->Profile());
