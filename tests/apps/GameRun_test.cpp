@@ -221,8 +221,9 @@ TEST(GameRunTest, MountainAtEveryPresetIsTheSameScene)
     auto shoot = [](const std::string& name, const std::string& options) {
         const fs::path folder = Scratch("preset_" + name);
         const fs::path png = folder / ("mountain_" + name + ".png");
-        const RunResult run =
-            RunGame(folder, "--scene Mountain --bench-frames 20 --size 640x360 " + options + " --screenshot " + png.string(), true);
+        const RunResult run = RunGame(
+            folder, "--scene Mountain --bench-frames 20 --size 640x360 " + options + " --screenshot " + png.string(),
+            true);
         EXPECT_EQ(run.Code, 0) << name << ": " << run.Err;
         return LoadCells(png);
     };
