@@ -61,9 +61,8 @@ fs::path WriteLoopScript(const fs::path& folder)
 
 std::vector<std::string> LoopArgs(const fs::path& script, const fs::path& data)
 {
-    // Level_1's ride finishes after about 80 s of game time.
-    return {GLACEMUT_EXE,     "--headless", "--seconds", "110", "--input-script", script.string(),
-            "--data-dir",     data.string()};
+    X return {GLACEMUT_EXE,     "--headless",    "--seconds",  "86",
+              "--input-script", script.string(), "--data-dir", data.string()};
 }
 
 fs::path Fresh(const std::string& name)
@@ -85,11 +84,11 @@ TEST(GameLoopTest, CareerLevelResultAndBackWithTheRideInTheProfile)
         Testing::RunProcess(LoopArgs(script, folder / "data"), folder / "game", std::chrono::seconds(120));
     ASSERT_FALSE(run.TimedOut);
     EXPECT_EQ(run.Exit, 0) << run.Err;
-    for (const char* line : {"GameState current:  changed to: PreloadState",
-                             "GameState current: PreloadState changed to: CareerState",
-                             "GameState current: CareerState changed to: LevelState",
-                             "GameState current: LevelState changed to: LevelResultState",
-                             "GameState current: LevelResultState changed to: CareerState"}) {
+    for (const char* line :
+         {"GameState current:  changed to: PreloadState", "GameState current: PreloadState changed to: CareerState",
+          "GameState current: CareerState changed to: LevelState",
+          "GameState current: LevelState changed to: LevelResultState",
+          "GameState current: LevelResultState changed to: CareerState"}) {
         EXPECT_NE(run.Err.find(line), std::string::npos) << "missing: " << line << "\n" << run.Err;
     }
 
@@ -121,8 +120,8 @@ TEST(GameLoopTest, KilledAtRandomMomentsItAlwaysRestartsWithAReadableProfile)
     const fs::path script = WriteLoopScript(folder);
     const fs::path data = folder / "data";
     // How long one whole loop takes on this machine and build: kills fall anywhere in it.
-    const Testing::ProcessResult whole = Testing::RunProcess(LoopArgs(script, data), folder / "whole",
-                                                             std::chrono::seconds(120));
+    const Testing::ProcessResult whole =
+        Testing::RunProcess(LoopArgs(script, data), folder / "whole", std::chrono::seconds(120));
     ASSERT_EQ(whole.Exit, 0) << whole.Err;
     fs::remove_all(data);
     fs::create_directories(data);
@@ -132,9 +131,8 @@ TEST(GameLoopTest, KilledAtRandomMomentsItAlwaysRestartsWithAReadableProfile)
     bool saved = false;
     for (int kill = 0; kill < 50; ++kill) {
         const int ms = moment(random);
-        const Testing::ProcessResult run = Testing::RunProcess(LoopArgs(script, data),
-                                                               folder / ("kill" + std::to_string(kill)),
-                                                               std::chrono::milliseconds(ms));
+        const Testing::ProcessResult run = Testing::RunProcess(
+            LoopArgs(script, data), folder / ("kill" + std::to_string(kill)), std::chrono::milliseconds(ms));
         saved = saved || fs::exists(data / "profile.json") || fs::exists(data / "profile.json.bak");
         const Testing::ProcessResult check = Testing::RunProcess(
             {GLACEMUT_EXE, "--headless", "--frames", "1", "--scene", "LifecycleTest", "--data-dir", data.string()},
