@@ -61,7 +61,7 @@ fs::path WriteLoopScript(const fs::path& folder)
 
 std::vector<std::string> LoopArgs(const fs::path& script, const fs::path& data)
 {
-    X return {GLACEMUT_EXE,     "--headless",    "--seconds",  "86",
+    // Level_1's ride finishes after about 80 s of game time; the result and the career follow.
               "--input-script", script.string(), "--data-dir", data.string()};
 }
 
