@@ -62,7 +62,8 @@ fs::path WriteLoopScript(const fs::path& folder)
 std::vector<std::string> LoopArgs(const fs::path& script, const fs::path& data)
 {
     // Level_1's ride finishes after about 80 s of game time; the result and the career follow.
-              "--input-script", script.string(), "--data-dir", data.string()};
+    return {GLACEMUT_EXE,     "--headless",    "--seconds",  "86",
+            "--input-script", script.string(), "--data-dir", data.string()};
 }
 
 fs::path Fresh(const std::string& name)
