@@ -13,6 +13,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,45 @@ TEST(GameLoopTest, CareerLevelResultAndBackWithTheRideInTheProfile)
     EXPECT_GT(std::stoi(time), 60) << "the stopwatch's whole seconds of an 80 s ride: " << rides.Out;
 }
 
+// One chain of kills and restarts in its own data folder; returns what went wrong ("" when nothing).
+struct ChainResult {
+    std::string Faults;
+    bool Saved = false;
+};
+
+ChainResult KillChain(const fs::path& folder, const fs::path& script, int kills, double loopSeconds, unsigned seed)
+{
+    ChainResult result;
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    // One whole loop first: from then on every kill meets a saved profile, which a
+    // restart must find again, old or new, whatever the kill interrupted.
+    const Testing::ProcessResult first =
+        Testing::RunProcess(LoopArgs(script, data), folder / "first", std::chrono::seconds(120));
+    if (first.Exit != 0) {
+        result.Faults = "the first loop failed: " + first.Err;
+        return result;
+    }
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> moment(1, std::max(2, static_cast<int>(loopSeconds * 1000)));
+    for (int kill = 0; kill < kills; ++kill) {
+        const int ms = moment(random);
+        const Testing::ProcessResult run = Testing::RunProcess(
+            LoopArgs(script, data), folder / ("kill" + std::to_string(kill)), std::chrono::milliseconds(ms));
+        result.Saved = result.Saved || fs::exists(data / "profile.json") || fs::exists(data / "profile.json.bak");
+        const Testing::ProcessResult check = Testing::RunProcess(
+            {GLACEMUT_EXE, "--headless", "--frames", "1", "--scene", "LifecycleTest", "--data-dir", data.string()},
+            folder / ("check" + std::to_string(kill)));
+        const bool loaded = check.Err.find("(gameCore) profile loaded") != std::string::npos;
+        if (check.Exit != 0 || (result.Saved && !loaded)) {
+            result.Faults += "after a kill at " + std::to_string(ms) + " ms (the run ended with " +
+                             std::to_string(run.Exit) + "), the restart exited " + std::to_string(check.Exit) +
+                             " and did not load the saved profile:\n" + check.Err + "\n";
+        }
+    }
+    return result;
+}
+
 TEST(GameLoopTest, KilledAtRandomMomentsItAlwaysRestartsWithAReadableProfile)
 {
     if (!HaveScreens()) {
@@ -119,34 +160,29 @@ TEST(GameLoopTest, KilledAtRandomMomentsItAlwaysRestartsWithAReadableProfile)
     }
     const fs::path folder = Fresh("kills");
     const fs::path script = WriteLoopScript(folder);
-    const fs::path data = folder / "data";
     // How long one whole loop takes on this machine and build: kills fall anywhere in it.
     const Testing::ProcessResult whole =
-        Testing::RunProcess(LoopArgs(script, data), folder / "whole", std::chrono::seconds(120));
+        Testing::RunProcess(LoopArgs(script, folder / "whole"), folder / "whole", std::chrono::seconds(120));
     ASSERT_EQ(whole.Exit, 0) << whole.Err;
-    fs::remove_all(data);
-    fs::create_directories(data);
 
-    std::mt19937 random(20261230);
-    std::uniform_int_distribution<int> moment(1, std::max(2, static_cast<int>(whole.Seconds * 1000)));
-    bool saved = false;
-    for (int kill = 0; kill < 50; ++kill) {
-        const int ms = moment(random);
-        const Testing::ProcessResult run = Testing::RunProcess(
-            LoopArgs(script, data), folder / ("kill" + std::to_string(kill)), std::chrono::milliseconds(ms));
-        saved = saved || fs::exists(data / "profile.json") || fs::exists(data / "profile.json.bak");
-        const Testing::ProcessResult check = Testing::RunProcess(
-            {GLACEMUT_EXE, "--headless", "--frames", "1", "--scene", "LifecycleTest", "--data-dir", data.string()},
-            folder / ("check" + std::to_string(kill)));
-        ASSERT_EQ(check.Exit, 0) << "after a kill at " << ms << " ms: " << check.Err;
-        const bool loaded = check.Err.find("(gameCore) profile loaded") != std::string::npos;
-        if (saved) {
-            EXPECT_TRUE(loaded) << "after a kill at " << ms << " ms (run ended with " << run.Exit
-                                << "), the restart did not load the saved profile:\n"
-                                << check.Err;
-        }
+    // 50 kills in five chains side by side, each with its own profile, so the test stays short.
+    constexpr int c_chains = 5;
+    constexpr int c_killsPerChain = 10;
+    std::vector<ChainResult> results(c_chains);
+    std::vector<std::thread> chains;
+    for (int chain = 0; chain < c_chains; ++chain) {
+        chains.emplace_back([&, chain] {
+            results[chain] = KillChain(folder / ("chain" + std::to_string(chain)), script, c_killsPerChain,
+                                       whole.Seconds, 20261230u + static_cast<unsigned>(chain));
+        });
     }
-    EXPECT_TRUE(saved) << "no kill came after a save: the test proved nothing";
+    for (std::thread& chain : chains) {
+        chain.join();
+    }
+    for (int chain = 0; chain < c_chains; ++chain) {
+        EXPECT_EQ(results[chain].Faults, "") << "chain " << chain;
+        EXPECT_TRUE(results[chain].Saved) << "chain " << chain << ": the loop saved no profile";
+    }
 }
 
 } // namespace
