@@ -4,6 +4,7 @@
 #include "apps/glacemut/GameRunner.h"
 #include "apps/glacemut/TypeRegistration.h"
 #include "game/boot/GameTypes.h"
+#include "game/boot/LanguageChoice.h"
 #include "game/boot/LevelNames.h"
 #include "game/core/states/SceneLoading.h"
 #include "engine/audio/AudioDevice.h"
@@ -246,6 +247,9 @@ int GameRunner::StartGame()
     });
     try {
         _game = std::make_unique<Game::Boot::GameStart>(options);
+        // Before the first scene: its labels read the chosen language's table.
+        if (!_options.Language.empty())
+            Game::Boot::ChooseLanguage(_options.Language);
     } catch (const std::exception& error) {
         return Fail("glacemut: " + std::string(error.what()));
     }

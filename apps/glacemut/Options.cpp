@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderQuality.h"
+#include "game/boot/LanguageChoice.h"
 
 #include <charconv>
 #include <cmath>
@@ -186,6 +187,13 @@ const std::vector<OptionSpec>& OptionTable()
              if (v.empty())
                  return std::string("a file name");
              o.TraceFile = v;
+             return std::string();
+         }},
+        {"--language", "XX", "show the texts of this language instead of the device's: EN, RU, DE, JP, ZH or KO",
+         [](GameOptions& o, const std::string& v) {
+             if (!Game::Boot::IsLanguageName(v))
+                 return std::string(Game::Boot::c_languageChoices);
+             o.Language = v;
              return std::string();
          }},
         {"--help", "", "print this help and exit",

@@ -36,6 +36,7 @@ struct GameOptions {
     std::optional<float> RenderScale;        ///< --render-scale (0.5-1.0; none = the stored choice)
     bool DynamicScale = false;               ///< --render-scale dynamic
     std::string TraceFile;                   ///< --trace (write the ride's trace, JSON lines; "" = none)
+    std::string Language;                    ///< --language (a language table's name; "" = the device's)
 };
 
 /// What parsing gave: the options, or one line saying what is wrong.

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/GameMainUI.h"
+#include "game/ui/GamePopup.h"
 #include "game/ui/GameUISettings.h"
 #include "game/ui/HeaderUI.h"
 #include "game/ui/LocalizationStarter.h"
@@ -24,6 +25,7 @@ void RegisterGameUiTypes(Engine::Core::TypeRegistry& types)
     PreloadingUI::Register(types);
     HeaderUI::Register(types);
     GameMainUI::Register(types);
+    GamePopup::Register(types);
     PreloadUI::Register(types);
     ProgressBar::Register(types);
     SimpleButton::Register(types);
