@@ -61,6 +61,7 @@ public:
 private:
     // Boot.cpp
     int StartPlatform();
+    void StartAudio();
     int OpenStorage();
     int StartWorld(const std::string& assets);
     int StartWindowAndRenderer();

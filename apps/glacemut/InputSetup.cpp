@@ -7,7 +7,8 @@
 // of frames that depends on the load; the script then starts at the first
 // frame of the first scene the states load (the career, or the --level
 // level), so a ride recorded with `--scene NAME` or the ride harness replays
-// frame for frame with `--level NAME`. Later scenes of the same script are
+// frame for frame with `--level NAME` — unless the script opens with a scene
+// marker of its own, which then decides. Later scenes of the same script are
 // reached with the script's scene markers (InputScript.h).
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
@@ -28,7 +29,9 @@ int GameRunner::StartInput(const std::string& assets)
         input.Actions().SetBindings(Platform::InputBindings::Load(assets + "/settings/InputBindings.json"));
         if (!_options.InputScript.empty()) {
             Platform::InputScript script = Platform::InputScript::Load(_options.InputScript);
-            if (_options.Scene.empty()) {
+            const bool marked =
+                !script.Entries.empty() && script.Entries.front().Event.Kind == Platform::InputEventKind::SceneStart;
+            if (_options.Scene.empty() && !marked) {
                 Platform::InputScriptEntry firstScene;
                 firstScene.Event.Kind = Platform::InputEventKind::SceneStart;
                 script.Entries.insert(script.Entries.begin(), firstScene);
