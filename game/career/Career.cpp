@@ -96,13 +96,6 @@ void Career::Start()
     }
     BuildList();
     Select(CareerProgress::DefaultSelection(Profile(), _config));
-    if (Engine::UI::UISystem* ui = Engine::UI::UISystem::Current()) {
-        if (_selected < _rows.size()) {
-            if (CareerMapLevel* row = _rows[_selected].Get(); row != nullptr && row->Button() != nullptr) {
-                ui->SetFocus(row->Button()->Button());
-            }
-        }
-    }
 }
 
 void Career::BuildList()
@@ -140,6 +133,12 @@ void Career::Select(std::size_t index)
     for (const auto& handle : _rows) {
         if (CareerMapLevel* row = handle.Get()) {
             row->SetSelected(row->Index() == index);
+            // The keys go on from the level chosen, however it was chosen (a tap, the arrows, code).
+            Engine::UI::UISystem* ui = Engine::UI::UISystem::Current();
+            if (row->Index() == index && ui != nullptr && row->Button() != nullptr) {
+                ui->SetFocus(row->Button()->Button());
+                _lastFocus = row->Button()->Button();
+            }
         }
     }
     ShowLevel();
@@ -242,7 +241,9 @@ void Career::Update()
     _keys.Update();
     // The toolkit moves the focus with the arrows; the selection follows it.
     if (Engine::UI::UISystem* ui = Engine::UI::UISystem::Current()) {
-        if (const Engine::UI::Selectable* focused = ui->Focused()) {
+        const Engine::UI::Selectable* focused = ui->Focused();
+        if (focused != nullptr && focused != _lastFocus) {
+            _lastFocus = focused;
             for (const auto& handle : _rows) {
                 CareerMapLevel* row = handle.Get();
                 if (row != nullptr && row->Button() != nullptr && row->Button()->Button() == focused &&

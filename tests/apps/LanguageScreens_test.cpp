@@ -1,5 +1,5 @@
-// The career screen (levels, the selected level's description and tasks) and
-// the result screen in Japanese, Chinese and Korean, drawn by the game itself
+// The career screen (levels, the selected level's description and tasks), the
+// result screen and a course's ride controls in Japanese, Chinese and Korean, drawn by the game itself
 // under SDL's offscreen driver (glacemut --language XX --screenshot): the run
 // takes that language's table, and every character of every label it lays
 // out resolves in the UI face or the CJK fallback. The font reports each code
@@ -103,7 +103,9 @@ TEST_P(LanguageScreenTest, EveryLabelFindsItsGlyphsInTheUiFaceOrTheCjkFallback)
 INSTANTIATE_TEST_SUITE_P(Cjk, LanguageScreenTest,
                          ::testing::Values(ScreenCase{"Career", "JP"}, ScreenCase{"Career", "ZH"},
                                            ScreenCase{"Career", "KO"}, ScreenCase{"LevelResult", "JP"},
-                                           ScreenCase{"LevelResult", "ZH"}, ScreenCase{"LevelResult", "KO"}),
+                                           ScreenCase{"LevelResult", "ZH"}, ScreenCase{"LevelResult", "KO"},
+                                           ScreenCase{"Level_1", "JP"}, ScreenCase{"Level_1", "ZH"},
+                                           ScreenCase{"Level_1", "KO"}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return std::string(info.param.Scene) + "_" + info.param.Language;
                          });
