@@ -107,6 +107,10 @@ int GameRunner::Run()
     if (const int failed = StartWindowAndRenderer(); failed != c_exitOk) {
         return failed;
     }
+    // After the window: opening the sound device can take a tenth of a second
+    // (the sound server's start), which the player should not wait for on a
+    // blank screen. Before the game, whose sound manager plays on it.
+    StartAudio();
     if (const int failed = StartGame(); failed != c_exitOk) {
         Engine::Core::Resources::UnloadAll(); // data assets hold handles into the world: freed while it lives
         return failed;
@@ -141,12 +145,16 @@ int GameRunner::StartPlatform()
         return Fail(_options.Headless ? "glacemut: cannot start SDL: " + std::string(error.what())
                                       : Platform::Platform::NoDisplayMessage(error.what()));
     }
+    return c_exitOk;
+}
+
+void GameRunner::StartAudio()
+{
     // No sound device is no error: the game runs silent after one log line.
     // Headless runs stay quiet unless SDL_AUDIODRIVER asks ("disk" records a ride).
     if (!_options.Headless || SDL_getenv("SDL_AUDIODRIVER") != nullptr) {
         Engine::Audio::AudioDevice::Open();
     }
-    return c_exitOk;
 }
 
 int GameRunner::OpenStorage()

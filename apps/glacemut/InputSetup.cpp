@@ -7,8 +7,10 @@
 // of frames that depends on the load; the script then starts at the first
 // frame of the first scene the states load (the career, or the --level
 // level), so a ride recorded with `--scene NAME` or the ride harness replays
-// frame for frame with `--level NAME`. Later scenes of the same script are
-// reached with the script's scene markers (InputScript.h).
+// frame for frame with `--level NAME` — unless the script opens with a scene
+// marker of its own, which then decides. Later scenes of the same script are
+// reached with the script's scene markers (InputScript.h). A recording
+// (--record) starts at the same frame, so it replays the same way.
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
 #include "engine/core/Log.h"
@@ -28,7 +30,9 @@ int GameRunner::StartInput(const std::string& assets)
         input.Actions().SetBindings(Platform::InputBindings::Load(assets + "/settings/InputBindings.json"));
         if (!_options.InputScript.empty()) {
             Platform::InputScript script = Platform::InputScript::Load(_options.InputScript);
-            if (_options.Scene.empty()) {
+            const bool marked =
+                !script.Entries.empty() && script.Entries.front().Event.Kind == Platform::InputEventKind::SceneStart;
+            if (_options.Scene.empty() && !marked) {
                 Platform::InputScriptEntry firstScene;
                 firstScene.Event.Kind = Platform::InputEventKind::SceneStart;
                 script.Entries.insert(script.Entries.begin(), firstScene);
@@ -39,7 +43,13 @@ int GameRunner::StartInput(const std::string& assets)
             // Written once now so that a path that cannot be written fails
             // before the run, not after it.
             Platform::InputScript().Save(_options.RecordInput);
-            input.StartRecording();
+            // In the game the recording starts where a played script does: at
+            // the first scene the states load, so it replays the same way.
+            if (_options.Scene.empty()) {
+                _recordAtFirstScene = true;
+            } else {
+                input.StartRecording();
+            }
         }
     } catch (const std::exception& error) {
         return Fail("glacemut: " + std::string(error.what()));
@@ -54,6 +64,15 @@ int GameRunner::StartInput(const std::string& assets)
     }
     _world->AddSystem(_inputSystem);
     return c_exitOk;
+}
+
+void GameRunner::StartRecordingAtFirstScene()
+{
+    // The boot scene has no name; the first scene the states load has.
+    if (_recordAtFirstScene && !_world->Scenes().ActiveSceneName().empty()) {
+        _recordAtFirstScene = false;
+        Platform::Input::Main().StartRecording();
+    }
 }
 
 void GameRunner::TellInputTheScreen(const Platform::PixelSize& drawable)

@@ -209,7 +209,8 @@ InputScript InputScript::FromJson(const Node& json)
                 static_cast<std::uint64_t>(InputJson::Integer(*frame, 0, std::numeric_limits<std::int64_t>::max()));
         else
             entry.Time = InputJson::NumberIn(*time, 0.0, 1.0e9);
-        if (!script.Entries.empty()) {
+        // A scene marker restarts the count: what follows it counts from that scene's first frame.
+        if (!script.Entries.empty() && script.Entries.back().Event.Kind != InputEventKind::SceneStart) {
             const InputScriptEntry& previous = script.Entries.back();
             if (hasFrame ? entry.Frame < previous.Frame : entry.Time < previous.Time)
                 InputJson::Fail(hasFrame ? *frame : *time,

@@ -10,7 +10,7 @@
 //                 { "time": 1.5, "type": "keyDown", "key": "Space" }, ... ] }
 // Every event has either "frame" (the frame index, counted from 0) or "time"
 // (seconds of unscaled time); one file uses one of the two. Events are in
-// non-decreasing order. Types and their fields:
+// non-decreasing order (counting again from 0 after a scene marker). Types and their fields:
 //   pointerDown, pointerMove, pointerUp: "pointer" ("mouse" or a finger number), "x", "y" (screen pixels)
 //   keyDown, keyUp: "key" (SDL scancode name)
 //   buttonDown, buttonUp: "button" (SDL controller button name), "pad" (optional, default 0)

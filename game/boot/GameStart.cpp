@@ -35,6 +35,10 @@ GameStart::GameStart(const GameStartOptions& options)
         }
         return std::make_shared<Core::States::PreloadState>(std::move(onInitialized), std::move(next));
     };
+    // The three initialisers in their order: the core (which enters the
+    // pre-load state; that state waits for the sound manager below), the ad
+    // manager's (no ad manager in this build: the advertising service is the
+    // core's InitializeAds hook, left empty), then the sound manager's.
     Core::GameCore::Initialize(std::move(setup));
     // After the core, which has loaded the profile with the player's volumes.
     Services::SoundManager::Initialize(Core::GameCore::Instance()->Profile());

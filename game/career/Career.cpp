@@ -13,6 +13,7 @@
 #include "game/career/CareerProgress.h"
 #include "game/core/GameCore.h"
 #include "game/core/Handler.h"
+#include "game/services/DataTexts.h"
 #include "game/services/LocalizationManager.h"
 #include "game/ui/HeaderUI.h"
 #include "game/ui/SimpleButton.h"
@@ -95,13 +96,6 @@ void Career::Start()
     }
     BuildList();
     Select(CareerProgress::DefaultSelection(Profile(), _config));
-    if (Engine::UI::UISystem* ui = Engine::UI::UISystem::Current()) {
-        if (_selected < _rows.size()) {
-            if (CareerMapLevel* row = _rows[_selected].Get(); row != nullptr && row->Button() != nullptr) {
-                ui->SetFocus(row->Button()->Button());
-            }
-        }
-    }
 }
 
 void Career::BuildList()
@@ -120,7 +114,8 @@ void Career::BuildList()
         object.SetActive(true);
         CareerMapLevel* row = object.GetComponent<CareerMapLevel>();
         const Model::LevelStat* stat = profile.Stats.FindLevel(level.SceneName);
-        row->Init(i, level.Title, CareerProgress::IsUnlocked(profile, _config, i), stat ? stat->Progress : 0);
+        row->Init(i, Services::LevelTitle(level.SceneName, level.Title),
+                  CareerProgress::IsUnlocked(profile, _config, i), stat ? stat->Progress : 0);
         if (UI::SimpleButton* button = row->Button()) {
             button->SetData(i);
             button->AddListener(Core::MakeHandler<&Career::OnLevelClick>(this));
@@ -138,6 +133,12 @@ void Career::Select(std::size_t index)
     for (const auto& handle : _rows) {
         if (CareerMapLevel* row = handle.Get()) {
             row->SetSelected(row->Index() == index);
+            // The keys go on from the level chosen, however it was chosen (a tap, the arrows, code).
+            Engine::UI::UISystem* ui = Engine::UI::UISystem::Current();
+            if (row->Index() == index && ui != nullptr && row->Button() != nullptr) {
+                ui->SetFocus(row->Button()->Button());
+                _lastFocus = row->Button()->Button();
+            }
         }
     }
     ShowLevel();
@@ -149,10 +150,10 @@ void Career::ShowLevel()
     Model::PlayerModel& profile = Profile();
     const bool unlocked = CareerProgress::IsUnlocked(profile, _config, _selected);
     if (Engine::UI::Label* title = _levelTitle.Get()) {
-        title->SetText(level.Title);
+        title->SetText(Services::LevelTitle(level.SceneName, level.Title));
     }
     if (Engine::UI::Label* description = _levelDescription.Get()) {
-        description->SetText(level.Description);
+        description->SetText(Services::LevelDescription(level.SceneName, level.Description));
     }
 
     // The tasks as recorded; only the result screen evaluates them.
@@ -183,7 +184,7 @@ void Career::ShowLevel()
             CareerLevelTask* row = object.GetComponent<CareerLevelTask>();
             TaskRow shown = task;
             shown.NewlyDone = false;
-            row->Init(shown, true);
+            row->Init(shown, level.SceneName, true);
             _taskRows.emplace_back(row);
         }
     }
@@ -199,7 +200,8 @@ void Career::ShowLevel()
         if (!unlocked && _selected > 0) {
             std::string text = Services::LocalizationManager::Instance().Text("career_locked_hint");
             if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
-                text.replace(at, 3, _config.Levels[_selected - 1].Title);
+                const CareerLevel& previous = _config.Levels[_selected - 1];
+                text.replace(at, 3, Services::LevelTitle(previous.SceneName, previous.Title));
             }
             note->SetText(text);
         }
@@ -230,6 +232,10 @@ bool Career::StartSelected()
     if (Core::GameCore* core = Core::GameCore::Instance(); core != nullptr && _profileOverride == nullptr) {
         core->LogEvent(level.SceneName + "_start");
     }
+    if (OnLevelStart.Empty()) {
+        // A career scene opened on its own (`--scene Career`): no game state to load the level.
+        Engine::Core::Log::Warning("(career) no game state listens: " + level.SceneName + " is not loaded");
+    }
     OnLevelStart.Invoke(level.SceneName);
     return true;
 }
@@ -239,7 +245,9 @@ void Career::Update()
     _keys.Update();
     // The toolkit moves the focus with the arrows; the selection follows it.
     if (Engine::UI::UISystem* ui = Engine::UI::UISystem::Current()) {
-        if (const Engine::UI::Selectable* focused = ui->Focused()) {
+        const Engine::UI::Selectable* focused = ui->Focused();
+        if (focused != nullptr && focused != _lastFocus) {
+            _lastFocus = focused;
             for (const auto& handle : _rows) {
                 CareerMapLevel* row = handle.Get();
                 if (row != nullptr && row->Button() != nullptr && row->Button()->Button() == focused &&

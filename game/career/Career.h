@@ -36,6 +36,7 @@ class TypeRegistry;
 namespace Engine::UI {
 class Label;
 class RectTransform;
+class Selectable;
 } // namespace Engine::UI
 namespace Game::UI {
 class HeaderUI;
@@ -92,6 +93,8 @@ private:
     CareerConfig _config;
     bool _loaded = false;
     std::size_t _selected = 0;
+    /// The focus seen last frame: the selection follows the focus only when it moves.
+    const Engine::UI::Selectable* _lastFocus = nullptr;
     bool _started = false;
     Model::PlayerModel* _profileOverride = nullptr;
     Model::PlayerModel _ownProfile;

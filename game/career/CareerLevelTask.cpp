@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/services/DataTexts.h"
 #include "game/ui/PaletteColour.h"
 
 namespace Game::Career {
@@ -18,14 +19,18 @@ void CareerLevelTask::Register(Engine::Core::TypeRegistry& types)
         .Field("tickMark", &CareerLevelTask::_tickMark);
 }
 
-void CareerLevelTask::Init(const TaskRow& row, bool showXp)
+void CareerLevelTask::Init(const TaskRow& row, const std::string& scene, bool showXp)
 {
     _done = row.Done;
+    // The letters task is the game's own, the same in every level; the others come from the level's task set.
+    const bool letters = row.Task.ID == TaskList::c_lettersTaskId;
     if (Engine::UI::Label* what = _what.Get()) {
-        what->SetText(row.Task.NameWhat);
+        what->SetText(letters ? Services::DataText("letters_task_what", row.Task.NameWhat)
+                              : Services::TaskWhat(scene, row.Task.ID, row.Task.NameWhat));
     }
     if (Engine::UI::Label* how = _how.Get()) {
-        how->SetText(row.Task.NameHow);
+        how->SetText(letters ? Services::DataText("letters_task_how", row.Task.NameHow)
+                             : Services::TaskHow(scene, row.Task.ID, row.Task.NameHow));
     }
     if (Engine::UI::Label* xp = _xp.Get()) {
         xp->SetText("+" + std::to_string(showXp ? row.Task.Xp : 0));

@@ -163,7 +163,10 @@ LevelResultSummary CareerProgress::ApplyResult(Model::PlayerModel& profile, cons
         }
         summary.HasRide = true;
     } else if (!level.Rides.empty()) {
-        summary.Ride = level.Rides.back();
+        // The ride just finished; a ride left unfinished (TimeSec 0) is never the one to report.
+        auto finished = std::find_if(level.Rides.rbegin(), level.Rides.rend(),
+                                     [](const Model::RideStat& ride) { return ride.TimeSec > 0.0f; });
+        summary.Ride = finished != level.Rides.rend() ? *finished : level.Rides.back();
         summary.HasRide = true;
     }
 

@@ -24,7 +24,7 @@ namespace Game::Career {
 
 /// What a level result did to the profile, for the screen to show.
 struct LevelResultSummary {
-    /// The ride reported: the level's last ride (the tutorial's rides since its last completion, merged).
+    /// The ride reported: the level's last finished ride (the tutorial's rides since its last completion, merged).
     Model::RideStat Ride;
     bool HasRide = false;
     /// The tutorial was completed before: its tasks and rewards pay nothing now.

@@ -10,6 +10,7 @@
 #include "game/career/CareerLevelTask.h"
 #include "game/core/GameCore.h"
 #include "game/core/Handler.h"
+#include "game/services/DataTexts.h"
 #include "game/services/LocalizationManager.h"
 #include "game/services/utils/TimeUtils.h"
 #include "game/ui/HeaderUI.h"
@@ -51,7 +52,7 @@ LevelResult::LevelResult(const LevelResult& other)
 {
 }
 
-Model::PlayerModel& LevelResult::Profile()
+Model::PlayerModel& LevelResult::Profile() const
 {
     if (_profileOverride != nullptr) {
         return *_profileOverride;
@@ -126,7 +127,8 @@ void LevelResult::Init()
             std::string text = Services::LocalizationManager::Instance().Text("result_unlocked");
             const std::optional<std::size_t> index = CareerProgress::IndexOf(_config, *_summary->Unlocked);
             if (const std::size_t at = text.find("{0}"); at != std::string::npos && index) {
-                text.replace(at, 3, _config.Levels[*index].Title);
+                const CareerLevel& opened = _config.Levels[*index];
+                text.replace(at, 3, Services::LevelTitle(opened.SceneName, opened.Title));
             }
             unlocked->SetText(text);
         }
@@ -178,7 +180,7 @@ void LevelResult::Show(const Model::RideStat& ride, const std::vector<TaskRow>& 
     _shown = true;
     if (Engine::UI::Label* title = _levelTitle.Get()) {
         const std::optional<std::size_t> index = CareerProgress::IndexOf(_config, _sceneName);
-        title->SetText(index ? _config.Levels[*index].Title : _sceneName);
+        title->SetText(index ? Services::LevelTitle(_sceneName, _config.Levels[*index].Title) : _sceneName);
     }
     if (Engine::UI::Label* score = _scoreLabel.Get()) {
         score->SetText(std::to_string(ride.Score()));
@@ -207,7 +209,7 @@ void LevelResult::Show(const Model::RideStat& ride, const std::vector<TaskRow>& 
                 GetWorld().Instantiate(taskTemplate->GetGameObject(), &list->GetTransform());
             object.SetActive(true);
             CareerLevelTask* row = object.GetComponent<CareerLevelTask>();
-            row->Init(task, showXp);
+            row->Init(task, _sceneName, showXp);
             _taskRows.emplace_back(row);
         }
     }
@@ -225,8 +227,7 @@ void LevelResult::Show(const Model::RideStat& ride, const std::vector<TaskRow>& 
 
 std::string LevelResult::NextScene() const
 {
-    Model::PlayerModel& profile = const_cast<LevelResult*>(this)->Profile();
-    if (std::optional<std::string> next = CareerProgress::NextUnlocked(profile, _config, _sceneName)) {
+    if (std::optional<std::string> next = CareerProgress::NextUnlocked(Profile(), _config, _sceneName)) {
         return *next;
     }
     return _sceneName;

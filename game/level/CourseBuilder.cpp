@@ -667,6 +667,12 @@ private:
         if (Registered("RideInput")) {
             _objects.push_back({{"name", "Ride HUD"}, {"template", c_rideHudTemplate}});
         }
+        // The ride's scoring when the course is opened without the level state
+        // (`--scene`, the headless harness); beside the level state's own
+        // score manager the host does nothing.
+        if (Registered("ScoreManagerHost")) {
+            _objects.push_back({{"name", "Scoring"}, {"components", Json::array({{{"type", "ScoreManagerHost"}}})}});
+        }
         Json level{{"name", "Level"}, {"components", Json::array()}};
         Add(level, "Level",
             {{"playerPrefab", {{"template", c_riderTemplate}}},

@@ -65,13 +65,14 @@ Engine::Core::SceneLoadPlan CourseSceneSource::PlanLoad(std::string_view name)
     auto loading = std::make_shared<Loading>();
     loading->Resource = ResourceOf(name);
     loading->File = DisplayFile(loading->Resource);
-    // Weights measured on the shipped courses (release build): laying out the
-    // scene and making its objects, meshes and colliders are the long steps.
+    // Weights are the steps' shares measured on the shipped courses (release
+    // build, Level_1..3: 0.1, 5-7, 0.6-0.9 and 32-36 ms): making the objects,
+    // meshes, textures and colliders is most of a load, laying out the next.
     Engine::Core::SceneLoadPlan plan;
     plan.Preparation.push_back(
-        {"course", 1, [loading] { loading->Loaded = &LoadCourse(loading->Resource, loading->File); }});
+        {"course", 0.5f, [loading] { loading->Loaded = &LoadCourse(loading->Resource, loading->File); }});
     plan.Preparation.push_back(
-        {"layout", 3, [loading] { loading->Text = BuildCourseScene(*loading->Loaded, loading->File); }});
+        {"layout", 13, [loading] { loading->Text = BuildCourseScene(*loading->Loaded, loading->File); }});
     plan.Preparation.push_back(
         {"parse", 2, [loading] {
              std::string error;
@@ -80,7 +81,7 @@ Engine::Core::SceneLoadPlan CourseSceneSource::PlanLoad(std::string_view name)
                  throw Engine::Core::DataError(loading->File, "", "the built scene does not parse: " + error);
              }
          }});
-    plan.BuildWeight = 6;
+    plan.BuildWeight = 84.5f;
     plan.Build = [loading](Engine::Core::World& world) {
         Engine::Core::SceneFile::BuildScene(loading->File, loading->Document->Root(), world);
         loading->Document.reset();

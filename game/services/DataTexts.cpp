@@ -28,4 +28,24 @@ std::string DataText(std::string_view key, std::string_view assetText)
     return LocalizationManager::Instance().TextOr(key, assetText);
 }
 
+std::string LevelTitle(std::string_view scene, std::string_view assetTitle)
+{
+    return DataText(LevelTitleKey(scene), assetTitle);
+}
+
+std::string LevelDescription(std::string_view scene, std::string_view assetDescription)
+{
+    return DataText(LevelDescriptionKey(scene), assetDescription);
+}
+
+std::string TaskWhat(std::string_view scene, std::string_view taskId, std::string_view assetWhat)
+{
+    return DataText(TaskWhatKey(scene, taskId), assetWhat);
+}
+
+std::string TaskHow(std::string_view scene, std::string_view taskId, std::string_view assetHow)
+{
+    return DataText(TaskHowKey(scene, taskId), assetHow);
+}
+
 } // namespace Game::Services

@@ -30,4 +30,10 @@ std::string TaskHowKey(std::string_view scene, std::string_view taskId);
 /// The current language's text of key, or assetText when its table has none.
 std::string DataText(std::string_view key, std::string_view assetText);
 
+// The same for each kind of text, given what the asset says.
+std::string LevelTitle(std::string_view scene, std::string_view assetTitle);
+std::string LevelDescription(std::string_view scene, std::string_view assetDescription);
+std::string TaskWhat(std::string_view scene, std::string_view taskId, std::string_view assetWhat);
+std::string TaskHow(std::string_view scene, std::string_view taskId, std::string_view assetHow);
+
 } // namespace Game::Services

@@ -21,10 +21,12 @@ using Tricks::Scoring::ScoreManager;
 
 // Frames between two looks for a score manager that is not there yet.
 constexpr int c_lookupInterval = 15;
-// The notice fades in, stays and fades out (seconds).
-constexpr float c_fadeIn = 0.25f;
-constexpr float c_hold = 1.6f;
-constexpr float c_fadeOut = 0.5f;
+// The notice fades in, stays and fades out (seconds). A new notice takes
+// over the fades of the one before, so a quick second trick never blinks out
+// on the first one's schedule.
+constexpr float c_fadeIn = 1.0f;
+constexpr float c_hold = 2.0f;
+constexpr float c_fadeOut = 1.0f;
 
 } // namespace
 

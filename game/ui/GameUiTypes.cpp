@@ -6,6 +6,7 @@
 #include "game/ui/GameUISettings.h"
 #include "game/ui/HeaderUI.h"
 #include "game/ui/LocalizationStarter.h"
+#include "game/ui/OrientationLayout.h"
 #include "game/ui/PreloadUI.h"
 #include "game/ui/PreloadingUI.h"
 #include "game/ui/ProgressBar.h"
@@ -34,6 +35,7 @@ void RegisterGameUiTypes(Engine::Core::TypeRegistry& types)
     ParamItem::Register(types);
     UILocalizedLabel::Register(types);
     LocalizationStarter::Register(types);
+    OrientationLayout::Register(types);
 }
 
 } // namespace Game::UI

@@ -9,6 +9,35 @@ import pathlib
 
 from screenkit import Screen, anchored, button, fixed, image, key, label, pill, rect
 
+# Portrait screens are laid out on a canvas 720 units wide (the reference width matched), landscape ones on one
+# 720 units high: text keeps the same size in both.
+PORTRAIT_REFERENCE = [720, 1280]
+
+
+def place(anchor_min, anchor_max, pivot, size, pos=(0, 0)):
+    """A rectangle's five values, as the portrait placements of OrientationLayout take them."""
+    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
+            "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def at(ax, ay, size, pos=(0, 0), pivot=None):
+    return place((ax, ay), (ax, ay), pivot or (ax, ay), size, pos)
+
+
+def orientation(placements):
+    """The OrientationLayout of a root canvas: each (object id, portrait placement)."""
+    return {"type": "OrientationLayout", "portraitReference": PORTRAIT_REFERENCE, "portraitMatch": 0,
+            "targets": [{"ref": id} for id, _ in placements], "portrait": [p for _, p in placements]}
+
+
+# The header of the menu screens on a narrow screen: a shorter title, smaller badges.
+MENU_HEADER_PORTRAIT = [
+    ("title", place((0, 0), (0.42, 1), (0, 0.5), (0, 0))),
+    ("headerMenu", place((0.42, 0), (1, 1), (0.5, 0.5), (0, 0))),
+    ("coins", at(1, 0.5, (150, 64), (-214, 0))),
+    ("xp", at(1, 0.5, (202, 64))),
+]
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 
@@ -41,12 +70,12 @@ def menu_header(s, parent, title_key, title_text):
            label(title_text, "title", colour="white", autoSize=True, minSize=28, outline=2,
                  outlineColour="skyDeep"), key(title_key))
     s.node("headerMenu", "header", "Menu part", rect(anchorMin=[0.5, 0], anchorMax=[1, 1], sizeDelta=[0, 0]))
-    pill(s, "coins", "headerMenu", anchored(1, 0.5, (190, 68), (-214, 0)), "sun", "sunDeep", "IconCoin", "Coins",
+    pill(s, "coins", "headerMenu", anchored(1, 0.5, (190, 68), (-254, 0)), "sun", "sunDeep", "IconCoin", "Coins",
          "coinsValue")
-    pill(s, "xp", "headerMenu", anchored(1, 0.5, (196, 68), (0, 0)), "pine", "pineDeep", "IconStar", "XP",
-         "xpValue")
-    s.node("xpUnit", "xp", "Unit", anchored(0, 0.5, (60, 30), (58, -20)),
-           label("XP", "caption", colour="white", size=16), key("xp"))
+    pill(s, "xp", "headerMenu", anchored(1, 0.5, (236, 68), (0, 0)), "pine", "pineDeep", "IconStar", "XP",
+         "xpValue", right_inset=70)
+    s.node("xpUnit", "xp", "Unit", anchored(1, 0.5, (44, 40), (-16, -2)),
+           label("XP", "body", colour="white", size=22, align="Left", autoSize=True, minSize=12), key("xp"))
 
 
 def task_template(s, parent, prefix):
@@ -80,7 +109,12 @@ def career():
             "levelTemplate": {"ref": "levelRow"}, "levelTitle": {"ref": "infoTitle"},
             "levelDescription": {"ref": "infoDescription"}, "levelProgress": {"ref": "tasksProgress"},
             "taskList": {"ref": "tasks"}, "taskTemplate": {"ref": "careerTask"},
-            "startButton": {"ref": "start"}, "startCaption": {"ref": "startText"}, "lockedNote": {"ref": "locked"}})
+            "startButton": {"ref": "start"}, "startCaption": {"ref": "startText"}, "lockedNote": {"ref": "locked"}},
+           # Portrait: the level's information on top, the list and the start button below, under the thumb.
+           orientation(MENU_HEADER_PORTRAIT + [
+               ("left", place((0, 0), (1, 0), (0.5, 0), (-48, 580), (0, 24))),
+               ("right", place((0, 0), (1, 1), (0.5, 0.5), (-48, -748), (0, 254))),
+           ]))
     s.node("locales", "root", "Localization", {"type": "LocalizationStarter"})
     backdrop(s, "root")
     menu_header(s, "root", "career", "Career")
@@ -142,13 +176,14 @@ def career():
 def stat(s, id, parent, caption_key, caption, colour, shadow, icon):
     s.node(id, parent, caption, rect(), fixed(flex=1, h=132),
            image(colour, "PanelLarge", sliced=True, shadow=shadow, shadow_offset=(0, -6), raycast=False))
-    s.node(id + "Icon", id, "Icon", anchored(0.5, 1, (40, 40), (0, -14), pivot=(0.5, 1)),
-           image("white", icon, raycast=False))
-    s.node(id + "Value", id, "Value", rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-16, -70],
-                                           anchoredPosition=[0, 4]),
+    s.node(id + "Icon", id, "Icon", anchored(0.5, 1, (30, 30), (0, -10), pivot=(0.5, 1)),
+           image([1, 1, 1, 0.85], icon, raycast=False))
+    # Between the icon (10-40 from the top) and the caption (8-38 from the bottom).
+    s.node(id + "Value", id, "Value", rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-16, -80],
+                                           anchoredPosition=[0, -1]),
            label("0", "title", align="Center", colour="white", autoSize=True, minSize=20))
     s.node(id + "Caption", id, "Caption", rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], sizeDelta=[-16, 30],
-                                               anchoredPosition=[0, 10]),
+                                               anchoredPosition=[0, 8]),
            label(caption, "caption", align="Center", colour="white", size=20, autoSize=True, minSize=14),
            key(caption_key))
 
@@ -161,7 +196,10 @@ def level_result():
             "scoreLabel": {"ref": "scoreValue"}, "timeLabel": {"ref": "timeValue"},
             "coinsLabel": {"ref": "coinsGotValue"}, "xpLabel": {"ref": "xpGotValue"},
             "unlockedLabel": {"ref": "unlocked"}, "taskList": {"ref": "tasks"}, "taskTemplate": {"ref": "resultTask"},
-            "nextButton": {"ref": "next"}, "restartButton": {"ref": "restart"}, "careerButton": {"ref": "toCareer"}})
+            "nextButton": {"ref": "next"}, "restartButton": {"ref": "restart"}, "careerButton": {"ref": "toCareer"}},
+           orientation(MENU_HEADER_PORTRAIT + [
+               ("card", place((0, 0), (1, 1), (0.5, 0.5), (-48, -144), (0, -48))),
+           ]))
     s.node("locales", "root", "Localization", {"type": "LocalizationStarter"})
     backdrop(s, "root")
     menu_header(s, "root", "result_title", "Level complete")
@@ -188,7 +226,7 @@ def level_result():
            label("", "body", align="Center", colour="pineDeep", autoSize=True, minSize=16), active=False)
     s.node("buttons", "card", "Buttons", rect(), fixed(h=88, min_h=88),
            {"type": "HorizontalLayoutGroup", "spacing": 16, "forceExpandHeight": True, "forceExpandWidth": True})
-    button(s, "toCareer", "buttons", "Career", "white", "frost", "career", rect(), text_colour="ink",
+    button(s, "toCareer", "buttons", "Career", "mist", "frost", "career", rect(), text_colour="ink",
            icon="IconHome", layout=fixed(flex=1))
     button(s, "restart", "buttons", "Restart", "sun", "sunDeep", "restart", rect(), icon="IconChevronLeft",
            layout=fixed(flex=1))
@@ -216,6 +254,20 @@ def ride_hud():
     for c in root["components"]:
         if c["type"] == "RideInput":
             c["touchControls"] = {"ref": "controls"}
+        if c["type"] == "BalancerUI":
+            c["back"] = {"ref": "mainBalance"}
+            c["handle"] = {"ref": "mainBalanceHandle"}
+    # Portrait (the game is made for landscape, but a phone may be held upright): the letters go under the
+    # score, and the grab buttons above the joystick, clear of the rail button.
+    root["components"] = [c for c in root["components"] if c["type"] != "OrientationLayout"]
+    root["components"].append(orientation([
+        ("mainScore", at(0, 0.5, (200, 60))),
+        ("mainTime", at(0, 0.5, (156, 60), (214, 0))),
+        ("mainLetters", at(0.5, 0.5, (8 * 44 + 7 * 6, 48), (0, -72), pivot=(0.5, 0.5))),
+        ("mainTrickRow", place((0.5, 1), (0.5, 1), (0.5, 1), (680, 44), (0, -170))),
+        ("grableft", at(0, 0, (108, 108), (100, 440), pivot=(0.5, 0.5))),
+        ("grabright", at(0, 0, (108, 108), (230, 440), pivot=(0.5, 0.5))),
+    ]))
     if not any(o.get("id") == "controls" for o in controls):
         for o in controls[1:]:
             if o.get("parent") == "hud":
@@ -281,6 +333,14 @@ def ride_hud():
     s.node("mainCoinText", "mainCoin", "Text", rect(stretch=True), label("", "heading", align="Center",
                                                                          colour="white", size=28))
 
+    # The rail's balance bar over the rider, shown only while balancing (BalancerUI on the HUD moves the handle).
+    s.node("mainBalance", "hud", "Balance", anchored(0.5, 0.3, (400, 28), pivot=(0.5, 0.5)),
+           image([0.075, 0.137, 0.227, 0.45], "Pill", sliced=True, raycast=False))
+    s.node("mainBalanceCentre", "mainBalance", "Centre", anchored(0.5, 0.5, (6, 20), pivot=(0.5, 0.5)),
+           image([1, 1, 1, 0.6], raycast=False))
+    s.node("mainBalanceHandle", "mainBalance", "Handle", anchored(0.5, 0.5, (40, 40), pivot=(0.5, 0.5)),
+           image("sun", "Circle", shadow="sunDeep", shadow_offset=(0, -3), raycast=False))
+
     # The pause popup: a veil that swallows touches and a card with the three choices.
     s.node("popup", "hud", "GamePopup", rect(stretch=True),
            {"type": "GamePopup", "content": {"ref": "popupContent"}, "blackVeil": {"ref": "popupContent"},
@@ -296,7 +356,7 @@ def ride_hud():
            layout=fixed(h=88, min_h=88))
     button(s, "popupRestart", "popupCard", "Restart", "sun", "sunDeep", "restart", rect(), icon="IconChevronLeft",
            layout=fixed(h=88, min_h=88))
-    button(s, "popupCareer", "popupCard", "Career", "white", "frost", "career", rect(), text_colour="ink",
+    button(s, "popupCareer", "popupCard", "Career", "mist", "frost", "career", rect(), text_colour="ink",
            icon="IconHome", layout=fixed(h=88, min_h=88))
     # The popup starts hidden (GameUI closes its content at wake).
     doc["objects"] = controls + s.objects

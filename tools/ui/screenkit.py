@@ -96,11 +96,11 @@ def button(s, id, parent, text, colour, shadow, locale, rect_component, text_col
     return id
 
 
-def pill(s, id, parent, rect_component, colour, shadow, icon, text, value_id):
+def pill(s, id, parent, rect_component, colour, shadow, icon, text, value_id, right_inset=20):
     """A rounded value badge: an icon and a number (coins, XP, score, time)."""
     s.node(id, parent, text, rect_component, image(colour, "Pill", sliced=True, shadow=shadow, shadow_offset=(0, -4),
                                                    raycast=False))
     s.node(id + "Icon", id, "Icon", anchored(0, 0.5, (44, 44), (12, 0)), image("white", icon, raycast=False))
-    s.node(value_id, id, "Value", rect(stretch=True, insets=[62, 0, 20, 0]),
+    s.node(value_id, id, "Value", rect(stretch=True, insets=[62, 0, right_inset, 0]),
            label("0", "heading", align="Right", colour="white", autoSize=True, minSize=18))
     return id
