@@ -120,11 +120,13 @@ void Renderer::SetRenderScale(float scale)
     _renderScale = std::isfinite(scale) ? std::clamp(scale, SceneTarget::c_minScale, SceneTarget::c_maxScale) : 1.0f;
 }
 
-unsigned Renderer::LitFeatures(bool textured, bool flatDerivatives, bool unlit, bool receivesShadows) const
+unsigned Renderer::LitFeatures(bool textured, bool flatDerivatives, bool unlit, bool receivesShadows, bool glints) const
 {
     unsigned features = 0;
     if (textured)
         features |= LitFeature::Textured;
+    if (textured && glints && !unlit)
+        features |= LitFeature::Glint;
     if (unlit) {
         features |= LitFeature::Unlit;
     } else {
@@ -402,7 +404,8 @@ void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, 
         const StaticBatcher::Batch& batch = *batchPointer;
         const Gl::Texture* texture = batch.Texture ? batch.Texture->GlTexture() : nullptr;
         // Colours and tiling are baked in; flat batches carry their face normals.
-        const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, false, batch.Unlit, batch.ReceiveShadows));
+        const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, false, batch.Unlit, batch.ReceiveShadows,
+                                                   texture != nullptr && batch.Texture->Sparkles()));
         glUniformMatrix4fv(lit.Model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         glUniform4f(lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -421,7 +424,8 @@ void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
         material != nullptr && material->MainTexture() ? material->MainTexture()->GlTexture() : nullptr;
     const bool flat = material != nullptr && material->GetShading() == Shading::Flat;
     const bool unlit = material != nullptr && material->Unlit();
-    const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, flat, unlit, r.ReceiveShadows));
+    const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, flat, unlit, r.ReceiveShadows,
+                                               texture != nullptr && material->MainTexture()->Sparkles()));
     const Math::Mat4& model = r.GetTransform().LocalToWorld();
     const Math::Mat3 normalMatrix = glm::transpose(glm::inverse(Math::Mat3(model)));
     glUniformMatrix4fv(lit.Model, 1, GL_FALSE, glm::value_ptr(model));
@@ -462,9 +466,20 @@ void Renderer::DrawSky(const Camera& camera, const AtmosphereSettings& air)
     glUniform3fv(sky.Zenith, 1, glm::value_ptr(air.SkyZenith));
     glUniform3fv(sky.Horizon, 1, glm::value_ptr(air.SkyHorizon));
     glUniform3fv(sky.Ground, 1, glm::value_ptr(air.GroundColour));
+    glUniform3fv(sky.ToSun, 1, glm::value_ptr(_litFrame.ToSun));
+    glUniform3fv(sky.SunColour, 1, glm::value_ptr(_litFrame.SunColour));
+    const float rangeTop = std::sin(glm::radians(std::clamp(air.RangeHeight, 0.5f, 45.0f)));
+    glUniform2f(sky.RangeBand, -rangeTop, 0.5f / rangeTop);
+    _skyLayers.Prepare(air);
+    _skyLayers.Clouds().Bind(0);
+    _skyLayers.Ranges().Bind(1);
     _emptyVao.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(3);
+    // The lit passes expect the shadow map on unit 1.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
     glDepthMask(GL_TRUE);
 }
 

@@ -21,7 +21,8 @@ inline constexpr unsigned Unlit = 1u << 1;           ///< colour as it is, fogge
 inline constexpr unsigned FlatDerivatives = 1u << 2; ///< face normals from screen derivatives (dynamic flat meshes)
 inline constexpr unsigned Shadowed = 1u << 3;        ///< receives the sun's shadow
 inline constexpr unsigned PerPixel = 1u << 4;        ///< sunlight and fog per pixel, else per vertex
-inline constexpr unsigned Count = 1u << 5;
+inline constexpr unsigned Glint = 1u << 5;           ///< the main texture's alpha is a sparkle mask (snow)
+inline constexpr unsigned Count = 1u << 6;
 } // namespace LitFeature
 
 /// The lit surface shader: sun with shadow map, hemisphere ambient, fog.
@@ -42,11 +43,12 @@ struct DepthProgram {
     DepthProgram();
 };
 
-/// The sky gradient, one full-screen triangle; `curved` bends the gradient
+/// The sky, one full-screen triangle: a gradient with the sun's glow, clouds
+/// and distant ranges from SkyLayers' textures; `curved` bends the gradient
 /// with pow(), else a polynomial close to it stands in.
 struct SkyProgram {
     Gl::ShaderProgram Program;
-    GLint InverseViewProjection, Zenith, Horizon, Ground;
+    GLint InverseViewProjection, Zenith, Horizon, Ground, ToSun, SunColour, RangeBand, Clouds, Ranges;
     explicit SkyProgram(bool curved);
 };
 
