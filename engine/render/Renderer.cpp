@@ -458,24 +458,19 @@ void Renderer::DrawSky(const Camera& camera, const AtmosphereSettings& air)
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    SkyProgram& sky = _quality.CurvedSky ? _curvedSky : _straightSky;
-    sky.Program.Use();
     _litInUse = nullptr;
-    const Math::Mat4 inverse = glm::inverse(camera.ViewProjectionMatrix());
-    glUniformMatrix4fv(sky.InverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(sky.Zenith, 1, glm::value_ptr(air.SkyZenith));
-    glUniform3fv(sky.Horizon, 1, glm::value_ptr(air.SkyHorizon));
-    glUniform3fv(sky.Ground, 1, glm::value_ptr(air.GroundColour));
-    glUniform3fv(sky.ToSun, 1, glm::value_ptr(_litFrame.ToSun));
-    glUniform3fv(sky.SunColour, 1, glm::value_ptr(_litFrame.SunColour));
-    const float rangeTop = std::sin(glm::radians(std::clamp(air.RangeHeight, 0.5f, 45.0f)));
-    glUniform2f(sky.RangeBand, -rangeTop, 0.5f / rangeTop);
-    _skyLayers.Prepare(air);
-    _skyLayers.Clouds().Bind(0);
-    _skyLayers.Ranges().Bind(1);
     _emptyVao.Bind();
+    _skyLayers.Paint(air, _litFrame.ToSun, _litFrame.SunColour, _quality.CurvedSky ? _curvedSky : _straightSky,
+                     _quality.CurvedSky);
+    glEnable(GL_DEPTH_TEST);
+    _skyCube.Program.Use();
+    const Math::Mat4 inverse = glm::inverse(camera.ViewProjectionMatrix());
+    glUniformMatrix4fv(_skyCube.InverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, _skyLayers.Cube());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(3);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
     // The lit passes expect the shadow map on unit 1.
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);

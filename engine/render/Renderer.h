@@ -154,6 +154,7 @@ private:
     DepthProgram _depth;
     SkyProgram _curvedSky{true};
     SkyProgram _straightSky{false};
+    SkyCubeProgram _skyCube;
     SkyLayers _skyLayers;
     StreamProgram _stream;
     DebugLineDrawer _lineDrawer;

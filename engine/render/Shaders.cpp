@@ -227,6 +227,30 @@ void main() {
 }
 )";
 
+// The sky is painted once into a cube map (SkyLayers) and looked up every
+// frame: one texture read a pixel, whatever the painting costs. The painter
+// covers one cube face per draw; its view ray comes from the face's axes.
+constexpr const char* c_skyPaintVertex = R"(
+uniform vec3 u_faceX;
+uniform vec3 u_faceY;
+uniform vec3 u_faceZ;
+out vec3 v_direction;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_direction = u_faceZ + p.x * u_faceX + p.y * u_faceY;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* c_skyCubeFragment = R"(
+in vec3 v_direction;
+uniform samplerCube u_sky;
+out vec4 o_colour;
+void main() {
+    o_colour = vec4(texture(u_sky, v_direction).rgb, 1.0);
+}
+)";
+
 // Over the gradient: a glow and a disc around the sun (powers by squaring),
 // the cloud layer seen as a plane overhead (one texture read, thinning to the
 // horizon), and two distant ranges from a row of ridge heights around the
@@ -377,10 +401,12 @@ DepthProgram::DepthProgram() : Program(Gl::ShaderProgram::Compile("shadow depth"
 }
 
 SkyProgram::SkyProgram(bool curved)
-    : Program(Gl::ShaderProgram::Compile(curved ? "sky" : "sky (straight)", c_skyVertex,
+    : Program(Gl::ShaderProgram::Compile(curved ? "sky painter" : "sky painter (straight)", c_skyPaintVertex,
                                          std::string(curved ? "#define CURVED_SKY\n" : "") + c_skyFragment))
 {
-    InverseViewProjection = Program.Uniform("u_inverseViewProjection");
+    FaceX = Program.Uniform("u_faceX");
+    FaceY = Program.Uniform("u_faceY");
+    FaceZ = Program.Uniform("u_faceZ");
     Zenith = Program.Uniform("u_zenith");
     Horizon = Program.Uniform("u_horizon");
     Ground = Program.Uniform("u_ground");
@@ -392,6 +418,13 @@ SkyProgram::SkyProgram(bool curved)
     Program.Use();
     glUniform1i(Clouds, 0);
     glUniform1i(Ranges, 1);
+}
+
+SkyCubeProgram::SkyCubeProgram() : Program(Gl::ShaderProgram::Compile("sky", c_skyVertex, c_skyCubeFragment))
+{
+    InverseViewProjection = Program.Uniform("u_inverseViewProjection");
+    Program.Use();
+    glUniform1i(Program.Uniform("u_sky"), 0);
 }
 
 UpscaleProgram::UpscaleProgram() : Program(Gl::ShaderProgram::Compile("upscale", c_upscaleVertex, c_upscaleFragment))

@@ -43,13 +43,22 @@ struct DepthProgram {
     DepthProgram();
 };
 
-/// The sky, one full-screen triangle: a gradient with the sun's glow, clouds
-/// and distant ranges from SkyLayers' textures; `curved` bends the gradient
-/// with pow(), else a polynomial close to it stands in.
+/// Paints the sky into one face of SkyLayers' cube map (a full-face
+/// triangle): a gradient with the sun's glow, clouds and distant ranges from
+/// SkyLayers' textures; `curved` bends the gradient with pow(), else a
+/// polynomial close to it stands in.
 struct SkyProgram {
     Gl::ShaderProgram Program;
-    GLint InverseViewProjection, Zenith, Horizon, Ground, ToSun, SunColour, RangeBand, Clouds, Ranges;
+    GLint FaceX, FaceY, FaceZ, Zenith, Horizon, Ground, ToSun, SunColour, RangeBand, Clouds, Ranges;
     explicit SkyProgram(bool curved);
+};
+
+/// Draws the painted sky: one full-screen triangle at the far plane reading
+/// the cube map along each pixel's view ray.
+struct SkyCubeProgram {
+    Gl::ShaderProgram Program;
+    GLint InverseViewProjection;
+    SkyCubeProgram();
 };
 
 /// Stretches the scaled 3D view over the window: one full-screen triangle
