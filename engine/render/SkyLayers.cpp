@@ -112,8 +112,6 @@ void SkyLayers::Paint(const AtmosphereSettings& air, const Math::Vec3& toSun, co
     glUniform3fv(painter.SunColour, 1, glm::value_ptr(sunColour));
     const float rangeTop = std::sin(glm::radians(std::clamp(air.RangeHeight, 0.5f, 45.0f)));
     glUniform2f(painter.RangeBand, -rangeTop, 0.5f / rangeTop);
-    _clouds->Bind(0);
-    _ranges->Bind(1);
     // Each face is painted into a scratch target and copied into the cube map
     // through main memory, so the cube itself is never a render target: Mesa's
     // software rasteriser waits for the frame's drawing to finish before it
@@ -126,6 +124,9 @@ void SkyLayers::Paint(const AtmosphereSettings& air, const Math::Vec3& toSun, co
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Id(), 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("renderer: the sky's painting framebuffer is incomplete");
+    // Bound after the target is made: making a texture binds it on the active unit.
+    _clouds->Bind(0);
+    _ranges->Bind(1);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c_faceSize) * c_faceSize * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -135,6 +136,7 @@ void SkyLayers::Paint(const AtmosphereSettings& air, const Math::Vec3& toSun, co
         glUniform3fv(painter.FaceZ, 1, glm::value_ptr(c_faces[face].Z));
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glReadPixels(0, 0, c_faceSize, c_faceSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_CUBE_MAP, _cube);
         glTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), 0, 0, 0, c_faceSize, c_faceSize,
                         GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
