@@ -4,6 +4,9 @@
 #include "apps/glacemut/GameRunner.h"
 #include "apps/glacemut/TypeRegistration.h"
 #include "game/boot/GameTypes.h"
+#include "game/boot/LanguageChoice.h"
+#include "game/boot/LevelNames.h"
+#include "game/core/states/SceneLoading.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -22,6 +25,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -88,6 +92,14 @@ int GameRunner::Run()
     Engine::Core::Resources::SetAssetsDir(*assets);
     Platform::AssetFiles::InstallIntoResources();
     Log::Debug("(glacemut) assets folder " + *assets);
+    if (!_options.Level.empty()) {
+        const std::vector<std::string> levels = Game::Boot::LevelNames(*assets);
+        if (std::find(levels.begin(), levels.end(), _options.Level) == levels.end()) {
+            std::fprintf(stderr, "glacemut: --level expects one of the levels %s, got \"%s\"\n",
+                         Game::Boot::JoinNames(levels).c_str(), _options.Level.c_str());
+            return c_exitBadOptions;
+        }
+    }
 
     if (const int failed = StartWorld(*assets); failed != c_exitOk) {
         return failed;
@@ -95,6 +107,10 @@ int GameRunner::Run()
     if (const int failed = StartWindowAndRenderer(); failed != c_exitOk) {
         return failed;
     }
+    // After the window: opening the sound device can take a tenth of a second
+    // (the sound server's start), which the player should not wait for on a
+    // blank screen. Before the game, whose sound manager plays on it.
+    StartAudio();
     if (const int failed = StartGame(); failed != c_exitOk) {
         Engine::Core::Resources::UnloadAll(); // data assets hold handles into the world: freed while it lives
         return failed;
@@ -129,12 +145,16 @@ int GameRunner::StartPlatform()
         return Fail(_options.Headless ? "glacemut: cannot start SDL: " + std::string(error.what())
                                       : Platform::Platform::NoDisplayMessage(error.what()));
     }
+    return c_exitOk;
+}
+
+void GameRunner::StartAudio()
+{
     // No sound device is no error: the game runs silent after one log line.
     // Headless runs stay quiet unless SDL_AUDIODRIVER asks ("disk" records a ride).
     if (!_options.Headless || SDL_getenv("SDL_AUDIODRIVER") != nullptr) {
         Engine::Audio::AudioDevice::Open();
     }
-    return c_exitOk;
 }
 
 int GameRunner::OpenStorage()
@@ -197,6 +217,7 @@ int GameRunner::StartWindowAndRenderer()
             // A benchmark measures the frame, not the display's refresh.
             settings.VSync = !_options.BenchFrames;
             _window = std::make_unique<Platform::Window>(settings);
+            Log::Info("(glacemut) first window " + std::to_string(MillisecondsSinceStart()) + " ms after start");
         } catch (const std::exception& error) {
             return Fail("glacemut: " + std::string(error.what()));
         }
@@ -217,10 +238,18 @@ int GameRunner::StartGame()
     options.DataFolder = Platform::StorageFolder::Main().Root();
     Engine::Physics::PhysicsSystem* physics = _physics.get();
     options.SetGravity = [physics](const Engine::Math::Vec3& gravity) { physics->World().SetGravity(gravity); };
-    // The scene comes from the command line: no game states (yet) choose it.
-    options.DirectScene = true;
+    // A scene from the command line runs by itself; otherwise the game's states choose the scenes.
+    options.DirectScene = !_options.Scene.empty();
+    options.FirstLevel = _options.Level;
+    // A state's scene that cannot be loaded ends the run with its message (the frame loop reports it).
+    Game::Core::States::SetOnLoadFailed([this](const std::string& scene, const std::string& error) {
+        _loadFailure = "glacemut: cannot load scene \"" + scene + "\": " + error;
+    });
     try {
         _game = std::make_unique<Game::Boot::GameStart>(options);
+        // Before the first scene: its labels read the chosen language's table.
+        if (!_options.Language.empty())
+            Game::Boot::ChooseLanguage(_options.Language);
     } catch (const std::exception& error) {
         return Fail("glacemut: " + std::string(error.what()));
     }
@@ -247,6 +276,11 @@ void GameRunner::AttachEvents()
 
 int GameRunner::LoadFirstScene()
 {
+    if (_options.Scene.empty()) {
+        Log::Info(_options.Level.empty() ? std::string("(glacemut) starting the game")
+                                         : "(glacemut) starting the game in " + _options.Level);
+        return c_exitOk;
+    }
     Engine::Core::SceneManager& scenes = _world->Scenes();
     if (!scenes.HasScene(_options.Scene)) {
         const std::string file = Engine::Core::SceneFileSource().FileOf(_options.Scene);

@@ -3,9 +3,13 @@
 // the GPU, samples).
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
+#include "engine/core/Log.h"
+#include "game/core/GameCore.h"
+#include "game/core/states/CareerState.h"
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 
 namespace Game::App {
 namespace {
@@ -90,6 +94,10 @@ int GameRunner::RunLoop(const LoopPlan& plan)
             if (_game) {
                 _game->Update();
             }
+            NoteCareerReady();
+            if (!_loadFailure.empty()) {
+                throw std::runtime_error(_loadFailure.substr(std::string("glacemut: ").size()));
+            }
             const Clock::time_point submitted = Clock::now();
             if (_window) {
                 // Without a frame limit any frame may be the last one.
@@ -120,6 +128,29 @@ int GameRunner::RunLoop(const LoopPlan& plan)
         return c_exitFailure;
     }
     return c_exitOk;
+}
+
+double MillisecondsSinceStart()
+{
+    static const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    return Milliseconds(std::chrono::steady_clock::now() - started);
+}
+
+void GameRunner::NoteCareerReady()
+{
+    if (_careerReadyLogged || !_game) {
+        return;
+    }
+    Game::Core::GameCore* core = Game::Core::GameCore::Instance();
+    if (core == nullptr || !core->FSM().State()) {
+        return;
+    }
+    const auto* career = dynamic_cast<const Game::Core::States::CareerState*>(core->FSM().State().get());
+    if (career != nullptr && career->CareerScreen() != nullptr) {
+        _careerReadyLogged = true;
+        Engine::Core::Log::Info("(glacemut) career takes input " + std::to_string(MillisecondsSinceStart()) +
+                                " ms after start");
+    }
 }
 
 int GameRunner::Play()

@@ -16,6 +16,9 @@ constexpr int c_exitFailure = 1;
 /// The command line is wrong.
 constexpr int c_exitBadOptions = 2;
 
+/// Milliseconds since main() began (its first call), for the start-up log lines.
+double MillisecondsSinceStart();
+
 /// Runs the game with parsed options; returns the process exit code.
 int RunGame(const GameOptions& options);
 

@@ -61,6 +61,7 @@ public:
 private:
     // Boot.cpp
     int StartPlatform();
+    void StartAudio();
     int OpenStorage();
     int StartWorld(const std::string& assets);
     int StartWindowAndRenderer();
@@ -79,6 +80,8 @@ private:
     LoopPlan PlayPlan() const;
     LoopPlan BenchPlan(std::int64_t frames, std::vector<FrameSample>& samples) const;
     int RunLoop(const LoopPlan& plan);
+    /// Logs the first frame in which the career screen takes input (start-up time).
+    void NoteCareerReady();
     int Play();
     int Bench(std::int64_t frames);
     // Shutdown.cpp
@@ -104,6 +107,8 @@ private:
     bool _recordFailed = false;
     std::unique_ptr<TraceFile> _trace;
     std::string _benchReport;
+    std::string _loadFailure; ///< a game state's scene failed to load: the run ends with this line
+    bool _careerReadyLogged = false;
 };
 
 } // namespace Game::App

@@ -1,6 +1,15 @@
-// Input of a run: bindings, the input script played from the first frame, and
-// the recording of this run's input written at the end. Input runs headless
-// and windowed alike.
+// Input of a run: bindings, the input script, and the recording of this run's
+// input written at the end. Input runs headless and windowed alike.
+//
+// When the script's frame 0 is: with --scene, the scene's first frame (it is
+// loaded before the loop starts). In the game (no --scene, or --level) the
+// first scene is loaded by the states, behind the loading screen, in a number
+// of frames that depends on the load; the script then starts at the first
+// frame of the first scene the states load (the career, or the --level
+// level), so a ride recorded with `--scene NAME` or the ride harness replays
+// frame for frame with `--level NAME` — unless the script opens with a scene
+// marker of its own, which then decides. Later scenes of the same script are
+// reached with the script's scene markers (InputScript.h).
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
 #include "engine/core/Log.h"
@@ -19,7 +28,15 @@ int GameRunner::StartInput(const std::string& assets)
     try {
         input.Actions().SetBindings(Platform::InputBindings::Load(assets + "/settings/InputBindings.json"));
         if (!_options.InputScript.empty()) {
-            input.Play(Platform::InputScript::Load(_options.InputScript));
+            Platform::InputScript script = Platform::InputScript::Load(_options.InputScript);
+            const bool marked =
+                !script.Entries.empty() && script.Entries.front().Event.Kind == Platform::InputEventKind::SceneStart;
+            if (_options.Scene.empty() && !marked) {
+                Platform::InputScriptEntry firstScene;
+                firstScene.Event.Kind = Platform::InputEventKind::SceneStart;
+                script.Entries.insert(script.Entries.begin(), firstScene);
+            }
+            input.Play(std::move(script));
         }
         if (!_options.RecordInput.empty()) {
             // Written once now so that a path that cannot be written fails

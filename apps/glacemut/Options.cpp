@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderQuality.h"
+#include "game/boot/LanguageChoice.h"
 
 #include <charconv>
 #include <cmath>
@@ -74,11 +75,19 @@ const std::vector<OptionSpec>& OptionTable()
              o.Seconds = *s;
              return std::string();
          }},
-        {"--scene", "NAME", "open the scene assets/scenes/NAME.json (default Mountain)",
+        {"--scene", "NAME",
+         "run the scene assets/scenes/NAME.json (or a course) by itself, without the game's screens (demos, tests)",
          [](GameOptions& o, const std::string& v) {
              if (v.empty())
                  return std::string("a scene name");
              o.Scene = v;
+             return std::string();
+         }},
+        {"--level", "NAME", "start the game straight in level NAME; the finished ride is saved and its result shown",
+         [](GameOptions& o, const std::string& v) {
+             if (v.empty())
+                 return std::string("a level name");
+             o.Level = v;
              return std::string();
          }},
         {"--data-dir", "DIR", "storage folder for profile, settings and log (default: the per-user folder)",
@@ -180,6 +189,13 @@ const std::vector<OptionSpec>& OptionTable()
              o.TraceFile = v;
              return std::string();
          }},
+        {"--language", "XX", "show the texts of this language instead of the device's: EN, RU, DE, JP, ZH or KO",
+         [](GameOptions& o, const std::string& v) {
+             if (!Game::Boot::IsLanguageName(v))
+                 return std::string(Game::Boot::c_languageChoices);
+             o.Language = v;
+             return std::string();
+         }},
         {"--help", "", "print this help and exit",
          [](GameOptions& o, const std::string&) {
              o.Help = true;
@@ -234,6 +250,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
             return result;
         }
     }
+    if (!result.Options.Scene.empty() && !result.Options.Level.empty()) {
+        result.Error = "glacemut: --scene runs a scene without the game, --level runs the game: give one of them";
+        return result;
+    }
     // Runs are counted in whole frames of --dt; a length whose count does not
     // fit would wrap to a run of no frames that still exits 0.
     if (result.Options.Seconds) {
@@ -250,7 +270,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
 
 std::string HelpText()
 {
-    std::string text = "usage: glacemut [options]\n\nThe Glacemut snowboarding game.\n\noptions:\n";
+    std::string text = "usage: glacemut [options]\n\nThe Glacemut snowboarding game. Without --scene or --level "
+                       "it starts as a player sees it: loading, the career, the levels.\n\noptions:\n";
     for (const OptionSpec& option : OptionTable()) {
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "  " + name.
         std::string left = "  ";

@@ -11,10 +11,6 @@
 
 namespace Game::App {
 
-/// The scene a start without --scene opens: the mountain run, so that the
-/// first thing a player sees is the game's world in motion.
-inline constexpr const char* c_defaultScene = "Mountain";
-
 /// The most frames a run may be asked to last (--frames, or --seconds over --dt).
 inline constexpr std::int64_t c_maxFrames = 2147483647;
 
@@ -23,7 +19,8 @@ struct GameOptions {
     double FrameDelta = 1.0 / 60.0;     ///< --dt, headless only
     std::optional<std::int64_t> Frames; ///< --frames
     std::optional<double> Seconds;      ///< --seconds
-    std::string Scene = c_defaultScene; ///< --scene
+    std::string Scene;                  ///< --scene (a scene run by itself; "" = the game, from the pre-load)
+    std::string Level;                  ///< --level (straight into this level through the game's states)
     std::string DataDir;                ///< --data-dir ("" = the platform's per-user folder)
     std::string AssetsDir;              ///< --assets-dir ("" = found next to the executable or the build's)
     std::string LogLevel = "info";      ///< --log-level
@@ -39,6 +36,7 @@ struct GameOptions {
     std::optional<float> RenderScale;        ///< --render-scale (0.5-1.0; none = the stored choice)
     bool DynamicScale = false;               ///< --render-scale dynamic
     std::string TraceFile;                   ///< --trace (write the ride's trace, JSON lines; "" = none)
+    std::string Language;                    ///< --language (a language table's name; "" = the device's)
 };
 
 /// What parsing gave: the options, or one line saying what is wrong.

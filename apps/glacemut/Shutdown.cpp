@@ -2,6 +2,7 @@
 // saved, then the systems torn down in the order their dependencies need.
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
+#include "game/core/states/SceneLoading.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -44,6 +45,7 @@ void GameRunner::Shutdown()
     if (!Engine::Core::StoredSettings::Main().Save(&error)) {
         Log::Error("(glacemut) stored settings not saved: " + error);
     }
+    Game::Core::States::SetOnLoadFailed(nullptr);
     if (_game) {
         _game->Stop();
     }

@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    Game::App::MillisecondsSinceStart(); // starts the clock
     const std::vector<std::string> arguments(argv, argv + argc);
     const Game::App::ParseResult parsed = Game::App::ParseOptions(arguments);
     if (!parsed.Ok()) {

@@ -5,6 +5,8 @@
 #include "engine/files/RegularFile.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 namespace Engine::Core {
 
@@ -30,17 +32,54 @@ bool SceneFileSource::HasScene(std::string_view name) const
     return !file.empty() && (Resources::FileExists(file) || Files::KindOf(file) == Files::Kind::Directory);
 }
 
-void SceneFileSource::BuildScene(std::string_view name, World& world)
+namespace {
+
+std::string ReadSceneText(const std::string& file, const std::string& shown)
 {
-    const std::string file = FileOf(name);
-    const std::string shown = Resources::DisplayName(file);
     std::string problem;
     std::optional<std::string> text = Resources::ReadFile(file, &problem);
     if (!text) {
         throw DataError(shown, "", problem);
     }
-    const JsonDocument document = ParseJson(shown, std::move(*text));
+    return std::move(*text);
+}
+
+} // namespace
+
+void SceneFileSource::BuildScene(std::string_view name, World& world)
+{
+    const std::string file = FileOf(name);
+    const std::string shown = Resources::DisplayName(file);
+    const JsonDocument document = ParseJson(shown, ReadSceneText(file, shown));
     SceneFile::BuildScene(shown, document.Root(), world);
+}
+
+SceneLoadPlan SceneFileSource::PlanLoad(std::string_view name)
+{
+    // What the steps hand on to each other.
+    struct Loading {
+        std::string File;
+        std::string Shown;
+        std::string Text;
+        std::optional<JsonDocument> Document;
+    };
+    auto loading = std::make_shared<Loading>();
+    loading->File = FileOf(name);
+    loading->Shown = Resources::DisplayName(loading->File);
+    // Weights are the steps' shares measured on the shipped scenes (release
+    // build, Mountain: 0.04, 0.25 and 26 ms): making the objects (and the
+    // meshes, textures and clips they load) is nearly all of a load.
+    SceneLoadPlan plan;
+    plan.Preparation.push_back(
+        {"read", 0.5f, [loading] { loading->Text = ReadSceneText(loading->File, loading->Shown); }});
+    plan.Preparation.push_back(
+        {"parse", 1.5f, [loading] { loading->Document = ParseJson(loading->Shown, std::move(loading->Text)); }});
+    plan.BuildWeight = 98;
+    plan.Build = [loading](World& world) {
+        SceneFile::BuildScene(loading->Shown, loading->Document->Root(), world);
+        loading->Document.reset();
+    };
+    return plan;
 }
 
 } // namespace Engine::Core

@@ -22,6 +22,8 @@ public:
     bool HasScene(std::string_view name) const override;
     /// Builds the scene; throws DataError (file, field, what was expected) on bad data.
     void BuildScene(std::string_view name, World& world) override;
+    /// Read the file, parse it, then build.
+    SceneLoadPlan PlanLoad(std::string_view name) override;
 
 private:
     std::string _scenesDir;

@@ -9,15 +9,20 @@
 //   3. the new scene becomes the active scene (its name is readable from now on);
 //   4. every new object active in the hierarchy gets Awake and OnEnable, in
 //      hierarchy order; Start follows before its first update.
-// LoadSceneAsync does this at the end of the current frame (after deferred
-// destroys) and then marks its operation done, so a routine polling IsDone()
-// once per frame resumes in the next frame with the new scene created and
-// enabled.
+// LoadSceneAsync runs the source's preparation steps (SceneSource.h: reading,
+// parsing, laying out), one at the end of each frame (after deferred destroys),
+// raising the operation's Progress by each step's weight; at the end of the
+// frame after the last one it does the change above and marks the operation
+// done, so a routine polling IsDone() once per frame resumes in the next frame
+// with the new scene created and enabled. A scene without preparation changes
+// at the end of the frame the load was asked in. Loads run in the order asked,
+// at most one preparation step a frame.
 //
 // Owned by the World; main thread only.
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/SceneSource.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +46,7 @@ public:
     bool HasScene(std::string_view name) const;
 
     // --- Loading -------------------------------------------------------------
-    /// Starts replacing the loaded scene; completes at the end of this frame.
+    /// Starts replacing the loaded scene, in steps over the next frames (above).
     /// Throws std::runtime_error when no source has the scene. A scene that
     /// fails to build ends the operation with Failed() and its message.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
@@ -65,13 +70,18 @@ private:
     struct PendingLoad {
         std::string Name;
         std::shared_ptr<AsyncOperation> Operation;
+        SceneLoadPlan Plan;
+        std::size_t NextStep = 0;
+        float Done = 0;
     };
     ISceneSource* FindSource(std::string_view name) const;
-    void Replace(const std::string& name);
+    SceneLoadPlan Plan(const std::string& name) const;
+    static void RunStep(const std::string& name, SceneLoadPlan::Step& step);
+    void Replace(const std::string& name, SceneLoadPlan& plan);
 
     World& _world;
     std::vector<std::shared_ptr<ISceneSource>> _sources;
-    std::vector<PendingLoad> _pending;
+    std::deque<PendingLoad> _pending;
 };
 
 } // namespace Engine::Core

@@ -4,6 +4,13 @@
 
 namespace Engine::Core {
 
+SceneLoadPlan ISceneSource::PlanLoad(std::string_view name)
+{
+    SceneLoadPlan plan;
+    plan.Build = [this, scene = std::string(name)](World& world) { BuildScene(scene, world); };
+    return plan;
+}
+
 void CodeSceneSource::BuildScene(std::string_view name, World& world)
 {
     auto it = _scenes.find(name);

@@ -11,15 +11,37 @@
 // message should name the file and the field. A failed build leaves the old
 // scene in place.
 //
+// A load may be split into steps (PlanLoad): reading and parsing files,
+// laying out a generated scene, then making the objects. SceneManager runs
+// one step at the end of each frame of an asynchronous load and reports the
+// share done after each, so a loading screen's bar moves with the work that
+// is really done. A step's weight is its usual share of the whole load.
+//
 // Main thread only.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Core {
 
 class World;
+
+/// A scene's load in steps: preparation first (no objects yet, the old scene
+/// still runs), then the build, which makes the objects.
+struct SceneLoadPlan {
+    struct Step {
+        std::string Name; ///< for the log ("read", "parse", "layout")
+        float Weight = 1; ///< share of the load, relative to the other steps and the build
+        std::function<void()> Run;
+    };
+    std::vector<Step> Preparation;
+    float BuildWeight = 1;
+    /// Creates the scene's objects (BuildScene's contract); may use what the steps prepared.
+    std::function<void(World&)> Build;
+};
 
 class ISceneSource {
 public:
@@ -28,6 +50,8 @@ public:
     virtual bool HasScene(std::string_view name) const = 0;
     /// Creates the scene's objects in world; throws with a clear message on bad data.
     virtual void BuildScene(std::string_view name, World& world) = 0;
+    /// The load in steps; by default one build step that calls BuildScene.
+    virtual SceneLoadPlan PlanLoad(std::string_view name);
 };
 
 /// A scene source whose scenes are functions.

@@ -95,7 +95,7 @@ std::int64_t Clock::NanosAfter(double seconds) const
 
 bool Clock::StepDue(int stepsThisFrame) const
 {
-    return stepsThisFrame < c_maxStepsPerFrame && (_fixedSteps + 1) * c_fixedStepNanos <= _frameNanos;
+    return stepsThisFrame < c_maxStepsPerFrame && FixedNanos() + c_fixedStepNanos <= _frameNanos;
 }
 
 void Clock::BeginStep()
@@ -104,7 +104,12 @@ void Clock::BeginStep()
     _inPhysics = true;
 }
 
-void Clock::DropPhysicsLag() { _fixedSteps = std::max(_fixedSteps, _frameNanos / c_fixedStepNanos); }
+void Clock::DropPhysicsLag()
+{
+    _fixedSteps = std::max(_fixedSteps, (_frameNanos - _fixedOriginNanos) / c_fixedStepNanos);
+}
+
+void Clock::AlignPhysicsToFrame() { _fixedOriginNanos = _frameNanos - _fixedSteps * c_fixedStepNanos; }
 
 Clock& Time::Current() { return World::Instance().GetClock(); }
 

@@ -40,7 +40,7 @@ public:
     /// Scaled frame delta; the step length inside a physics step.
     float Delta() const { return _inPhysics ? FixedDelta() : _delta; }
     /// Now() in whole nanoseconds: the game clock, the physics clock inside a step.
-    std::int64_t NowNanos() const { return _inPhysics ? _fixedSteps * c_fixedStepNanos : _frameNanos; }
+    std::int64_t NowNanos() const { return _inPhysics ? FixedNanos() : _frameNanos; }
 
     // --- Game clock ------------------------------------------------------------
     /// Scaled seconds since start, as of this frame (never the physics clock).
@@ -71,7 +71,9 @@ public:
 
     // --- Physics clock -----------------------------------------------------------
     /// Time of the latest physics step (steps done × step length).
-    double FixedNow() const { return static_cast<double>(_fixedSteps * c_fixedStepNanos) * 1e-9; }
+    double FixedNow() const { return static_cast<double>(FixedNanos()) * 1e-9; }
+    /// FixedNow in whole nanoseconds.
+    std::int64_t FixedNanos() const { return _fixedOriginNanos + _fixedSteps * c_fixedStepNanos; }
     /// The fixed step length, 0.02 s.
     float FixedDelta() const { return static_cast<float>(c_fixedStep); }
     /// Physics steps done so far.
@@ -104,6 +106,11 @@ public:
     void EndStep() { _inPhysics = false; }
     /// After the physics phase: drops time the step cap left unsimulated.
     void DropPhysicsLag();
+    /// Puts the physics clock in step with the game clock (a new scene
+    /// starts its physics on this frame's boundary, as a fresh world does), so
+    /// a scene's steps fall on the same frames however many frames its load
+    /// took. Moves the physics clock forwards by less than one step.
+    void AlignPhysicsToFrame();
 
 private:
     std::int64_t _frameNanos = 0;
@@ -115,6 +122,7 @@ private:
     float _unscaledDelta = 0;
     std::uint64_t _frameCount = 0;
     std::int64_t _fixedSteps = 0;
+    std::int64_t _fixedOriginNanos = 0; ///< where step 0 lies (AlignPhysicsToFrame)
     bool _inPhysics = false;
     float _timeScale = 1.0f;
     double _maxDelta = c_defaultMaxDelta;

@@ -25,5 +25,7 @@ inline constexpr int c_maxPathPoints = 4096;
 inline constexpr int c_maxTiers = 64;
 /// Rock subdivision levels (each one multiplies the triangles by four: 6 gives 81,920).
 inline constexpr int c_maxRockDetail = 6;
+/// Block grid rows, and cells in a row.
+inline constexpr int c_maxGridCells = 64;
 
 } // namespace Engine::Geometry::Limits

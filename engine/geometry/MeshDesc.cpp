@@ -41,6 +41,8 @@ MeshData BuildMesh(const MeshDesc& s)
         return Props::Tree(s.Height, s.Tiers, s.Seed, s.Snow);
     case MeshShape::Rock:
         return Props::Rock(s.Radius, s.Seed, s.Detail, s.Snow);
+    case MeshShape::BlockGrid:
+        return Props::BlockGrid(s.Rows, s.Size);
     }
     throw std::invalid_argument("BuildMesh: unknown shape");
 }

@@ -11,6 +11,7 @@
 #include "engine/geometry/PathMeshes.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Engine::Geometry {
@@ -28,12 +29,13 @@ enum class MeshShape : std::uint8_t {
     Kicker,
     Halfpipe,
     Tree,
-    Rock
+    Rock,
+    BlockGrid
 };
 
 struct MeshDesc {
     MeshShape Shape = MeshShape::Box;
-    Math::Vec3 Size{1.0f};    ///< Box; Plane uses x and z; Kicker: width, height, length.
+    Math::Vec3 Size{1.0f};    ///< Box; Plane uses x and z; Kicker: width, height, length; BlockGrid: one cell.
     float Radius = 0.5f;      ///< Sphere, Capsule, Cylinder, Cone, Torus (major), Tube, Rock; Halfpipe's wall radius.
     float MinorRadius = 0.2f; ///< Torus.
     float Height = 1.0f;      ///< Capsule, Cylinder, Cone, Tree.
@@ -51,6 +53,7 @@ struct MeshDesc {
     float UvLength = 10.0f;   ///< TerrainStrip: metres per texture repeat along the path.
     bool Caps = true;         ///< Tube ends.
     std::vector<PathMeshes::StripPoint> Path; ///< TerrainStrip; Tube uses the positions.
+    std::vector<std::string> Rows;            ///< BlockGrid: top row first, '1' filled, '0' empty.
 };
 
 /// Runs the generator the description names.

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -306,6 +308,48 @@ MeshData Rock(float radius, std::uint32_t seed, int detail, float snow)
             const float up = mesh.Normals[i].y + 0.25f * (Random01(seed, static_cast<std::uint32_t>(i) + 2000U) - 0.5f);
             if (up > 1.0f - snow * 0.75f)
                 c = Vec4(0.92f, 0.94f, 0.99f, 1.0f);
+        }
+    }
+    return mesh;
+}
+
+MeshData BlockGrid(const std::vector<std::string>& rows, const Math::Vec3& cell)
+{
+    MeshCheck::Positive("BlockGrid", "size.x", cell.x);
+    MeshCheck::Positive("BlockGrid", "size.y", cell.y);
+    MeshCheck::Positive("BlockGrid", "size.z", cell.z);
+    MeshCheck::Between("BlockGrid", "rows", static_cast<int>(std::min<std::size_t>(rows.size(), 1u << 30)), 1,
+                       Limits::c_maxGridCells);
+    const std::size_t columns = rows.front().size();
+    MeshCheck::Between("BlockGrid", "row length", static_cast<int>(std::min<std::size_t>(columns, 1u << 30)), 1,
+                       Limits::c_maxGridCells);
+    MeshData mesh;
+    const float middleRow = static_cast<float>(rows.size() - 1) * 0.5f;
+    const float middleColumn = static_cast<float>(columns - 1) * 0.5f;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::string& cells = rows[row];
+        const std::string where = "rows[" + std::to_string(row) + "]";
+        if (cells.size() != columns)
+            throw std::invalid_argument("BlockGrid: " + where + " has " + std::to_string(cells.size()) +
+                                        " cells, the first row " + std::to_string(columns));
+        const std::size_t bad = cells.find_first_not_of("01");
+        if (bad != std::string::npos)
+            throw std::invalid_argument("BlockGrid: " + where + " holds '" + std::string(1, cells[bad]) + "' at " +
+                                        std::to_string(bad) + " (cells are '0' or '1')");
+        for (std::size_t column = 0; column < columns;) {
+            if (cells[column] == '0') {
+                ++column;
+                continue;
+            }
+            std::size_t end = column;
+            while (end < columns && cells[end] == '1')
+                ++end;
+            const float middle = (static_cast<float>(column) + static_cast<float>(end - 1)) * 0.5f;
+            const Math::Vec3 centre((middle - middleColumn) * cell.x, (middleRow - static_cast<float>(row)) * cell.y,
+                                    0.0f);
+            const Math::Vec3 size(static_cast<float>(end - column) * cell.x, cell.y, cell.z);
+            mesh.Append(Primitives::Box(size), glm::translate(Math::Mat4(1.0f), centre));
+            column = end;
         }
     }
     return mesh;

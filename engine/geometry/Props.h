@@ -11,6 +11,8 @@
 #include "engine/geometry/MeshData.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Engine::Geometry::Props {
 
@@ -34,5 +36,13 @@ MeshData Tree(float height, int tiers = 3, std::uint32_t seed = 0, float snow = 
 /// `detail` 0 gives 20 faces, each step four times as many. `snow` (0..1)
 /// whitens the faces that look up, the more the higher.
 MeshData Rock(float radius, std::uint32_t seed = 0, int detail = 1, float snow = 0.0f);
+
+/// Blocks on a grid, as one mesh: `rows` top first, '1' a filled cell and '0'
+/// an empty one, all rows the same length. Each run of filled cells in a row
+/// is one box of `cell` height and depth; the grid is centred on the origin
+/// in the XY plane, columns along +X and the top row at +Y. The
+/// course's letters are built this way: a letter turns every frame, so it is
+/// one draw instead of one per block.
+MeshData BlockGrid(const std::vector<std::string>& rows, const Math::Vec3& cell);
 
 } // namespace Engine::Geometry::Props

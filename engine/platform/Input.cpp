@@ -190,10 +190,27 @@ void Input::Update(double unscaledTime)
         const std::uint64_t frame = _frame - _scriptStartFrame;
         const double time = _time - _scriptStartTime;
         const auto& entries = _script->Entries;
+        std::uint64_t scriptFrame = frame;
+        double scriptTime = time;
         while (_scriptNext < entries.size()) {
             const InputScriptEntry& entry = entries[_scriptNext];
-            if (_script->ByTime ? entry.Time > time : entry.Frame > frame)
+            if (_script->ByTime ? entry.Time > scriptTime : entry.Frame > scriptFrame)
                 break;
+            if (entry.Event.Kind == InputEventKind::SceneStart) {
+                const auto start = std::find_if(_sceneStarts.begin(), _sceneStarts.end(), [&](const SceneStart& s) {
+                    return entry.Scene.empty() || s.Name == entry.Scene;
+                });
+                if (start == _sceneStarts.end())
+                    break; // not started yet: the script waits
+                // What follows counts from the scene's first frame (this one, or an earlier one).
+                _scriptStartFrame = start->FirstFrame;
+                _scriptStartTime = _time;
+                _sceneStarts.erase(_sceneStarts.begin(), start + 1);
+                scriptFrame = _frame - _scriptStartFrame;
+                scriptTime = 0.0;
+                ++_scriptNext;
+                continue;
+            }
             Apply(entry.Event, true);
             ++_scriptNext;
         }
@@ -251,6 +268,8 @@ void Input::Apply(const InputEvent& event, bool scripted)
         _pointers.CancelAll();
         _actions.ReleaseAll();
         break;
+    case InputEventKind::SceneStart:
+        break; // a marker, handled by Update
     }
 }
 
@@ -274,7 +293,7 @@ void Input::Record(const InputEvent& event)
         if (recorded.Finger == c_noPointer)
             return;
     }
-    _recording->Entries.push_back({_frame - _recordStartFrame, 0.0, recorded});
+    _recording->Entries.push_back({_frame - _recordStartFrame, 0.0, recorded, {}});
 }
 
 void Input::Play(InputScript script)
@@ -282,6 +301,18 @@ void Input::Play(InputScript script)
     _script = std::move(script);
     _scriptNext = 0;
     _scriptPending = true;
+    _sceneStarts.clear();
+}
+
+void Input::SceneStarted(std::string_view name)
+{
+    if (!_script || _scriptNext >= _script->Entries.size())
+        return;
+    // Bounded: a script that never reaches its marker must not grow this without end.
+    constexpr std::size_t c_kept = 64;
+    if (_sceneStarts.size() >= c_kept)
+        _sceneStarts.erase(_sceneStarts.begin());
+    _sceneStarts.push_back({std::string(name), _started ? _frame + 1 : 0});
 }
 
 bool Input::IsPlaying() const { return _script && _scriptNext < _script->Entries.size(); }

@@ -81,6 +81,9 @@ public:
     void Play(InputScript script);
     /// Whether a script still has events to come.
     bool IsPlaying() const;
+    /// A scene has become active (at the end of this frame): its first frame is the next Update.
+    /// A script's scene markers wait for this (InputScript.h).
+    void SceneStarted(std::string_view name);
     /// Starts recording every event applied from the next Update on.
     void StartRecording();
     /// Whether a recording is running.
@@ -113,6 +116,12 @@ private:
     std::uint64_t _scriptStartFrame = 0;
     double _scriptStartTime = 0.0;
     bool _scriptPending = false;
+    struct SceneStart {
+        std::string Name;
+        std::uint64_t FirstFrame = 0;
+    };
+    /// Scene starts since the script's last marker (or since Play), oldest first.
+    std::vector<SceneStart> _sceneStarts;
 
     std::optional<InputScript> _recording;
     std::uint64_t _recordStartFrame = 0;

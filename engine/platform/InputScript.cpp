@@ -11,7 +11,7 @@ namespace Engine::Platform {
 namespace {
 using InputJson::Node;
 
-constexpr std::array<std::pair<InputEventKind, std::string_view>, 10> c_kindNames{{
+constexpr std::array<std::pair<InputEventKind, std::string_view>, 11> c_kindNames{{
     {InputEventKind::PointerDown, "pointerDown"},
     {InputEventKind::PointerMove, "pointerMove"},
     {InputEventKind::PointerUp, "pointerUp"},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<InputEventKind, std::string_view>, 10> c_kindName
     {InputEventKind::Axis, "axis"},
     {InputEventKind::PadRemoved, "padRemoved"},
     {InputEventKind::Cancel, "cancel"},
+    {InputEventKind::SceneStart, "scene"},
 }};
 
 // Scripts are hand-written or recorded; a finger number this high is a typo.
@@ -112,6 +113,9 @@ InputEvent ReadEvent(const Node& object)
     case InputEventKind::Cancel:
         InputJson::OnlyMembers(object, {"frame", "time", "type"});
         break;
+    case InputEventKind::SceneStart:
+        InputJson::OnlyMembers(object, {"frame", "time", "type", "scene"});
+        break;
     }
     return event;
 }
@@ -165,6 +169,8 @@ std::string EventText(const InputScriptEntry& entry, bool byTime)
         integer("pad", event.Pad);
     } else if (event.Kind == InputEventKind::PadRemoved) {
         integer("pad", event.Pad);
+    } else if (event.Kind == InputEventKind::SceneStart && !entry.Scene.empty()) {
+        string("scene", entry.Scene);
     }
     return text + "}";
 }
@@ -203,14 +209,19 @@ InputScript InputScript::FromJson(const Node& json)
                 static_cast<std::uint64_t>(InputJson::Integer(*frame, 0, std::numeric_limits<std::int64_t>::max()));
         else
             entry.Time = InputJson::NumberIn(*time, 0.0, 1.0e9);
-        if (!script.Entries.empty()) {
+        // A scene marker restarts the count: what follows it counts from that scene's first frame.
+        if (!script.Entries.empty() && script.Entries.back().Event.Kind != InputEventKind::SceneStart) {
             const InputScriptEntry& previous = script.Entries.back();
             if (hasFrame ? entry.Frame < previous.Frame : entry.Time < previous.Time)
                 InputJson::Fail(hasFrame ? *frame : *time,
                                 "goes back in time (events must be in non-decreasing order)");
         }
         entry.Event = ReadEvent(object);
-        script.Entries.push_back(entry);
+        if (entry.Event.Kind == InputEventKind::SceneStart) {
+            if (const std::optional<Node> scene = object.Find("scene"))
+                entry.Scene = InputJson::String(*scene);
+        }
+        script.Entries.push_back(std::move(entry));
     }
     return script;
 }

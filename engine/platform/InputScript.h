@@ -10,13 +10,20 @@
 //                 { "time": 1.5, "type": "keyDown", "key": "Space" }, ... ] }
 // Every event has either "frame" (the frame index, counted from 0) or "time"
 // (seconds of unscaled time); one file uses one of the two. Events are in
-// non-decreasing order. Types and their fields:
+// non-decreasing order (counting again from 0 after a scene marker). Types and their fields:
 //   pointerDown, pointerMove, pointerUp: "pointer" ("mouse" or a finger number), "x", "y" (screen pixels)
 //   keyDown, keyUp: "key" (SDL scancode name)
 //   buttonDown, buttonUp: "button" (SDL controller button name), "pad" (optional, default 0)
 //   axis: "axis" (SDL controller axis name), "value" (-1..1), "pad" (optional)
 //   padRemoved: "pad" (optional); that controller's buttons and axes return to rest
 //   cancel: releases every pointer, key and button (focus lost)
+//   scene: "scene" (optional; none = any scene) — the script waits until that
+//     scene becomes active (after the event's own frame or time is due), and
+//     the events after it count their frames (or time) from that scene's
+//     first frame. So one script can drive several scenes whose loads take a
+//     varying number of frames: [..., {"frame": 40, "type": "scene", "scene":
+//     "Level_1"}, {"frame": 1, "type": "keyDown", "key": "W"}, ...]. Only scene
+//     starts after the previous marker (or after Play) count.
 // Frame-indexed events replay bit-identically in headless runs; recordings use frames.
 #include "engine/math/Types.h"
 #include "engine/platform/InputJson.h"
@@ -43,6 +50,7 @@ enum class InputEventKind : std::uint8_t {
     Axis,
     PadRemoved,
     Cancel,
+    SceneStart, ///< a script's marker, never applied as input (see the file format)
 };
 
 /// One raw input event, as live input and scripts both feed it to Input.
@@ -65,6 +73,8 @@ struct InputScriptEntry {
     std::uint64_t Frame = 0;
     double Time = 0.0;
     InputEvent Event;
+    /// SceneStart only: the scene waited for ("" = any).
+    std::string Scene = {};
 
     bool operator==(const InputScriptEntry&) const = default;
 };

@@ -20,6 +20,8 @@ public:
     /// The input phase: applies this frame's input.
     Core::SystemOrder Order() const override { return Core::SystemOrder::Input; }
     void OnInput() override;
+    /// Tells the input which scene started (a script's scene markers wait for it).
+    void OnSceneLoaded(Core::Scene& scene) override;
 
 private:
     Input& _input;

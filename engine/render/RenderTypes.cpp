@@ -164,7 +164,8 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
                                                             {"Kicker", Geometry::MeshShape::Kicker},
                                                             {"Halfpipe", Geometry::MeshShape::Halfpipe},
                                                             {"Tree", Geometry::MeshShape::Tree},
-                                                            {"Rock", Geometry::MeshShape::Rock}});
+                                                            {"Rock", Geometry::MeshShape::Rock},
+                                                            {"BlockGrid", Geometry::MeshShape::BlockGrid}});
     types.Enum<TexturePattern>("TexturePattern", {{"None", TexturePattern::None},
                                                   {"Stripes", TexturePattern::Stripes},
                                                   {"Dots", TexturePattern::Dots},
@@ -205,7 +206,8 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
         .Field("snow", &Geometry::MeshDesc::Snow)
         .Field("uvLength", &Geometry::MeshDesc::UvLength)
         .Field("caps", &Geometry::MeshDesc::Caps)
-        .Field("path", &Geometry::MeshDesc::Path);
+        .Field("path", &Geometry::MeshDesc::Path)
+        .Field("rows", &Geometry::MeshDesc::Rows);
     types.Record<TextureDesc>("TextureDesc")
         .Field("pattern", &TextureDesc::Pattern)
         .Field("width", &TextureDesc::Width)

@@ -82,7 +82,10 @@ void Renderer::MakeShadowMap(int size)
         glDeleteTextures(1, &_shadowTexture);
     glGenTextures(1, &_shadowTexture);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // 16 bits: across the map's depth range (a few hundred metres) that is
+    // millimetres, far finer than the shadow bias, and half the bytes of 24
+    // bits to clear, test, write and sample every frame.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering with depth comparison gives 2x2 percentage-closer
     // filtering for free, softening the shadow's stair steps; hard shadows
     // compare one texel.
@@ -379,12 +382,19 @@ void Renderer::RenderCamera(const SceneLists& scene, Camera& camera, bool shadow
     glBindVertexArray(0);
 }
 
+bool Renderer::OutsideShadowMap(const Bounds& world) const
+{
+    // The map is an orthographic (affine) view, so the box's corners bound
+    // every point inside it; the lit shader counts anything off the map as sunlit.
+    const Bounds map = world.Transformed(_litFrame.ShadowMatrix);
+    return map.Max.x <= 0.0f || map.Min.x >= 1.0f || map.Max.y <= 0.0f || map.Min.y >= 1.0f || map.Min.z >= 1.0f;
+}
+
 void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, float fogEnd)
 {
     const Frustum frustum(camera.ViewProjectionMatrix());
     const Math::Vec3 eye = camera.GetTransform().Position();
     const float smallProps = _quality.SmallPropDistance > 0.0f ? _quality.SmallPropDistance : fogEnd;
-    // Near to far, so the depth test rejects hidden pixels before shading them.
     _visibleBatches.clear();
     for (const auto& [key, batch] : scene.Static->Batches()) {
         if ((camera.CullingMask & (1u << static_cast<unsigned>(batch.Layer))) == 0 ||
@@ -394,17 +404,25 @@ void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, 
         const float distance = glm::length(nearest - eye);
         if (distance > fogEnd || (batch.Small && distance > smallProps))
             continue;
-        _visibleBatches.emplace_back(distance, &batch);
+        // Batches wholly off the shadow map draw with the unshadowed variant:
+        // the same picture, less work per pixel.
+        const bool shadowed =
+            batch.ReceiveShadows && !batch.Unlit && _litFrame.Shadows && !OutsideShadowMap(batch.WorldBounds);
+        _visibleBatches.push_back({distance, shadowed, &batch});
     }
+    // Near to far, so the depth test rejects hidden pixels before shading
+    // them. (Not unshadowed first: Mesa's software rasteriser finishes all
+    // queued work, this view's draws so far included, at the first draw that
+    // samples a freshly drawn shadow map, so that draw is best the first.)
     std::sort(_visibleBatches.begin(), _visibleBatches.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+              [](const VisibleBatch& a, const VisibleBatch& b) { return a.Distance < b.Distance; });
     const Math::Mat4 identity(1.0f);
     const Math::Mat3 identity3(1.0f);
-    for (const auto& [distance, batchPointer] : _visibleBatches) {
-        const StaticBatcher::Batch& batch = *batchPointer;
+    for (const VisibleBatch& visible : _visibleBatches) {
+        const StaticBatcher::Batch& batch = *visible.Batch;
         const Gl::Texture* texture = batch.Texture ? batch.Texture->GlTexture() : nullptr;
         // Colours and tiling are baked in; flat batches carry their face normals.
-        const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, false, batch.Unlit, batch.ReceiveShadows,
+        const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, false, batch.Unlit, visible.Shadowed,
                                                    texture != nullptr && batch.Texture->Sparkles()));
         glUniformMatrix4fv(lit.Model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));

@@ -138,6 +138,8 @@ private:
     bool RenderShadowMap(const SceneLists& scene, const Camera& main, Math::Mat4& shadowMatrix);
     void RenderCamera(const SceneLists& scene, Camera& camera, bool shadows, const Math::Mat4& shadowMatrix);
     void DrawStaticBatches(const SceneLists& scene, const Camera& camera, float fogEnd);
+    /// Whether a world box lies wholly off this camera's shadow map.
+    bool OutsideShadowMap(const Bounds& world) const;
     void DrawSky(const Camera& camera, const AtmosphereSettings& air);
     void DrawMesh(const MeshRenderer& renderer, const Material* material);
     void DrawStreams(const SceneLists& scene, const Camera& camera, const AtmosphereSettings& air);
@@ -179,7 +181,12 @@ private:
     // Reused between frames so the draw path does not allocate.
     std::vector<Camera*> _cameras;
     std::vector<std::pair<float, const MeshRenderer*>> _blended;
-    std::vector<std::pair<float, const StaticBatcher::Batch*>> _visibleBatches;
+    struct VisibleBatch {
+        float Distance;
+        bool Shadowed;
+        const StaticBatcher::Batch* Batch;
+    };
+    std::vector<VisibleBatch> _visibleBatches;
     StreamGeometry _streamGeometry;
     std::vector<StreamRange> _streamRanges;
     struct Effect;

@@ -9,8 +9,12 @@ namespace Engine::UI {
 
 void UseUiFont()
 {
-    Render::Font::SetSharedDefault(std::make_shared<Render::Font>(
-        Render::Font::c_systemBoldFont, std::vector<std::string>{Render::Font::c_systemCjkFont}));
+    auto font = std::make_shared<Render::Font>(Render::Font::c_systemBoldFont,
+                                               std::vector<std::string>{Render::Font::c_systemCjkFont});
+    // The CJK face has no bold cut: emboldened, Chinese, Japanese and Korean
+    // labels keep the weight of the Latin and Cyrillic ones beside them.
+    font->Face(1).SetSyntheticBold(true);
+    Render::Font::SetSharedDefault(std::move(font));
 }
 
 void ReleaseUiTextures() { SpriteLibrary::Main().ReleaseTextures(); }

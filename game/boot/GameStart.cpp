@@ -2,6 +2,8 @@
 
 #include "engine/core/data/FileSystem.h"
 #include "game/core/GameCore.h"
+#include "game/core/states/LevelState.h"
+#include "game/core/states/PreloadState.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UIManager.h"
 
@@ -24,6 +26,19 @@ GameStart::GameStart(const GameStartOptions& options)
     setup.SetGravity = options.SetGravity;
     setup.StartWithoutStates = options.DirectScene;
     setup.InitializeUI = [] { UI::UIManager::Instance().Initialize(); };
+    setup.MakePreloadState = [level = options.FirstLevel](std::function<void()> onInitialized) {
+        Core::States::PreloadState::NextState next;
+        if (!level.empty()) {
+            next = [level]() -> std::shared_ptr<Core::BaseGameState> {
+                return std::make_shared<Core::States::LevelState>(level);
+            };
+        }
+        return std::make_shared<Core::States::PreloadState>(std::move(onInitialized), std::move(next));
+    };
+    // The three initialisers in their order: the core (which enters the
+    // pre-load state; that state waits for the sound manager below), the ad
+    // manager's (no ad manager in this build: the advertising service is the
+    // core's InitializeAds hook, left empty), then the sound manager's.
     Core::GameCore::Initialize(std::move(setup));
     // After the core, which has loaded the profile with the player's volumes.
     Services::SoundManager::Initialize(Core::GameCore::Instance()->Profile());

@@ -22,6 +22,9 @@ struct GameStartOptions {
     std::function<void(const Engine::Math::Vec3&)> SetGravity;
     /// True when the command line opened a scene itself (no game states).
     bool DirectScene = false;
+    /// The level to go straight into after the pre-load (the command line's
+    /// --level); empty: the career, as the game starts.
+    std::string FirstLevel;
 };
 
 class GameStart {

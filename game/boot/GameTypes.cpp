@@ -10,8 +10,10 @@
 #include "game/player/AnimationBehaviours.h"
 #include "game/player/PlayerModelTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/player/RideHooks.h"
 #include "game/services/SoundManager.h"
 #include "game/tricks/components/TrickTypes.h"
+#include "game/ui/GameMainUI.h"
 #include "game/ui/GameUiTypes.h"
 
 namespace Game::Boot {
@@ -34,6 +36,8 @@ void RegisterGameTypes(Engine::Core::TypeRegistry& types)
             sound->WingsFlyPlay(play);
     });
     Tricks::Components::RegisterTrickTypes(types);
+    // A letter picked up (or held from an earlier ride) lights up on the ride's header.
+    Player::RideServices::ShowLetter = [](int index) { UI::GameMainUI::ShowLetterOnHud(index); };
 }
 
 void AddGameSceneSources(Engine::Core::SceneManager& scenes)

@@ -1,6 +1,8 @@
 #include "game/career/CareerTypes.h"
 
 #include "game/career/Career.h"
+#include "game/career/CareerLevelTask.h"
+#include "game/career/CareerMapLevel.h"
 #include "game/career/LevelResult.h"
 
 namespace Game::Career {
@@ -8,6 +10,8 @@ namespace Game::Career {
 void RegisterCareerTypes(Engine::Core::TypeRegistry& types)
 {
     Career::Register(types);
+    CareerMapLevel::Register(types);
+    CareerLevelTask::Register(types);
     LevelResult::Register(types);
 }
 

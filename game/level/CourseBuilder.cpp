@@ -600,34 +600,17 @@ private:
             object["components"].push_back({{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 0.9}});
             Add(object, "LetterObject", {{"letter", letter.Letter}});
             // The readable face looks along -Z with +X to the reader's right (the
-            // letter turns its back to the camera, see LetterObject). One block per
-            // run of cells in a row: a letter turns every frame, so
-            // each block is a draw of its own, and runs keep them few.
+            // letter turns its back to the camera, see LetterObject). The blocks
+            // are one mesh: a letter turns every frame, so it is one draw.
             constexpr float c_cell = 0.22f;
+            Json rows = Json::array();
             for (int row = 0; row < 5; ++row) {
-                for (int column = 0; column < 5;) {
-                    if (glyph->second[row * 5 + column] != '1') {
-                        ++column;
-                        continue;
-                    }
-                    int end = column;
-                    while (end < 5 && glyph->second[row * 5 + end] == '1') {
-                        ++end;
-                    }
-                    const float middle = (static_cast<float>(column) + static_cast<float>(end - 1)) * 0.5f;
-                    const float width = static_cast<float>(end - column) * c_cell;
-                    _objects.push_back(
-                        {{"name", "Block"},
-                         {"parent", id},
-                         {"position",
-                          Json::array({(middle - 2.0f) * c_cell, (2.0f - static_cast<float>(row)) * c_cell, 0.0f})},
-                         {"components",
-                          Json::array({{{"type", "MeshRenderer"},
-                                        {"mesh", {{"shape", "Box"}, {"size", Json::array({width, c_cell, c_cell})}}},
-                                        {"material", {{"colour", Colour(0.2f, 0.45f, 1.0f)}}}}})}});
-                    column = end;
-                }
+                rows.push_back(std::string(glyph->second + row * 5, 5));
             }
+            object["components"].push_back(
+                {{"type", "MeshRenderer"},
+                 {"mesh", {{"shape", "BlockGrid"}, {"rows", rows}, {"size", Json::array({c_cell, c_cell, c_cell})}}},
+                 {"material", {{"colour", Colour(0.2f, 0.45f, 1.0f)}}}});
         }
     }
 
@@ -753,6 +736,12 @@ private:
         // and buttons (keys and pads drive them too) and the balance bar.
         if (Registered("RideInput")) {
             _objects.push_back({{"name", "Ride HUD"}, {"template", c_rideHudTemplate}});
+        }
+        // The ride's scoring when the course is opened without the level state
+        // (`--scene`, the headless harness); beside the level state's own
+        // score manager the host does nothing.
+        if (Registered("ScoreManagerHost")) {
+            _objects.push_back({{"name", "Scoring"}, {"components", Json::array({{{"type", "ScoreManagerHost"}}})}});
         }
         Json level{{"name", "Level"}, {"components", Json::array()}};
         Add(level, "Level",

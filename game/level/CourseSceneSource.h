@@ -22,6 +22,8 @@ public:
     bool HasScene(std::string_view name) const override;
     /// Loads the course through the registry and builds it; throws DataError naming the file and field.
     void BuildScene(std::string_view name, Engine::Core::World& world) override;
+    /// Load the course, lay out its scene document, parse it, then build.
+    Engine::Core::SceneLoadPlan PlanLoad(std::string_view name) override;
 };
 
 } // namespace Game::Level

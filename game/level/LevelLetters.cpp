@@ -1,39 +1,30 @@
 #include "game/level/LevelLetters.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "game/career/CareerConfig.h"
 #include "game/core/GameCore.h"
 #include "game/level/LetterObject.h"
 #include "game/player/RideHooks.h"
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace Game::Level {
 namespace {
 
 constexpr std::array<const char*, 8> c_letters = {"G", "L", "A", "C", "E", "M", "U", "T"};
+/// The scene of the career's first level, the tutorial (CareerConfig::c_tutorialScene).
+constexpr std::string_view c_tutorialScene = "Education";
 
 } // namespace
 
 bool IsFirstCareerLevel(const std::string& sceneName)
 {
-    const std::string file = Engine::Core::Resources::FileOf("data/CareerConfig", ".json");
-    const std::optional<std::string> text = Engine::Core::Resources::ReadFile(file);
-    if (!text) {
-        return false;
-    }
-    try {
-        const Career::CareerConfig config =
-            Career::CareerConfig::Parse(*text, Engine::Core::Resources::DisplayName(file));
-        return !config.Levels.empty() && config.Levels.front().SceneName == sceneName;
-    } catch (const std::exception& error) {
-        Engine::Core::Log::Error("(level) " + std::string(error.what()));
-        return false;
-    }
+    // The career configuration's loader refuses a first level other than the
+    // tutorial, so its scene name answers this without reading the file (and
+    // without the level module depending on the career screens above it).
+    return sceneName == c_tutorialScene;
 }
 
 void InitLetters(Engine::Core::World& world, const std::string& sceneName)

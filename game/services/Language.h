@@ -6,6 +6,7 @@
 // (locales/EN, locales/RU, ...), so they are part of the data format.
 #include "engine/platform/Locale.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@
 namespace Game::Services {
 
 enum class Language { EN = 0, RU = 1, DE = 2, JP = 3, ZH = 4, KO = 5 };
+
+/// Every member in the enumeration's order (a table for each must ship).
+inline constexpr std::array<Language, 6> c_allLanguages{Language::EN, Language::RU, Language::DE,
+                                                        Language::JP, Language::ZH, Language::KO};
 
 /// The member name ("EN", "RU", ...).
 std::string_view LanguageName(Language language);

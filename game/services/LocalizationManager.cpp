@@ -48,7 +48,7 @@ void LocalizationManager::Initialize()
         LogLookupError(e.what());
         return;
     }
-    _settings->Language = LanguageForDevice(_locales());
+    _settings->Language = _override ? *_override : LanguageForDevice(_locales());
     LoadLocales();
     Log::Info(std::string(c_tag) + "Localization initialized!");
 }
@@ -64,6 +64,12 @@ void LocalizationManager::SwitchLanguage(Language lang)
     } else {
         OnLocalesChangeEvent.Invoke();
     }
+}
+
+void LocalizationManager::OverrideDeviceLanguage(Language lang)
+{
+    _override = lang;
+    SwitchLanguage(lang);
 }
 
 void LocalizationManager::LoadLocales()
@@ -97,6 +103,18 @@ std::string LocalizationManager::operator[](std::string_view key) const
     }
     const std::string* text = table->second.Find(key);
     return text != nullptr ? *text : std::string();
+}
+
+std::string LocalizationManager::TextOr(std::string_view key, std::string_view fallback) const
+{
+    if (_settings) {
+        if (const auto table = _localesMap.find(_settings->Language); table != _localesMap.end()) {
+            if (const std::string* text = table->second.Find(key)) {
+                return *text;
+            }
+        }
+    }
+    return std::string(fallback);
 }
 
 } // namespace Game::Services

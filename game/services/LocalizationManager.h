@@ -58,6 +58,10 @@ public:
     /// Makes lang current, loading its table on first use; notifies listeners.
     /// Does nothing before Initialize.
     void SwitchLanguage(Language lang);
+    /// Makes Initialize take lang instead of the device's language (a run
+    /// that names its language on the command line: tests, screenshots of
+    /// each table); when already initialised, switches to it at once.
+    void OverrideDeviceLanguage(Language lang);
     /// True once the settings are loaded.
     bool IsInitialized() const { return _settings.has_value(); }
     /// The current language (EN before Initialize).
@@ -68,6 +72,10 @@ public:
     std::string operator[](std::string_view key) const;
     /// Same as operator[].
     std::string Text(std::string_view key) const { return (*this)[key]; }
+    /// The current language's text of key when its table has the key, else
+    /// fallback; never logs (texts whose original lives in a data asset, see
+    /// DataTexts.h: English and a missing translation show the asset's text).
+    std::string TextOr(std::string_view key, std::string_view fallback) const;
 
     /// Raised whenever a language's table has become current.
     Core::HandlerList<> OnLocalesChangeEvent;
@@ -78,6 +86,7 @@ private:
     ResourceLoader _loader;
     LocaleSource _locales;
     std::optional<LocalesSettings> _settings;
+    std::optional<Language> _override;
     std::map<Language, LocaleTable> _localesMap;
 };
 

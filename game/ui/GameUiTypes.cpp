@@ -2,9 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/GameMainUI.h"
+#include "game/ui/GamePopup.h"
 #include "game/ui/GameUISettings.h"
 #include "game/ui/HeaderUI.h"
 #include "game/ui/LocalizationStarter.h"
+#include "game/ui/OrientationLayout.h"
 #include "game/ui/PreloadUI.h"
 #include "game/ui/PreloadingUI.h"
 #include "game/ui/ProgressBar.h"
@@ -24,6 +26,7 @@ void RegisterGameUiTypes(Engine::Core::TypeRegistry& types)
     PreloadingUI::Register(types);
     HeaderUI::Register(types);
     GameMainUI::Register(types);
+    GamePopup::Register(types);
     PreloadUI::Register(types);
     ProgressBar::Register(types);
     SimpleButton::Register(types);
@@ -32,6 +35,7 @@ void RegisterGameUiTypes(Engine::Core::TypeRegistry& types)
     ParamItem::Register(types);
     UILocalizedLabel::Register(types);
     LocalizationStarter::Register(types);
+    OrientationLayout::Register(types);
 }
 
 } // namespace Game::UI

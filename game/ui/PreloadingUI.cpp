@@ -14,7 +14,7 @@ void PreloadingUI::Register(Engine::Core::TypeRegistry& types)
 {
     auto builder = types.Component<PreloadingUI>("PreloadingUI");
     AddFields(builder);
-    builder.Field("label", &PreloadingUI::_label);
+    builder.Field("label", &PreloadingUI::_label).Field("progressBar", &PreloadingUI::_progressBar);
 }
 
 void PreloadingUI::Open()
@@ -26,6 +26,18 @@ void PreloadingUI::Open()
 }
 
 void PreloadingUI::OnDisable() { StopRoutine(c_routineName); }
+
+void PreloadingUI::SetProgress(float progress)
+{
+    if (ProgressBar* bar = _progressBar.Get())
+        bar->SetProgress(progress);
+}
+
+float PreloadingUI::Progress() const
+{
+    const ProgressBar* bar = _progressBar.Get();
+    return bar ? bar->Progress() : 0.0f;
+}
 
 Engine::Core::Routine PreloadingUI::Animate()
 {

@@ -80,7 +80,8 @@ TEST(GameRunTest, ScreenshotIsAPngOfTheAskedSizeWithSkyAtTheTop)
         const std::string size = std::to_string(c.Width) + "x" + std::to_string(c.Height);
         const fs::path folder = Scratch("screenshot_" + size);
         const fs::path png = folder / "shot.png";
-        const RunResult run = RunGame(folder, "--frames 3 --size " + size + " --screenshot " + png.string(), true);
+        const RunResult run =
+            RunGame(folder, "--scene Mountain --frames 3 --size " + size + " --screenshot " + png.string(), true);
         ASSERT_EQ(run.Code, 0) << run.Err;
 
         int width = 0;
@@ -101,7 +102,7 @@ TEST(GameRunTest, ScreenshotIsAPngOfTheAskedSizeWithSkyAtTheTop)
 TEST(GameRunTest, FrameBenchmarkEndsWithItsSummaryLine)
 {
     const fs::path folder = Scratch("bench");
-    const RunResult run = RunGame(folder, "--bench-frames 3 --size 320x180", true);
+    const RunResult run = RunGame(folder, "--scene Mountain --bench-frames 3 --size 320x180", true);
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::string last = LastLine(run.Out);
     double median = -1.0;
@@ -154,7 +155,7 @@ TEST(GameRunTest, MountainRunsHeadlessTheSameEveryTime)
     std::vector<std::string> logs;
     for (const char* name : {"mountain_1", "mountain_2"}) {
         const fs::path folder = Scratch(name);
-        const RunResult run = RunGame(folder, "--headless --seconds 10", false);
+        const RunResult run = RunGame(folder, "--scene Mountain --headless --seconds 10", false);
         ASSERT_EQ(run.Code, 0) << run.Err;
         logs.push_back(ReadText(folder / "data" / "glacemut.log"));
     }
@@ -220,8 +221,9 @@ TEST(GameRunTest, MountainAtEveryPresetIsTheSameScene)
     auto shoot = [](const std::string& name, const std::string& options) {
         const fs::path folder = Scratch("preset_" + name);
         const fs::path png = folder / ("mountain_" + name + ".png");
-        const RunResult run =
-            RunGame(folder, "--bench-frames 20 --size 640x360 " + options + " --screenshot " + png.string(), true);
+        const RunResult run = RunGame(
+            folder, "--scene Mountain --bench-frames 20 --size 640x360 " + options + " --screenshot " + png.string(),
+            true);
         EXPECT_EQ(run.Code, 0) << name << ": " << run.Err;
         return LoadCells(png);
     };

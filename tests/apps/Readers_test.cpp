@@ -83,9 +83,7 @@ TEST_P(GameReaders, RefuseTheEntryAtOnceWithItsReason)
     if (place == "script") {
         args.insert(args.end(), {"--input-script", entry.string()});
     }
-    if (place == "assets/scenes/Probe.json") {
-        args.insert(args.end(), {"--scene", "Probe"});
-    }
+    args.insert(args.end(), {"--scene", place == "assets/scenes/Probe.json" ? "Probe" : "Mountain"});
     const Testing::ProcessResult run = Testing::RunProcess(args, root / "run");
     ASSERT_FALSE(run.TimedOut) << "the game did not finish";
     RecordProperty("seconds", std::to_string(run.Seconds));

@@ -62,9 +62,21 @@ _TTF_Font* FontFace::Sized(int pixelSize, int outline)
         // crisp at small sizes without distorting advances.
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         TTF_SetFontOutline(font, outline);
+        TTF_SetFontStyle(font, _syntheticBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     }
     _fonts.emplace(key, font);
     return font;
+}
+
+void FontFace::SetSyntheticBold(bool bold)
+{
+    if (bold == _syntheticBold)
+        return;
+    _syntheticBold = bold;
+    for (auto& [key, font] : _fonts)
+        if (font)
+            TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    _metrics.clear(); // emboldened glyphs advance further
 }
 
 bool FontFace::HasGlyph(char32_t code)

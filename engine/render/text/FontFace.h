@@ -51,6 +51,10 @@ public:
 
     /// The file this face came from.
     const std::string& Path() const { return _path; }
+    /// Draws every glyph emboldened (SDL_ttf's synthetic bold): a fallback
+    /// face that has no bold cut then matches a bold main face's weight.
+    void SetSyntheticBold(bool bold);
+    bool SyntheticBold() const { return _syntheticBold; }
     /// Whether the face has a glyph for the code point.
     bool HasGlyph(char32_t code);
     /// Ascent, descent and line skip at a pixel size.
@@ -67,6 +71,7 @@ private:
 
     std::string _path;
     long _faceIndex = 0;
+    bool _syntheticBold = false;
     std::vector<std::uint8_t> _data;
     std::map<std::pair<int, int>, _TTF_Font*> _fonts;
     std::unordered_map<std::uint64_t, GlyphMetrics> _metrics;

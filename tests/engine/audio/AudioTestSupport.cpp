@@ -75,7 +75,9 @@ void AudioFixture::SetUp()
     std::filesystem::remove_all(_assets);
     WriteTone(_assets / "audio/Short.wav", 0.15, 660, 0.5);
     WriteTone(_assets / "audio/Tone.wav", 1.0, 440, 0.5);
-    WriteTone(_assets / "audio/Long.wav", 3.0, 220, 0.5);
+    // Long enough that a test descheduled for seconds on a loaded machine still
+    // finds it playing.
+    WriteTone(_assets / "audio/Long.wav", 12.0, 220, 0.5);
     _oldAssets = Engine::Core::Resources::AssetsDir();
     Engine::Core::Resources::SetAssetsDir(_assets.string());
     ASSERT_TRUE(Engine::Audio::AudioDevice::Open());

@@ -21,7 +21,7 @@ void WriteTone(const std::filesystem::path& file, double seconds, double hertz, 
 bool WaitFor(const std::function<bool()>& condition);
 
 /// A scratch assets folder with tone clips in audio/: Short.wav (0.15 s),
-/// Tone.wav (1 s), Long.wav (3 s); the device open on the dummy driver.
+/// Tone.wav (1 s), Long.wav (12 s); the device open on the dummy driver.
 class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -222,3 +222,118 @@ TEST_F(SceneTest, SynchronousLoadIsRefusedInsideTheFrameLoop)
 }
 
 } // namespace
+
+namespace {
+
+// A source whose loads have preparation steps, like the scene files and courses.
+class SteppedSource final : public ISceneSource {
+public:
+    std::vector<std::string> Ran;
+    bool FailParse = false;
+    bool HasScene(std::string_view name) const override { return name == "Stepped"; }
+    void BuildScene(std::string_view, World& world) override
+    {
+        Ran.push_back("build");
+        world.CreateGameObject("Stepped").AddComponent<LifeRecorder>();
+    }
+    SceneLoadPlan PlanLoad(std::string_view name) override
+    {
+        SceneLoadPlan plan;
+        plan.Preparation.push_back({"read", 1, [this] { Ran.push_back("read"); }});
+        plan.Preparation.push_back({"parse", 3, [this] {
+                                        Ran.push_back("parse");
+                                        if (FailParse)
+                                            throw std::runtime_error("Stepped.json: malformed JSON at line 1");
+                                    }});
+        plan.BuildWeight = 4;
+        plan.Build = [this, scene = std::string(name)](World& world) { BuildScene(scene, world); };
+        return plan;
+    }
+};
+
+class SteppedSceneTest : public CoreFixture {
+protected:
+    SteppedSceneTest()
+    {
+        stepped = std::make_shared<SteppedSource>();
+        world.Scenes().AddSource(stepped);
+        auto code = std::make_shared<CodeSceneSource>();
+        code->Add("Old", [](World& w) { w.CreateGameObject("Old").AddComponent<LifeRecorder>(); });
+        world.Scenes().AddSource(code);
+        world.Scenes().LoadScene("Old");
+        Take();
+    }
+    std::shared_ptr<SteppedSource> stepped;
+};
+
+} // namespace
+
+TEST_F(SteppedSceneTest, AsyncLoadRunsOneStepAFrameAndReportsTheShareDone)
+{
+    auto op = world.Scenes().LoadSceneAsync("Stepped");
+    EXPECT_TRUE(stepped->Ran.empty()) << "nothing runs inside the call";
+    std::vector<float> progress;
+    std::vector<std::string> active;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        progress.push_back(op->Progress());
+        active.push_back(world.Scenes().ActiveSceneName());
+    }
+    EXPECT_EQ(stepped->Ran, (std::vector<std::string>{"read", "parse", "build"}));
+    EXPECT_EQ(progress, (std::vector<float>{0.125f, 0.5f, 1.0f}));
+    EXPECT_EQ(active, (std::vector<std::string>{"Old", "Old", "Stepped"})) << "the old scene runs while preparing";
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->Failed());
+}
+
+TEST_F(SteppedSceneTest, AFailedStepLeavesTheOldSceneAndReportsTheError)
+{
+    stepped->FailParse = true;
+    auto op = world.Scenes().LoadSceneAsync("Stepped");
+    Frames(3);
+    EXPECT_TRUE(op->Failed());
+    EXPECT_NE(op->Error().find("Stepped.json: malformed JSON"), std::string::npos);
+    EXPECT_EQ(world.Scenes().ActiveSceneName(), "Old");
+    EXPECT_EQ(stepped->Ran, (std::vector<std::string>{"read", "parse"})) << "no build after a failed step";
+    const Calls calls = Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Old.OnDestroy"), 0) << "the old scene stays";
+}
+
+TEST_F(SteppedSceneTest, SynchronousLoadRunsEveryStepAtOnce)
+{
+    world.Scenes().LoadScene("Stepped");
+    EXPECT_EQ(stepped->Ran, (std::vector<std::string>{"read", "parse", "build"}));
+    EXPECT_EQ(world.Scenes().ActiveSceneName(), "Stepped");
+}
+
+// However many frames of 1/60 s a load takes, the new scene's physics steps
+// fall on the same of its frames as in a world that starts with it.
+TEST_F(SteppedSceneTest, ANewScenesPhysicsStepsFallOnTheSameOfItsFrames)
+{
+    auto stepFrames = [](World& w, int frames) {
+        std::vector<int> stepped;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::int64_t before = w.GetClock().FixedStepCount();
+            w.Frame(1.0 / 60.0);
+            stepped.push_back(static_cast<int>(w.GetClock().FixedStepCount() - before));
+        }
+        return stepped;
+    };
+    World fresh;
+    fresh.MakeCurrent();
+    fresh.Scenes().AddSource(stepped);
+    fresh.Scenes().LoadScene("Stepped");
+    const std::vector<int> expected = stepFrames(fresh, 12);
+    for (int before : {0, 1, 2, 3, 4, 5}) {
+        World later;
+        later.MakeCurrent();
+        later.Scenes().AddSource(stepped);
+        stepFrames(later, before);
+        auto op = later.Scenes().LoadSceneAsync("Stepped");
+        while (!op->IsDone()) {
+            later.Frame(1.0 / 60.0);
+        }
+        EXPECT_EQ(stepFrames(later, 12), expected) << before << " frames before the load";
+    }
+    world.MakeCurrent();
+}

@@ -139,6 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
         SolidCase{"Rock", [] { return Props::Rock(1.0f, 3, 1); }, 0.0f, 0.0f}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(MeshGenerators, BlockGridIsOneBoxPerRunCentredOnTheGrid)
+{
+    // Two runs in the top row, one across the bottom: three boxes, five cells.
+    const MeshData mesh = Props::BlockGrid({"101", "111"}, Vec3(1.0f, 2.0f, 0.5f));
+    ExpectConsistentArrays(mesh);
+    EXPECT_EQ(mesh.TriangleCount(), 3u * 12u);
+    EXPECT_EQ(FacesAgainstNormals(mesh), 0);
+    EXPECT_NEAR(SignedVolume(mesh), 5.0f * 1.0f * 2.0f * 0.5f, 1e-4f);
+    const Vec3 low = mesh.BoundsMin();
+    const Vec3 high = mesh.BoundsMax();
+    EXPECT_NEAR(low.x, -1.5f, 1e-5f);
+    EXPECT_NEAR(high.x, 1.5f, 1e-5f);
+    EXPECT_NEAR(low.y, -2.0f, 1e-5f);
+    EXPECT_NEAR(high.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(low.z, -0.25f, 1e-5f);
+    EXPECT_NEAR(high.z, 0.25f, 1e-5f);
+    // The top row is at +Y: no cell fills the middle of the top row.
+    for (const Vec3& p : mesh.Positions)
+        EXPECT_FALSE(p.y > 0.5f && std::abs(p.x) < 0.49f) << p.x << ", " << p.y;
+}
+
 TEST(MeshGenerators, TreeIsAClosedTrunkPlusClosedTiersStandingOnItsOrigin)
 {
     // The tiers overlap the trunk, so the tree is a union of closed parts rather
@@ -260,22 +281,31 @@ TEST_P(BadParameters, ThrowNamingTheGeneratorAndParameter)
 
 INSTANTIATE_TEST_SUITE_P(
     Generators, BadParameters,
-    ::testing::Values(BadCase{"NegativeBox", [] { Primitives::Box(Vec3(1, -1, 1)); }, "Box: size.y"},
-                      BadCase{"TwoSegmentSphere", [] { Primitives::Sphere(1.0f, 2); }, "Sphere: segments"},
-                      BadCase{"ShortCapsule", [] { Primitives::Capsule(1.0f, 1.0f); }, "Capsule: height"},
-                      BadCase{"OnePointTube", [] { PathMeshes::Tube({Vec3(0)}, 1.0f); },
-                              "Tube: the path needs at least 2"},
-                      BadCase{"RepeatedPoint",
-                              [] {
-                                  PathMeshes::Tube({Vec3(0), Vec3(0)}, 1.0f);
-                              },
-                              "at the same place"},
-                      BadCase{"ZeroWidthStrip",
-                              [] {
-                                  PathMeshes::TerrainStrip({{Vec3(0), 1.0f, 0.0f}, {Vec3(0, 0, 1), 0.0f, 0.0f}});
-                              },
-                              "TerrainStrip: path[1].Width"},
-                      BadCase{"FatTorus", [] { Primitives::Torus(1.0f, 1.0f); }, "Torus: minorRadius"}),
+    ::testing::Values(
+        BadCase{"NegativeBox", [] { Primitives::Box(Vec3(1, -1, 1)); }, "Box: size.y"},
+        BadCase{"TwoSegmentSphere", [] { Primitives::Sphere(1.0f, 2); }, "Sphere: segments"},
+        BadCase{"ShortCapsule", [] { Primitives::Capsule(1.0f, 1.0f); }, "Capsule: height"},
+        BadCase{"OnePointTube", [] { PathMeshes::Tube({Vec3(0)}, 1.0f); }, "Tube: the path needs at least 2"},
+        BadCase{"RepeatedPoint",
+                [] {
+                    PathMeshes::Tube({Vec3(0), Vec3(0)}, 1.0f);
+                },
+                "at the same place"},
+        BadCase{"ZeroWidthStrip",
+                [] {
+                    PathMeshes::TerrainStrip({{Vec3(0), 1.0f, 0.0f}, {Vec3(0, 0, 1), 0.0f, 0.0f}});
+                },
+                "TerrainStrip: path[1].Width"},
+        BadCase{"FatTorus", [] { Primitives::Torus(1.0f, 1.0f); }, "Torus: minorRadius"},
+        BadCase{"NoGridRows", [] { Props::BlockGrid({}, Vec3(1.0f)); }, "BlockGrid: rows"},
+        BadCase{"RaggedGrid",
+                [] {
+                    Props::BlockGrid({"10", "1"}, Vec3(1.0f));
+                },
+                "BlockGrid: rows[1] has 1 cells"},
+        BadCase{"GridCellNotABit", [] { Props::BlockGrid({"1x"}, Vec3(1.0f)); }, "BlockGrid: rows[0] holds 'x' at 1"},
+        BadCase{"HugeGrid", [] { Props::BlockGrid({std::string(65, '1')}, Vec3(1.0f)); },
+                "BlockGrid: row length must be at most 64"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -123,6 +123,8 @@ TEST(InputScriptTest, MalformedScriptsAreRejectedWithFileAndField)
         {R"({"events": [{"frame": 0, "type": "axis", "axis": "leftx", "value": 2}]})",
          "events[0].value: expected a number from -1 to 1, got 2"},
         {R"({"events": [{"frame": 0, "type": "keyUp", "key": "A", "x": 3}]})", "events[0].x: unknown field"},
+        {R"({"events": [{"frame": 0, "type": "scene", "scene": 7}]})", "events[0].scene: expected a string"},
+        {R"({"events": [{"frame": 0, "type": "scene", "key": "A"}]})", "events[0].key: unknown field"},
     };
     for (const Case& c : cases) {
         try {
@@ -166,6 +168,54 @@ TEST(InputScriptTest, FrameEventsApplyInTheirFrameCountedFromPlay)
     EXPECT_EQ(jump, (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(pointerEvents, (std::vector<std::size_t>{0, 0, 1, 0}));
     EXPECT_FALSE(input.IsPlaying());
+}
+
+// Loads take a varying number of frames: a marker waits for its scene, and
+// what follows counts from that scene's first frame (the Update after the
+// scene started), with the count starting again from 0.
+TEST(InputScriptTest, SceneMarkersWaitForTheirSceneAndCountFromItsFirstFrame)
+{
+    const InputScript script = Parse(R"({"events": [
+        {"frame": 0, "type": "scene"},
+        {"frame": 1, "type": "keyDown", "key": "Space"},
+        {"frame": 2, "type": "keyUp", "key": "Space"},
+        {"frame": 2, "type": "scene", "scene": "Level_1"},
+        {"frame": 0, "type": "keyDown", "key": "Space"},
+        {"frame": 1, "type": "keyUp", "key": "Space"}]})");
+    ASSERT_EQ(script.Entries.size(), 6u);
+    EXPECT_EQ(script.Entries[3].Scene, "Level_1");
+    EXPECT_EQ(InputScript::Parse(script.ToText(), "again.json").Entries, script.Entries) << "written as read";
+
+    for (int loadFrames : {1, 4}) {
+        Input input(GameBindings());
+        input.Play(script);
+        std::vector<bool> jump;
+        int frame = 0;
+        auto step = [&] {
+            input.Update(0.0);
+            jump.push_back(input.Actions().IsHeld(InputAction::Jump));
+            ++frame;
+        };
+        step();
+        step();
+        input.SceneStarted("Career"); // any scene: the first marker
+        step();                       // the career's frame 0
+        step();                       // 1: down
+        step();                       // 2: up (still held in the frame it is released)
+        for (int i = 0; i < loadFrames; ++i) {
+            step(); // loading: the marker waits
+        }
+        input.SceneStarted("Bench"); // not the scene waited for
+        step();
+        input.SceneStarted("Level_1");
+        step(); // the level's frame 0: down
+        step(); // 1: up
+        std::vector<bool> expected{false, false, false, true, true};
+        expected.insert(expected.end(), static_cast<std::size_t>(loadFrames) + 1, false);
+        expected.insert(expected.end(), {true, true});
+        EXPECT_EQ(jump, expected) << loadFrames << " frames of loading";
+        EXPECT_FALSE(input.IsPlaying());
+    }
 }
 
 TEST(InputScriptTest, TimeEventsApplyInTheFirstFrameAtOrPastTheirTime)

@@ -97,6 +97,29 @@ TEST(FontTest, LatinCyrillicAndTypographyComeFromTheMainFaceCjkFromTheFallback)
     EXPECT_THROW(Font("/nonexistent/font.ttf", {}), std::runtime_error);
 }
 
+TEST(FontTest, SyntheticBoldThickensAFaceThatHasNoBoldCut)
+{
+    const auto ink = [](const GlyphBitmap& bitmap) {
+        long sum = 0;
+        for (const std::uint8_t coverage : bitmap.Coverage)
+            sum += coverage;
+        return sum;
+    };
+    FontFace face(Font::c_systemCjkFont);
+    GlyphBitmap regular;
+    ASSERT_TRUE(face.Render(U'滑', 32, 0, regular));
+    const int advance = face.Metrics(U'滑', 32).Advance;
+    face.SetSyntheticBold(true); // also for the sizes already open and the metrics already asked
+    GlyphBitmap bold;
+    ASSERT_TRUE(face.Render(U'滑', 32, 0, bold));
+    EXPECT_GT(ink(bold), ink(regular) * 11 / 10);
+    EXPECT_GE(face.Metrics(U'滑', 32).Advance, advance);
+    face.SetSyntheticBold(false);
+    GlyphBitmap again;
+    ASSERT_TRUE(face.Render(U'滑', 32, 0, again));
+    EXPECT_EQ(ink(again), ink(regular));
+}
+
 TEST(FontTest, GlyphsSitWhereSdlTtfDrawsTheSameWord)
 {
     // SDL_ttf's own string rendering is the reference for where ink goes from

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 
 namespace Game::Services {
@@ -108,30 +107,30 @@ TEST_F(LocalizationManagerTest, BadSettingsAssetIsLoggedWithItsFieldAndLeavesItU
     EXPECT_TRUE(_log.Contains("CoreSettings/LocaleSettings: LocalesPath: expected a non-empty folder name"));
 }
 
-TEST(ShippedLocaleTables, LoadWithTheSameKeysAndNoDuplicates)
+TEST_F(LocalizationManagerTest, TextOrFallsBackToTheAssetsTextWithoutALogLine)
 {
-    LogCapture log;
-    std::set<std::string> keys[2];
-    const Language languages[2] = {Language::EN, Language::RU};
-    for (int i = 0; i < 2; ++i) {
-        LocalizationManager m(&Engine::Core::Resources::LoadText, [&] {
-            return std::vector<Locale>{{i == 0 ? "en" : "ru", ""}};
-        });
-        m.Initialize();
-        ASSERT_TRUE(m.IsInitialized());
-        EXPECT_EQ(m.CurrentLanguage(), languages[i]);
-        const auto text = Engine::Core::Resources::LoadText("locales/" + std::string(LanguageName(languages[i])));
-        ASSERT_TRUE(text.has_value());
-        EXPECT_EQ(text->find('\r'), std::string::npos) << "tables are saved with LF line ends";
-        const LocaleTable table = LocaleTable::Parse(*text);
-        for (const auto& [key, value] : table.Texts()) {
-            keys[i].insert(key);
-            EXPECT_FALSE(m[key].empty()) << key;
-        }
-    }
-    EXPECT_FALSE(log.Contains("duplicates"));
-    EXPECT_FALSE(keys[0].empty());
-    EXPECT_EQ(keys[0], keys[1]);
+    LocalizationManager& m = Make({{"ru", ""}});
+    EXPECT_EQ(m.TextOr("play", "Play"), "Play"); // before Initialize: the asset's text, no error
+    m.Initialize();
+    EXPECT_EQ(m.TextOr("PLAY", "Play"), "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0\xD1\x82\xD1\x8C");
+    EXPECT_EQ(m.TextOr("level.x.title", "Ice Peak"), "Ice Peak"); // no translation: the asset's text
+    m.SwitchLanguage(Language::DE);                               // no table at all
+    EXPECT_EQ(m.TextOr("play", "Play"), "Play");
+    EXPECT_FALSE(_log.Contains("Localization error"));
+}
+
+TEST_F(LocalizationManagerTest, AnOverriddenLanguageWinsOverTheDeviceBeforeAndAfterInitialize)
+{
+    LocalizationManager& m = Make({{"ru", "RU"}});
+    m.OverrideDeviceLanguage(Language::EN); // before Initialize: remembered, nothing loaded yet
+    EXPECT_EQ(_changes.Count, 0);
+    m.Initialize();
+    EXPECT_EQ(m.CurrentLanguage(), Language::EN);
+    EXPECT_EQ(m["title"], "Glacemut");
+    EXPECT_EQ(_loads.count("loc/RU"), 0u);  // the device's table is never read
+    m.OverrideDeviceLanguage(Language::RU); // after: switches at once
+    EXPECT_EQ(m.CurrentLanguage(), Language::RU);
+    EXPECT_EQ(_changes.Count, 2);
 }
 
 } // namespace
