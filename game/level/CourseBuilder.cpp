@@ -368,7 +368,8 @@ private:
             Json& object = Object("Kicker " + std::to_string(++index), &frame, kicker.Yaw);
             object["tag"] = "Ground";
             object["layer"] = c_groundLayer;
-            Mesh(object, mesh, {{"colour", Colour(0.55f, 0.75f, 0.98f)}, {"shading", "Flat"}});
+            // A deeper blue than the snow and its shadows, so a kicker reads from far away.
+            Mesh(object, mesh, {{"colour", Colour(0.32f, 0.58f, 0.98f)}, {"shading", "Flat"}});
             Solid(object, mesh);
             // An orange lip line, so the take-off reads from far away.
             const SlopeFrame lip = _path.At(kicker.At - 0.05f, kicker.Offset, size.y + 0.02f);
