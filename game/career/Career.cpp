@@ -19,6 +19,7 @@
 #include "game/ui/SimpleButton.h"
 #include "game/ui/UILocalizedLabel.h"
 
+#include <algorithm>
 #include <any>
 
 namespace Game::Career {
@@ -229,6 +230,22 @@ bool Career::StartSelected()
         return false;
     }
     _started = true;
+    // A tutorial started again after it was completed runs from its first step.
+    if (_selected == 0) {
+        Model::LevelStat& stat = *Profile().Stats.Level(level.SceneName);
+        const bool completed = std::any_of(stat.Rides.begin(), stat.Rides.end(),
+                                           [](const Model::RideStat& ride) { return ride.IsCompleted; });
+        std::size_t steps = 0;
+        try {
+            steps = TaskList::LoadTasks(level.SceneName).List.size();
+        } catch (const std::exception& error) {
+            Engine::Core::Log::Error(std::string("(career) ") + error.what());
+        }
+        if (!stat.TasksDone.empty() && (completed || stat.TasksDone.size() >= steps)) {
+            stat.TasksDone.clear();
+            SaveProfile();
+        }
+    }
     if (Core::GameCore* core = Core::GameCore::Instance(); core != nullptr && _profileOverride == nullptr) {
         core->LogEvent(level.SceneName + "_start");
     }

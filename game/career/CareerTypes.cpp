@@ -3,6 +3,7 @@
 #include "game/career/Career.h"
 #include "game/career/CareerLevelTask.h"
 #include "game/career/CareerMapLevel.h"
+#include "game/career/Education.h"
 #include "game/career/LevelResult.h"
 
 namespace Game::Career {
@@ -13,6 +14,7 @@ void RegisterCareerTypes(Engine::Core::TypeRegistry& types)
     CareerMapLevel::Register(types);
     CareerLevelTask::Register(types);
     LevelResult::Register(types);
+    RegisterEducationTypes(types);
 }
 
 } // namespace Game::Career

@@ -116,7 +116,8 @@ void RegisterCourseTypes(Engine::Core::TypeRegistry& types)
         .Field("finish", &Course::Finish)
         .Field("scenery", &Course::Scenery)
         .Field("sky", &Course::Sky)
-        .Field("light", &Course::Light);
+        .Field("light", &Course::Light)
+        .Field("tutorial", &Course::Tutorial);
 }
 
 } // namespace Game::Level

@@ -26,6 +26,8 @@
 //   finish       {"at"}
 //   scenery      {"trees", "rocks", "flags", "mountains", "seed"}
 //   sky, light   the atmosphere and the sun
+//   tutorial     true on the tutorial course: the builder adds the tutorial's
+//                panels and its step checks (prefabs/EducationHud)
 //
 // Limits no real course comes near (checked on load): 200 slope points,
 // 2000 entries per list, 200 points per rail, 50 coins per group.
@@ -172,6 +174,8 @@ public:
     CourseScenery Scenery;
     CourseSky Sky;
     CourseLight Light;
+    /// The tutorial course (optional, false): its HUD carries the tutorial's panels.
+    bool Tutorial = false;
 };
 
 /// Kicker dimensions of a size: width, height, length (metres). The medium

@@ -29,6 +29,8 @@ constexpr int c_pickupsLayer = 13;
 constexpr const char* c_riderTemplate = "prefabs/Rider";
 // The ride's touch controls.
 constexpr const char* c_rideHudTemplate = "prefabs/RideHud";
+// The tutorial's panels and step checks, over the ride HUD of the tutorial course.
+constexpr const char* c_educationHudTemplate = "prefabs/EducationHud";
 
 Json Vector(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 Json Colour(float r, float g, float b) { return Json::array({r, g, b, 1.0f}); }
@@ -741,6 +743,9 @@ private:
         // The ride's scoring when the course is opened without the level state
         // (`--scene`, the headless harness); beside the level state's own
         // score manager the host does nothing.
+        if (_course.Tutorial && Registered("Education")) {
+            _objects.push_back({{"name", "Education"}, {"template", c_educationHudTemplate}});
+        }
         if (Registered("ScoreManagerHost")) {
             _objects.push_back({{"name", "Scoring"}, {"components", Json::array({{{"type", "ScoreManagerHost"}}})}});
         }

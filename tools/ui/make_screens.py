@@ -364,6 +364,88 @@ def ride_hud():
     print(path, len(doc["objects"]), "objects")
 
 
+# --- The tutorial's panels ---------------------------------------------------------------------
+# Where the ride HUD's controls sit (assets/prefabs/RideHud.json): anchor and centre on the 1280x720 canvas.
+JOYSTICK = ((0, 0), (187.2, 187.2))
+CONTROLS = {"jump": ((1, 0), (-115.2, 115.2)), "rail": ((1, 0), (-273.6, 259.2)),
+            "grableft": ((0, 0), (428.4, 226.8)), "grabright": ((0, 0), (428.4, 97.2))}
+# The steps: key prefix, presentation field, and the controls pointed at (a joystick direction or a button).
+EDUCATION_STEPS = [
+    ("getfinish", "taskGetFinish", ["Up"]),
+    ("airtrick", "taskAirTrick", ["jump"]),
+    ("trampoline", "taskTrampoline", ["Right"]),
+    ("spin", "taskSpin", ["jump", "Left"]),
+    ("flip", "taskFlip", ["jump", "Up"]),
+    ("grabs", "taskGrabs", ["grableft", "grabright"]),
+    ("frontflipgrab", "taskFrontFlipGrab", ["Up", "grableft"]),
+    ("sliding", "taskSliding", ["rail"]),
+]
+
+
+def education_hud():
+    """The tutorial's layer over the ride HUD of the tutorial course: the information panel, the reminder and, per
+    step, the highlights that point at the controls (a ghost knob showing which way to push the joystick, a bobbing
+    marker over a button)."""
+    s = Screen()
+    fields = {}
+    step_groups = []
+    # Built first so that the component's references below can name them; the root is written first.
+    t = Screen()
+    for prefix, field, controls in EDUCATION_STEPS:
+        group = "step_" + prefix
+        step_groups.append(group)
+        t.node(group, "education", "Step " + prefix, rect(stretch=True), active=False)
+        highlights = []
+        for i, control in enumerate(controls):
+            icon = "%s_%d" % (group, i)
+            if control in CONTROLS:
+                anchor, (x, y) = CONTROLS[control]
+                t.node(icon, group, "Marker " + control, anchored(anchor[0], anchor[1], (56, 56), (x, y + 112),
+                                                                  pivot=(0.5, 0.5)),
+                       image("white", "Circle", shadow="sunDeep", shadow_offset=(0, -4), raycast=False), active=False)
+                highlights.append({"icon": {"ref": icon}, "animation": "Down"})
+            else:
+                anchor, (x, y) = JOYSTICK
+                t.node(icon, group, "Knob " + control, anchored(anchor[0], anchor[1], (112, 112), (x, y),
+                                                                pivot=(0.5, 0.5)),
+                       image([1, 1, 1, 0.85], "Circle", raycast=False), active=False)
+                highlights.append({"icon": {"ref": icon}, "animation": control})
+        fields[field] = {"infoTitle": "edu_%s_title" % prefix, "infoDescription": "edu_%s_text" % prefix,
+                         "gameTooltip": "edu_%s_tip" % prefix, "gameObjectsToShow": [{"ref": group}],
+                         "highlights": highlights}
+    education = {"type": "Education", "info": {"ref": "eduInfo"}, "infoTitle": {"ref": "eduTitle"},
+                 "infoDescription": {"ref": "eduText"}, "infoButton": {"ref": "eduButton"},
+                 "infoButtonCaption": {"ref": "eduButtonText"}, "gameTooltip": {"ref": "eduTipText"},
+                 "hints": {"ref": "eduHints"}, "highlightColor": [1.0, 0.76, 0.18, 1.0],
+                 "gameObjects": [{"ref": g} for g in step_groups]}
+    education.update(fields)
+    # Above the ride HUD (its pause popup included): the panel holds the ride.
+    s.node("education", None, "Education", rect(stretch=True),
+           {"type": "Canvas", "sortOrder": 5, "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+           education)
+    s.node("eduHints", "education", "Hints", rect(stretch=True))
+    # The reminder under the header, outlined so it reads over snow and sky.
+    s.node("eduTip", "education", "Reminder", anchored(0.5, 1, (640, 52), (0, -150), pivot=(0.5, 1)),
+           image([0.075, 0.137, 0.227, 0.55], "Pill", sliced=True, raycast=False), active=False)
+    s.node("eduTipText", "eduTip", "Text", rect(stretch=True, insets=[24, 0, 24, 0]),
+           label("", "heading", align="Center", colour="white", size=28, autoSize=True, minSize=16))
+    # The panel: a veil that holds touches off the controls, and a card high enough to leave them in sight.
+    s.node("eduInfo", "education", "Information", rect(stretch=True), image([0.075, 0.137, 0.227, 0.35]),
+           active=False)
+    s.node("eduCard", "eduInfo", "Card", anchored(0.5, 0.6, (640, 330), pivot=(0.5, 0.5)),
+           image("white", "PanelLarge", sliced=True, shadow="shadow", shadow_offset=(0, -8)),
+           {"type": "VerticalLayoutGroup", "padding": [36, 24, 36, 28], "spacing": 12, "forceExpandWidth": True})
+    s.node("eduTitle", "eduCard", "Title", rect(), fixed(h=56),
+           label("", "title", align="Center", autoSize=True, minSize=24))
+    s.node("eduText", "eduCard", "Text", rect(), fixed(h=120, flex_h=1),
+           label("", "body", align="Center", valign="Middle", size=26, wrap=True, autoSize=True, minSize=16))
+    button(s, "eduButton", "eduCard", "Continue", "sky", "skyDeep", "continue", rect(), icon="IconPlay",
+           layout=fixed(h=84, min_h=84))
+    s.objects += t.objects
+    s.write(ROOT / "assets" / "prefabs" / "EducationHud.json")
+
+
 career()
 level_result()
 ride_hud()
+education_hud()
