@@ -200,8 +200,8 @@ void Education::Start()
     _taskCurrent = nullptr;
     TaskCurrentIsSuccess.reset();
     for (const Level::Task& task : tasks) {
-        if (stat == nullptr || std::find(stat->TasksDone.begin(), stat->TasksDone.end(), task.ID) ==
-                                   stat->TasksDone.end()) {
+        if (stat == nullptr ||
+            std::find(stat->TasksDone.begin(), stat->TasksDone.end(), task.ID) == stat->TasksDone.end()) {
             _taskCurrent = &task;
             break;
         }
@@ -229,8 +229,8 @@ void Education::Start()
 const EducationTask* Education::Presentation(const std::string& id)
 {
     // In the order of EducationSteps' table.
-    const std::array<const EducationTask*, 8> presentations = {&taskGetFinish, &taskAirTrick,      &taskTrampoline,
-                                                               &taskSpin,      &taskFlip,          &taskGrabs,
+    const std::array<const EducationTask*, 8> presentations = {&taskGetFinish,     &taskAirTrick, &taskTrampoline,
+                                                               &taskSpin,          &taskFlip,     &taskGrabs,
                                                                &taskFrontFlipGrab, &taskSliding};
     return presentations[EducationSteps::Index(id)];
 }

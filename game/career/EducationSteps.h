@@ -36,7 +36,8 @@ public:
     static bool IsPassed(std::string_view id, const Model::RideStat& ride, const EducationRide& extra);
     /// Whether the tutorial knows the step.
     static bool IsKnown(std::string_view id);
-    /// The step's place in the table above (its presentation); throws std::runtime_error "Task {id} doesn't support yet".
+    /// The step's place in the table above (its presentation); throws std::runtime_error "Task {id} doesn't support
+    /// yet".
     static std::size_t Index(std::string_view id);
 };
 

@@ -41,8 +41,16 @@ def nearest(pts, pos):
     return best[1], best[2], best[3]
 
 
-def script_json(presses):
+# The tutorial course opens with its information panel, which holds the ride until Enter closes it.
+TUTORIAL_CONTINUE_FRAME = 15
+
+
+def script_json(presses, tutorial=False):
     events = [{"frame": 1, "type": "keyDown", "key": "W"}]
+    if tutorial:
+        events += [{"frame": TUTORIAL_CONTINUE_FRAME, "type": "keyDown", "key": "Return"},
+                   {"frame": TUTORIAL_CONTINUE_FRAME + 2, "type": "keyUp", "key": "Return"}]
+        presses = [(start + TUTORIAL_CONTINUE_FRAME, key, frames) for start, key, frames in presses]
     for start, key, frames in sorted(presses):
         events.append({"frame": start, "type": "keyDown", "key": key})
         events.append({"frame": start + frames, "type": "keyUp", "key": key})
@@ -50,11 +58,11 @@ def script_json(presses):
     return {"screen": {"width": 1280, "height": 720}, "events": events}
 
 
-def ride(game, level, presses, seconds, work):
+def ride(game, level, presses, seconds, work, tutorial=False):
     script = os.path.join(work, "script.json")
     trace = os.path.join(work, "trace.jsonl")
     with open(script, "w") as f:
-        json.dump(script_json(presses), f)
+        json.dump(script_json(presses, tutorial), f)
     subprocess.run([game, "--headless", "--scene", level, "--seconds", str(seconds), "--input-script", script,
                     "--trace", trace, "--data-dir", os.path.join(work, "data"), "--log-level", "error"],
                    check=True, stdout=subprocess.DEVNULL)
@@ -76,15 +84,16 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     course = json.load(open(os.path.join(root, "assets", "levels", args.level + ".json")))
     pts = centre_line(course)
+    tutorial = course.get("tutorial", False)
     presses = []
     with tempfile.TemporaryDirectory() as work:
         for attempt in range(400):
-            steps, events = ride(args.game, args.level, presses, args.seconds, work)
+            steps, events = ride(args.game, args.level, presses, args.seconds, work, tutorial)
             if any(e["event"] == "finishLevel" for e in events):
                 out = args.out or os.path.join(root, "tests", "levels", args.level + ".ride.json")
                 os.makedirs(os.path.dirname(out), exist_ok=True)
                 with open(out, "w") as f:
-                    json.dump(script_json(presses), f, indent=1)
+                    json.dump(script_json(presses, tutorial), f, indent=1)
                 finish = next(e for e in events if e["event"] == "finishLevel")
                 print(f"{args.level}: finish at {finish['t']:.1f} s after {attempt + 1} rides, {len(presses)} presses -> {out}")
                 return 0

@@ -65,54 +65,91 @@ const StepCase c_steps[] = {
     {"TrampolineTouched", "#Trampoline", [] { return RideStat(); }, {0, true}, true},
     {"TrampolineMissed", "#Trampoline", [] { return RideStat(); }, {5, false}, false},
     {"SpinPasses", "#Spin", [] { return RideOf(List(Trick(ok, Air(TrickTypes::Spin, 1, {}, 100)))); }, {}, true},
-    {"SpinEndingOnARailPasses", "#Spin",
+    {"SpinEndingOnARailPasses",
+     "#Spin",
      [] { return RideOf(List(Trick(ok, Air(TrickTypes::Spin, 1, {}, 100), Slide(RailSlidingTypes::None, 50, "R")))); },
-     {}, true},
-    {"FailedSpinFails", "#Spin", [] { return RideOf(List(Trick(failed, Air(TrickTypes::Spin, 1, {}, 100)))); }, {},
+     {},
+     true},
+    {"FailedSpinFails",
+     "#Spin",
+     [] { return RideOf(List(Trick(failed, Air(TrickTypes::Spin, 1, {}, 100)))); },
+     {},
      false},
-    {"FlipIsNoSpin", "#Spin", [] { return RideOf(List(Trick(ok, Air(TrickTypes::BackFlip, 1, {}, 100)))); }, {},
+    {"FlipIsNoSpin", "#Spin", [] { return RideOf(List(Trick(ok, Air(TrickTypes::BackFlip, 1, {}, 100)))); }, {}, false},
+    {"BackFlipPasses",
+     "#Flip",
+     [] { return RideOf(List(Trick(ok, Air(TrickTypes::BackFlip, 1, {}, 100)))); },
+     {},
+     true},
+    {"FrontFlipPasses",
+     "#Flip",
+     [] { return RideOf(List(Trick(ok, Air(TrickTypes::FrontFlip, 1, {}, 100)))); },
+     {},
+     true},
+    {"HalfFlipFails",
+     "#Flip",
+     [] { return RideOf(List(Trick(ok, Air(TrickTypes::HalfFrontFlip, 1, {}, 100)))); },
+     {},
      false},
-    {"BackFlipPasses", "#Flip", [] { return RideOf(List(Trick(ok, Air(TrickTypes::BackFlip, 1, {}, 100)))); }, {},
+    {"TwoGrabsInOneTrickPass",
+     "#Grabs",
+     [] {
+         return RideOf(List(Trick(ok, Air(TrickTypes::None, 0, {GrabTypes::Mute, GrabTypes::Indy}, 100))));
+     },
+     {},
      true},
-    {"FrontFlipPasses", "#Flip", [] { return RideOf(List(Trick(ok, Air(TrickTypes::FrontFlip, 1, {}, 100)))); }, {},
-     true},
-    {"HalfFlipFails", "#Flip", [] { return RideOf(List(Trick(ok, Air(TrickTypes::HalfFrontFlip, 1, {}, 100)))); },
-     {}, false},
-    {"TwoGrabsInOneTrickPass", "#Grabs",
-     [] { return RideOf(List(Trick(ok, Air(TrickTypes::None, 0, {GrabTypes::Mute, GrabTypes::Indy}, 100)))); }, {},
-     true},
-    {"TwoGrabsInTwoTricksPass", "#Grabs",
+    {"TwoGrabsInTwoTricksPass",
+     "#Grabs",
      [] {
          return RideOf(List(Trick(ok, Air(TrickTypes::None, 0, {GrabTypes::Mute}, 100)),
                             Trick(ok, Air(TrickTypes::Spin, 1, {GrabTypes::Melon}, 100))));
      },
-     {}, true},
-    {"SameGrabTwiceFails", "#Grabs",
+     {},
+     true},
+    {"SameGrabTwiceFails",
+     "#Grabs",
      [] {
          return RideOf(List(Trick(ok, Air(TrickTypes::None, 0, {GrabTypes::Mute, GrabTypes::Mute}, 100)),
                             Trick(ok, Air(TrickTypes::None, 0, {GrabTypes::Mute}, 100))));
      },
-     {}, false},
-    {"GrabOfAFailedTrickDoesNotCount", "#Grabs",
+     {},
+     false},
+    {"GrabOfAFailedTrickDoesNotCount",
+     "#Grabs",
      [] {
          return RideOf(List(Trick(ok, Air(TrickTypes::None, 0, {GrabTypes::Mute}, 100)),
                             Trick(failed, Air(TrickTypes::None, 0, {GrabTypes::Indy}, 100))));
      },
-     {}, false},
-    {"FrontFlipWithGrabPasses", "#FrontFlipGrab",
-     [] { return RideOf(List(Trick(ok, Air(TrickTypes::FrontFlip, 1, {GrabTypes::Crail}, 100)))); }, {}, true},
-    {"FrontFlipWithoutGrabFails", "#FrontFlipGrab",
-     [] { return RideOf(List(Trick(ok, Air(TrickTypes::FrontFlip, 1, {}, 100)))); }, {}, false},
-    {"GrabInAnotherAirElementFails", "#FrontFlipGrab",
-     [] {
-         return RideOf(List(Trick(ok, Air(TrickTypes::FrontFlip, 1, {}, 100),
-                                  Air(TrickTypes::Spin, 1, {GrabTypes::Crail}, 100))));
-     },
-     {}, false},
-    {"SlidePasses", "#Sliding", [] { return RideOf(List(Trick(ok, Slide(RailSlidingTypes::None, 50, "R")))); }, {},
+     {},
+     false},
+    {"FrontFlipWithGrabPasses",
+     "#FrontFlipGrab",
+     [] { return RideOf(List(Trick(ok, Air(TrickTypes::FrontFlip, 1, {GrabTypes::Crail}, 100)))); },
+     {},
      true},
-    {"FailedSlideFails", "#Sliding",
-     [] { return RideOf(List(Trick(failed, Slide(RailSlidingTypes::None, 50, "R")))); }, {}, false},
+    {"FrontFlipWithoutGrabFails",
+     "#FrontFlipGrab",
+     [] { return RideOf(List(Trick(ok, Air(TrickTypes::FrontFlip, 1, {}, 100)))); },
+     {},
+     false},
+    {"GrabInAnotherAirElementFails",
+     "#FrontFlipGrab",
+     [] {
+         return RideOf(List(
+             Trick(ok, Air(TrickTypes::FrontFlip, 1, {}, 100), Air(TrickTypes::Spin, 1, {GrabTypes::Crail}, 100))));
+     },
+     {},
+     false},
+    {"SlidePasses",
+     "#Sliding",
+     [] { return RideOf(List(Trick(ok, Slide(RailSlidingTypes::None, 50, "R")))); },
+     {},
+     true},
+    {"FailedSlideFails",
+     "#Sliding",
+     [] { return RideOf(List(Trick(failed, Slide(RailSlidingTypes::None, 50, "R")))); },
+     {},
+     false},
 };
 
 class EducationStepsTest : public ::testing::TestWithParam<StepCase> {};
@@ -191,8 +228,7 @@ protected:
         level.Rides.push_back(RideOf(std::move(tricks)));
         Education& education = world.CreateGameObject("Education").AddComponent<Education>();
         education.SetProfile(&_profile, "Education", [this] {
-            g_events.push_back(_profile.Stats.Level("Education")->Rides.back().IsCompleted ? "save completed"
-                                                                                            : "save");
+            g_events.push_back(_profile.Stats.Level("Education")->Rides.back().IsCompleted ? "save completed" : "save");
         });
         world.Frame(0.02);
         return education;
