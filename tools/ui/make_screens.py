@@ -432,12 +432,12 @@ def education_hud():
     # The panel: a veil that holds touches off the controls, and a card high enough to leave them in sight.
     s.node("eduInfo", "education", "Information", rect(stretch=True), image([0.075, 0.137, 0.227, 0.35]),
            active=False)
-    s.node("eduCard", "eduInfo", "Card", anchored(0.5, 0.6, (640, 330), pivot=(0.5, 0.5)),
+    s.node("eduCard", "eduInfo", "Card", anchored(0.5, 0.655, (640, 300), pivot=(0.5, 0.5)),
            image("white", "PanelLarge", sliced=True, shadow="shadow", shadow_offset=(0, -8)),
            {"type": "VerticalLayoutGroup", "padding": [36, 24, 36, 28], "spacing": 12, "forceExpandWidth": True})
     s.node("eduTitle", "eduCard", "Title", rect(), fixed(h=56),
            label("", "title", align="Center", autoSize=True, minSize=24))
-    s.node("eduText", "eduCard", "Text", rect(), fixed(h=120, flex_h=1),
+    s.node("eduText", "eduCard", "Text", rect(), fixed(h=100, flex_h=1),
            label("", "body", align="Center", valign="Middle", size=26, wrap=True, autoSize=True, minSize=16))
     button(s, "eduButton", "eduCard", "Continue", "sky", "skyDeep", "continue", rect(), icon="IconPlay",
            layout=fixed(h=84, min_h=84))
