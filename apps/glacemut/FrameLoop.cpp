@@ -95,6 +95,7 @@ int GameRunner::RunLoop(const LoopPlan& plan)
                 _game->Update();
             }
             NoteCareerReady();
+            StartRecordingAtFirstScene();
             if (!_loadFailure.empty()) {
                 throw std::runtime_error(_loadFailure.substr(std::string("glacemut: ").size()));
             }

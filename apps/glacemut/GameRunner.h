@@ -72,6 +72,8 @@ private:
     int StartInput(const std::string& assets);
     void TellInputTheScreen(const Engine::Platform::PixelSize& drawable);
     void SaveRecording();
+    /// In the game: starts the recording once the first scene is active (its first frame is the next).
+    void StartRecordingAtFirstScene();
     // RenderSetup.cpp
     void StartRenderQuality();
     int StartTrace();
@@ -109,6 +111,7 @@ private:
     std::string _benchReport;
     std::string _loadFailure; ///< a game state's scene failed to load: the run ends with this line
     bool _careerReadyLogged = false;
+    bool _recordAtFirstScene = false;
 };
 
 } // namespace Game::App

@@ -9,7 +9,8 @@
 // level), so a ride recorded with `--scene NAME` or the ride harness replays
 // frame for frame with `--level NAME` — unless the script opens with a scene
 // marker of its own, which then decides. Later scenes of the same script are
-// reached with the script's scene markers (InputScript.h).
+// reached with the script's scene markers (InputScript.h). A recording
+// (--record) starts at the same frame, so it replays the same way.
 #include "apps/glacemut/GameApp.h"
 #include "apps/glacemut/GameRunner.h"
 #include "engine/core/Log.h"
@@ -42,7 +43,13 @@ int GameRunner::StartInput(const std::string& assets)
             // Written once now so that a path that cannot be written fails
             // before the run, not after it.
             Platform::InputScript().Save(_options.RecordInput);
-            input.StartRecording();
+            // In the game the recording starts where a played script does: at
+            // the first scene the states load, so it replays the same way.
+            if (_options.Scene.empty()) {
+                _recordAtFirstScene = true;
+            } else {
+                input.StartRecording();
+            }
         }
     } catch (const std::exception& error) {
         return Fail("glacemut: " + std::string(error.what()));
@@ -57,6 +64,15 @@ int GameRunner::StartInput(const std::string& assets)
     }
     _world->AddSystem(_inputSystem);
     return c_exitOk;
+}
+
+void GameRunner::StartRecordingAtFirstScene()
+{
+    // The boot scene has no name; the first scene the states load has.
+    if (_recordAtFirstScene && !_world->Scenes().ActiveSceneName().empty()) {
+        _recordAtFirstScene = false;
+        Platform::Input::Main().StartRecording();
+    }
 }
 
 void GameRunner::TellInputTheScreen(const Platform::PixelSize& drawable)

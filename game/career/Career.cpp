@@ -232,6 +232,10 @@ bool Career::StartSelected()
     if (Core::GameCore* core = Core::GameCore::Instance(); core != nullptr && _profileOverride == nullptr) {
         core->LogEvent(level.SceneName + "_start");
     }
+    if (OnLevelStart.Empty()) {
+        // A career scene opened on its own (`--scene Career`): no game state to load the level.
+        Engine::Core::Log::Warning("(career) no game state listens: " + level.SceneName + " is not loaded");
+    }
     OnLevelStart.Invoke(level.SceneName);
     return true;
 }

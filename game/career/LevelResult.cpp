@@ -52,7 +52,7 @@ LevelResult::LevelResult(const LevelResult& other)
 {
 }
 
-Model::PlayerModel& LevelResult::Profile()
+Model::PlayerModel& LevelResult::Profile() const
 {
     if (_profileOverride != nullptr) {
         return *_profileOverride;
@@ -227,8 +227,7 @@ void LevelResult::Show(const Model::RideStat& ride, const std::vector<TaskRow>& 
 
 std::string LevelResult::NextScene() const
 {
-    Model::PlayerModel& profile = const_cast<LevelResult*>(this)->Profile();
-    if (std::optional<std::string> next = CareerProgress::NextUnlocked(profile, _config, _sceneName)) {
+    if (std::optional<std::string> next = CareerProgress::NextUnlocked(Profile(), _config, _sceneName)) {
         return *next;
     }
     return _sceneName;

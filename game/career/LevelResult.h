@@ -79,7 +79,8 @@ public:
     void Update() override;
 
 private:
-    Model::PlayerModel& Profile();
+    /// The profile worked on: the override, else the game core's, else the screen's own.
+    Model::PlayerModel& Profile() const;
     void Init();
     void ShowPreview();
     void Show(const Model::RideStat& ride, const std::vector<TaskRow>& rows, int xp, bool showXp);
@@ -94,7 +95,7 @@ private:
     bool _left = false;
     bool _shown = false;
     Model::PlayerModel* _profileOverride = nullptr;
-    Model::PlayerModel _ownProfile;
+    mutable Model::PlayerModel _ownProfile;
     std::vector<Engine::Core::Handle<CareerLevelTask>> _taskRows;
     UI::KeyPresses _keys{SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_R};
 

@@ -3,12 +3,20 @@
 // placed from every BalancerEvents::Update while enabled. The handle never
 // leaves the bar: at +-1 its edge sits on the bar's edge.
 //
-// The bar and handle are widths here; the HUD screen that draws them (with
-// the UI toolkit) reads HandleX(). Main thread only.
+// With the HUD's rectangles set (back: the bar, handle: its handle) the bar
+// shows while the rider balances on a rail (BalancerEvents::Activated) and
+// hides when the slide ends (Deactivated), measuring both widths and
+// centring the handle each time; without them only HandleX() is kept, from
+// the widths given. The component sits beside the bar (on the HUD), so that
+// hiding the bar never stops it listening. Main thread only.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace Engine::Core {
 class TypeRegistry;
+}
+namespace Engine::UI {
+class RectTransform;
 }
 
 namespace Game::Player {
@@ -24,9 +32,14 @@ public:
     /// The handle's current x, relative to the bar's centre.
     float HandleX() const { return _handleX; }
 
-    /// The drawn widths (the HUD sets them from its layout).
+    /// The widths used when the HUD gives no bar and handle rectangles.
     float BackWidth = 400.0f;
     float HandleWidth = 40.0f;
+
+    /// Whether the bar is shown (a slide is being balanced).
+    bool BarShown() const;
+
+    void Start() override;
 
 protected:
     void OnEnable() override;
@@ -34,6 +47,12 @@ protected:
 
 private:
     void OnBalanceUpdate(float balance);
+    void OnActivated();
+    void OnDeactivated();
+    void ShowBar(bool shown);
+
+    Engine::Core::Handle<Engine::UI::RectTransform> _back;
+    Engine::Core::Handle<Engine::UI::RectTransform> _handle;
 
     float _handleSize = 0.0f;
     float _backWidth = 0.0f;

@@ -68,8 +68,11 @@ void GamePopup::Open()
     }
 }
 
+bool GamePopup::ClosedThisFrame() const { return _closedFrame == Engine::Core::Time::FrameCount(); }
+
 void GamePopup::Hide()
 {
+    _closedFrame = Engine::Core::Time::FrameCount();
     if (Engine::UI::RectTransform* content = _content.Get()) {
         content->GetGameObject().SetActive(false);
     }

@@ -45,6 +45,8 @@ public:
     void Hide();
     /// The title's locale key.
     void SetTitleKey(std::string key);
+    /// Whether the popup was closed in this frame (the back key that closed it must not pause again).
+    bool ClosedThisFrame() const;
 
     /// The three buttons' actions.
     void OnClose();
@@ -63,6 +65,7 @@ private:
     Engine::Core::Handle<UILocalizedLabel> _title;
     KeyPresses _keys{SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_R, SDL_SCANCODE_C};
     std::uint64_t _openedFrame = 0;
+    std::uint64_t _closedFrame = ~0ull;
 };
 
 } // namespace Game::UI

@@ -169,7 +169,9 @@ void HeaderUI::Update()
     }
     Engine::UI::UISystem* ui = Engine::UI::UISystem::Current();
     GamePopup* popup = _gamePopup.Get();
-    if (ui != nullptr && ui->WasBackPressed() && (popup == nullptr || !popup->IsOpen())) {
+    // The press that closed the popup in this frame is not a new pause.
+    if (ui != nullptr && ui->WasBackPressed() &&
+        (popup == nullptr || (!popup->IsOpen() && !popup->ClosedThisFrame()))) {
         Pause();
     }
 }
@@ -177,6 +179,8 @@ void HeaderUI::Update()
 void HeaderUI::OnPauseClick() { Pause(); }
 
 GamePopup* HeaderUI::Popup() const { return _gamePopup.Get(); }
+
+void HeaderUI::SetPopup(GamePopup* popup) { _gamePopup = Engine::Core::Handle<GamePopup>(popup); }
 
 void HeaderUI::Pause()
 {

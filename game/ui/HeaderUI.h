@@ -76,6 +76,8 @@ public:
     void Pause();
     /// The pause popup (null when the header has none).
     GamePopup* Popup() const;
+    /// Gives the header its pause popup (screens made in code; a scene sets it in its data).
+    void SetPopup(GamePopup* popup);
 
     // --- The menu part ---------------------------------------------------------
     /// The XP and coin labels from the profile.

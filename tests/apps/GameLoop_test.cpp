@@ -114,6 +114,28 @@ TEST(GameLoopTest, CareerLevelResultAndBackWithTheRideInTheProfile)
     EXPECT_GT(std::stoi(time), 60) << "the stopwatch's whole seconds of an 80 s ride: " << rides.Out;
 }
 
+// A ride recorded in the game (--record with --level) counts its frames from
+// the level's first frame, as the script it replays does, so the recording of
+// a scripted ride holds the script's own frames.
+TEST(GameLoopTest, ARecordingInTheGameCountsFromTheLevelsFirstFrame)
+{
+    const fs::path folder = Fresh("record");
+    const fs::path recording = folder / "recorded.json";
+    const fs::path ride = fs::path(GLACEMUT_SOURCE_DIR) / "tests" / "levels" / "Level_1.ride.json";
+    const Testing::ProcessResult run =
+        Testing::RunProcess({GLACEMUT_EXE, "--headless", "--level", "Level_1", "--seconds", "30", "--input-script",
+                             ride.string(), "--record", recording.string(), "--data-dir", (folder / "data").string()},
+                            folder / "game", std::chrono::seconds(60));
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const std::string recorded = ReadText(recording);
+    // The ride's first presses: W held from frame 1, the first turn at 213-218.
+    for (const char* event : {"{\"frame\": 1, \"type\": \"keyDown\", \"key\": \"W\"}",
+                              "{\"frame\": 213, \"type\": \"keyDown\", \"key\": \"D\"}",
+                              "{\"frame\": 218, \"type\": \"keyUp\", \"key\": \"D\"}"}) {
+        EXPECT_NE(recorded.find(event), std::string::npos) << event << " not in\n" << recorded;
+    }
+}
+
 // One chain of kills and restarts in its own data folder; returns what went wrong ("" when nothing).
 struct ChainResult {
     std::string Faults;

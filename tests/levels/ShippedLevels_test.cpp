@@ -1,11 +1,14 @@
 // The shipped courses, ridden as a player would: each loads, passes the
-// course check, and its scripted ride reaches the finish line.
+// course check, its scripted ride reaches the finish line, and it holds one
+// head-up display whose stopwatch runs with the ride.
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/platform/InputScript.h"
 #include "game/boot/RideSimulation.h"
 #include "game/level/Course.h"
 #include "game/level/CourseCheck.h"
+#include "game/ui/GameMainUI.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,20 @@ TEST_P(ShippedLevelTest, AScriptedRideReachesTheFinish)
         finished = ride.TraceText().find("\"event\":\"finishLevel\"") != std::string::npos;
     }
     EXPECT_TRUE(finished) << "no finishLevel in 200 s of riding " << GetParam();
+}
+
+TEST_P(ShippedLevelTest, HoldsOneHeadUpDisplayWhoseStopwatchRunsWithTheRide)
+{
+    Game::Boot::RideSimulationOptions options;
+    options.Scene = GetParam();
+    Game::Boot::RideSimulation ride(options);
+    const std::vector<Game::UI::GameMainUI*> displays = ride.World().FindObjectsOfType<Game::UI::GameMainUI>(true);
+    ASSERT_EQ(displays.size(), 1u);
+    ASSERT_NE(displays.front()->Header(), nullptr);
+    ride.Seconds(10.5);
+    // Opened on its own (no game states here), with the stopwatch counting whole seconds of game time.
+    EXPECT_TRUE(displays.front()->IsOpen());
+    EXPECT_EQ(displays.front()->Header()->TimerSeconds, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::Values("Education", "Level_1", "Level_2", "Level_3"),

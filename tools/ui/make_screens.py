@@ -254,6 +254,9 @@ def ride_hud():
     for c in root["components"]:
         if c["type"] == "RideInput":
             c["touchControls"] = {"ref": "controls"}
+        if c["type"] == "BalancerUI":
+            c["back"] = {"ref": "mainBalance"}
+            c["handle"] = {"ref": "mainBalanceHandle"}
     # Portrait (the game is made for landscape, but a phone may be held upright): the letters go under the
     # score, and the grab buttons above the joystick, clear of the rail button.
     root["components"] = [c for c in root["components"] if c["type"] != "OrientationLayout"]
@@ -329,6 +332,14 @@ def ride_hud():
            image("sun", "Pill", sliced=True, raycast=False))
     s.node("mainCoinText", "mainCoin", "Text", rect(stretch=True), label("", "heading", align="Center",
                                                                          colour="white", size=28))
+
+    # The rail's balance bar over the rider, shown only while balancing (BalancerUI on the HUD moves the handle).
+    s.node("mainBalance", "hud", "Balance", anchored(0.5, 0.3, (400, 28), pivot=(0.5, 0.5)),
+           image([0.075, 0.137, 0.227, 0.45], "Pill", sliced=True, raycast=False))
+    s.node("mainBalanceCentre", "mainBalance", "Centre", anchored(0.5, 0.5, (6, 20), pivot=(0.5, 0.5)),
+           image([1, 1, 1, 0.6], raycast=False))
+    s.node("mainBalanceHandle", "mainBalance", "Handle", anchored(0.5, 0.5, (40, 40), pivot=(0.5, 0.5)),
+           image("sun", "Circle", shadow="sunDeep", shadow_offset=(0, -3), raycast=False))
 
     # The pause popup: a veil that swallows touches and a card with the three choices.
     s.node("popup", "hud", "GamePopup", rect(stretch=True),

@@ -1,7 +1,12 @@
 // The ride's plain parts: the ground state machine, the balance game and its
 // bar, the trace's number form, the level's spawner lookup, and the shared
 // settings' unload.
+#include "engine/core/SceneFileSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
 #include "game/core/EventsManager.h"
 #include "game/level/LocationController.h"
 #include "game/player/BalancerEvents.h"
@@ -11,11 +16,14 @@
 #include "game/player/PlayerGroundStateMachine.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/PlayerSpawner.h"
+#include "game/player/PlayerTypes.h"
 #include "game/player/RideSettings.h"
 #include "game/player/RideTrace.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -170,6 +178,46 @@ TEST(BalancerUI, TheHandleNeverLeavesTheBar)
     EXPECT_EQ(BalancerUI::HandlePosition(-1.0f, 400.0f, 40.0f), -180.0f);
     EXPECT_EQ(BalancerUI::HandlePosition(0.0f, 400.0f, 40.0f), 0.0f);
     EXPECT_EQ(BalancerUI::HandlePosition(5.0f, 400.0f, 40.0f), 200.0f) << "clamped to the bar";
+}
+
+TEST(BalancerUI, TheHudsBarShowsWhileBalancingAndItsHandleFollowsTheBalance)
+{
+    Engine::Core::World world;
+    world.MakeCurrent();
+    Engine::Core::TypeRegistry& types = Engine::Core::TypeRegistry::Main();
+    if (types.Find("BalancerUI") == nullptr) {
+        Engine::UI::RegisterUiTypes(types);
+        RegisterPlayerTypes(types);
+    }
+    const std::filesystem::path folder = std::filesystem::path(GLACEMUT_TEST_OUTPUT_DIR) / "balance_bar";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Bar.json") << R"({"objects": [
+      {"id": "hud", "name": "HUD", "components": [{"type": "BalancerUI", "back": {"ref": "bar"}, "handle": {"ref": "knob"}}]},
+      {"id": "bar", "parent": "hud", "name": "Bar", "components": [{"type": "RectTransform", "sizeDelta": [300, 20]}]},
+      {"id": "knob", "parent": "bar", "name": "Handle", "components": [{"type": "RectTransform", "sizeDelta": [30, 30]}]}
+    ]})";
+    world.Scenes().AddSource(std::make_shared<Engine::Core::SceneFileSource>(folder.string()));
+    world.Scenes().LoadScene("Bar");
+    world.Frame(1.0 / 60.0);
+    auto* bar = world.FindObjectOfType<BalancerUI>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->BarShown()); // hidden until a slide
+
+    auto& bus = Game::Core::EventsManager::Instance();
+    bus.Publish(BalancerEvents::Activated);
+    EXPECT_TRUE(bar->BarShown());
+    bus.Publish(BalancerEvents::Update, 1.0f);
+    EXPECT_EQ(bar->HandleX(), 135.0f); // (300 - 30) / 2: the handle's edge on the bar's
+    const Engine::UI::RectTransform* knob = nullptr;
+    for (const auto* rect : world.FindObjectsOfType<Engine::UI::RectTransform>(true))
+        if (rect->GetGameObject().Name() == "Handle")
+            knob = rect;
+    ASSERT_NE(knob, nullptr);
+    EXPECT_EQ(knob->AnchoredPosition.x, 135.0f);
+
+    bus.Publish(BalancerEvents::Deactivated);
+    EXPECT_FALSE(bar->BarShown());
+    EXPECT_EQ(knob->AnchoredPosition.x, 0.0f); // centred for the next slide
 }
 
 // --- The level's lookups ---------------------------------------------------------------------

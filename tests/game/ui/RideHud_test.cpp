@@ -27,6 +27,16 @@ void OnPause(bool paused) { g_events.push_back(paused ? "pause" : "resume"); }
 void OnExit() { g_events.push_back("exit"); }
 void OnRestart() { g_events.push_back("restart"); }
 
+// A popup whose content is a child, as in the ride's HUD: the popup itself stays enabled while
+// closed, so it keeps its place in the frame's update order.
+class ChildContentPopup final : public GamePopup {
+public:
+    void SetContent(Engine::UI::RectTransform& content)
+    {
+        _content = Core::Handle<Engine::UI::RectTransform>(&content);
+    }
+};
+
 class RideHudTest : public GameUiFixture {
 protected:
     void SetUp() override
@@ -58,6 +68,17 @@ protected:
     {
         Core::GameObject& object = MakeCanvas(0, "Header");
         return object.AddComponent<HeaderUI>();
+    }
+    GamePopup& MakeHudPopup()
+    {
+        Core::GameObject& object = MakeCanvas(10, "Popup");
+        object.SetActive(false);
+        Core::GameObject& content = MakeRect(object, "Content", {0, 0}, {1280, 720});
+        auto& popup = object.AddComponent<ChildContentPopup>();
+        popup.SetContent(*content.GetComponent<Engine::UI::RectTransform>());
+        object.SetActive(true);
+        Frame();
+        return popup;
     }
     GamePopup& MakePopup()
     {
@@ -127,6 +148,40 @@ TEST_F(RideHudTest, ThePopupsKeysPublishOneEventEachAndCloseIt)
         PressKey(c.key); // a closed popup does nothing
         EXPECT_EQ(g_events, (std::vector<std::string>{c.event}));
         world.Destroy(popup.GetGameObject());
+        Frame();
+    }
+}
+
+TEST_F(RideHudTest, TheBackKeyPausesAndResumesWhateverOrderTheHeaderAndPopupRunIn)
+{
+    // Both orders of the two screens in the frame: the popup waking first, then the header first.
+    for (bool popupFirst : {true, false}) {
+        g_events.clear();
+        GamePopup* popup = popupFirst ? &MakeHudPopup() : nullptr;
+        HeaderUI& header = MakeHeader();
+        if (!popup)
+            popup = &MakeHudPopup();
+        header.SetPopup(popup);
+        header.SetState(HeaderUIStates::GameMainScreen);
+        header.Open();
+        Frame();
+        auto back = [&](bool down) {
+            SDL_Event event{};
+            event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            event.cbutton.button = SDL_CONTROLLER_BUTTON_B; // the pad's back key
+            input.HandleSdlEvent(event);
+            Frame();
+        };
+        back(true);
+        back(false);
+        EXPECT_TRUE(popup->IsOpen());
+        back(true);
+        back(false);
+        EXPECT_FALSE(popup->IsOpen());
+        Frames(3);
+        EXPECT_EQ(g_events, (std::vector<std::string>{"pause", "resume"})) << popupFirst;
+        world.Destroy(header.GetGameObject());
+        world.Destroy(popup->GetGameObject());
         Frame();
     }
 }
