@@ -44,10 +44,10 @@ TEST(TutorialTest, TheFirstStepRiddenToTheFinishRestartsWithTheNextStep)
     const fs::path script = folder / "tutorial.json";
     std::ofstream(script) << text;
 
-    const Testing::ProcessResult run = Testing::RunProcess(
-        {GLACEMUT_EXE, "--headless", "--level", "Education", "--seconds", "44", "--input-script", script.string(),
-         "--data-dir", (folder / "data").string()},
-        folder / "game", std::chrono::seconds(120));
+    const Testing::ProcessResult run =
+        Testing::RunProcess({GLACEMUT_EXE, "--headless", "--level", "Education", "--seconds", "44", "--input-script",
+                             script.string(), "--data-dir", (folder / "data").string()},
+                            folder / "game", std::chrono::seconds(120));
     ASSERT_FALSE(run.TimedOut);
     EXPECT_EQ(run.Exit, 0) << run.Err;
     const std::string& log = run.Err;
