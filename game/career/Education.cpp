@@ -455,6 +455,11 @@ void Education::OnInfoButton()
         Pause(false);
         return;
     }
+    // One answer per ride: a second press while the level reloads would restart or end it twice.
+    if (_answered) {
+        return;
+    }
+    _answered = true;
     Core::EventsManager& bus = Core::EventsManager::Instance();
     if (!*TaskCurrentIsSuccess) {
         bus.Publish(UI::HeaderUIEvents::OnRestart);

@@ -131,6 +131,7 @@ private:
     int jumpCount = 0;
     bool isOnTrampoline = false;
     bool _paused = false;
+    bool _answered = false;
     bool _subscribed = false;
     Engine::Core::Handle<Player::PlayerController> _jumpSource;
     UI::KeyPresses _keys{SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE};

@@ -251,6 +251,7 @@ TEST_F(EducationFlowTest, TheStepIsTheFirstNotDoneAndAFailedOneRestartsUnrecorde
     ASSERT_TRUE(education.TaskCurrentIsSuccess.has_value());
     EXPECT_FALSE(*education.TaskCurrentIsSuccess);
     education.OnInfoButton();
+    education.OnInfoButton(); // pressed again while the level reloads
     EXPECT_EQ(g_events, std::vector<std::string>{"restart"});
     EXPECT_EQ(Stat().TasksDone.size(), 3u);
 }
