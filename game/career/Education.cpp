@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/career/TaskList.h"
@@ -19,6 +20,7 @@
 #include "game/player/JoystickUI.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerEvents.h"
+#include "game/player/RideInput.h"
 #include "game/player/Snowboard.h"
 #include "game/services/LocalizationManager.h"
 #include "game/services/SoundManager.h"
@@ -80,6 +82,7 @@ void Education::Register(Engine::Core::TypeRegistry& types)
         .Field("infoButtonCaption", &Education::infoButtonCaption)
         .Field("gameTooltip", &Education::gameTooltip)
         .Field("hints", &Education::hints)
+        .Field("highlightGroup", &Education::_highlightGroup)
         .Field("highlightColor", &Education::highlightColor)
         .Field("gameObjects", &Education::gameObjects)
         .Field("taskGetFinish", &Education::taskGetFinish)
@@ -110,6 +113,7 @@ Education::Education(const Education& other)
       infoButtonCaption(other.infoButtonCaption),
       gameTooltip(other.gameTooltip),
       hints(other.hints),
+      _highlightGroup(other._highlightGroup),
       highlightColor(other.highlightColor),
       gameObjects(other.gameObjects),
       taskGetFinish(other.taskGetFinish),
@@ -190,6 +194,9 @@ void Education::Start()
         }
     }
 
+    if (Player::RideInput* input = GetWorld().FindObjectOfType<Player::RideInput>(true)) {
+        _rideInput = Engine::Core::Handle<Player::RideInput>(*input);
+    }
     _sceneName = _profileOverride != nullptr ? _sceneOverride : GetWorld().Scenes().ActiveSceneName();
     try {
         tasks = TaskList::LoadTasks(_sceneName).List;
@@ -384,6 +391,10 @@ void Education::Update()
                            _keys.WentDown(SDL_SCANCODE_SPACE))) {
         _keys.Consume();
         OnInfoButton();
+    }
+    if (Engine::UI::CanvasGroup* group = _highlightGroup.Get()) {
+        const Player::RideInput* input = _rideInput.Get();
+        group->SetAlpha(IsPanelShown() || input == nullptr || input->TouchControlsVisible() ? 1.0f : 0.0f);
     }
     if (_taskCurrent != nullptr && _taskCurrent->ID == "#Trampoline" && !isOnTrampoline) {
         if (Player::PlayerController* player = Player()) {

@@ -40,8 +40,9 @@ namespace Engine::Core {
 class TypeRegistry;
 }
 namespace Engine::UI {
+class CanvasGroup;
 class Label;
-}
+} // namespace Engine::UI
 namespace Game::Model {
 class LevelStat;
 class PlayerModel;
@@ -49,6 +50,7 @@ class PlayerModel;
 namespace Game::Player {
 class JoystickUI;
 class PlayerController;
+class RideInput;
 } // namespace Game::Player
 namespace Game::UI {
 class HeaderUI;
@@ -113,6 +115,9 @@ private:
     Engine::Core::Handle<UI::UILocalizedLabel> infoButtonCaption;
     Engine::Core::Handle<Engine::UI::Label> gameTooltip;
     Engine::Core::Handle<Engine::Core::GameObject> hints;
+    /// The highlights' fade group: shown with the panel, else as the ride's touch controls are.
+    Engine::Core::Handle<Engine::UI::CanvasGroup> _highlightGroup;
+    Engine::Core::Handle<Player::RideInput> _rideInput;
     Engine::Math::Vec4 highlightColor{1.0f, 0.78f, 0.2f, 1.0f};
     std::vector<Engine::Core::Handle<Engine::Core::GameObject>> gameObjects;
     EducationTask taskGetFinish;

@@ -394,7 +394,7 @@ def education_hud():
     for prefix, field, controls in EDUCATION_STEPS:
         group = "step_" + prefix
         step_groups.append(group)
-        t.node(group, "education", "Step " + prefix, rect(stretch=True), active=False)
+        t.node(group, "eduHighlights", "Step " + prefix, rect(stretch=True), active=False)
         highlights = []
         for i, control in enumerate(controls):
             icon = "%s_%d" % (group, i)
@@ -416,7 +416,7 @@ def education_hud():
     education = {"type": "Education", "info": {"ref": "eduInfo"}, "infoTitle": {"ref": "eduTitle"},
                  "infoDescription": {"ref": "eduText"}, "infoButton": {"ref": "eduButton"},
                  "infoButtonCaption": {"ref": "eduButtonText"}, "gameTooltip": {"ref": "eduTipText"},
-                 "hints": {"ref": "eduHints"}, "highlightColor": [1.0, 0.76, 0.18, 1.0],
+                 "hints": {"ref": "eduHints"}, "highlightGroup": {"ref": "eduHighlights"}, "highlightColor": [1.0, 0.76, 0.18, 1.0],
                  "gameObjects": [{"ref": g} for g in step_groups]}
     education.update(fields)
     # Above the ride HUD (its pause popup included): the panel holds the ride.
@@ -441,6 +441,9 @@ def education_hud():
            label("", "body", align="Center", valign="Middle", size=26, wrap=True, autoSize=True, minSize=16))
     button(s, "eduButton", "eduCard", "Continue", "sky", "skyDeep", "continue", rect(), icon="IconPlay",
            layout=fixed(h=84, min_h=84))
+    # The pointers at the controls go with the controls: hidden while keys or a pad ride (the controls fade out).
+    s.node("eduHighlights", "education", "Highlights", rect(stretch=True),
+           {"type": "CanvasGroup", "blocksRaycasts": False})
     s.objects += t.objects
     s.write(ROOT / "assets" / "prefabs" / "EducationHud.json")
 
