@@ -435,6 +435,10 @@ void Education::OnFinish()
         TaskCurrentIsSuccess = false;
     }
     const bool passed = *TaskCurrentIsSuccess;
+    if (!_reported) {
+        _reported = true;
+        Engine::Core::Log::Info("(Education) step " + _taskCurrent->ID + (passed ? " passed" : " failed"));
+    }
     const EducationTask* task = EducationSteps::IsKnown(_taskCurrent->ID) ? Presentation(_taskCurrent->ID) : nullptr;
     const Services::LocalizationManager& texts = Services::LocalizationManager::Instance();
     if (Engine::UI::Label* title = infoTitle.Get(); title != nullptr && task != nullptr) {

@@ -137,6 +137,7 @@ private:
     bool isOnTrampoline = false;
     bool _paused = false;
     bool _answered = false;
+    bool _reported = false;
     bool _subscribed = false;
     Engine::Core::Handle<Player::PlayerController> _jumpSource;
     UI::KeyPresses _keys{SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE};
