@@ -38,9 +38,9 @@ MeshData BuildMesh(const MeshDesc& s)
     case MeshShape::Halfpipe:
         return Props::Halfpipe(s.Length, s.FlatWidth, s.Radius, s.DeckWidth, s.Steps);
     case MeshShape::Tree:
-        return Props::Tree(s.Height, s.Tiers, s.Seed);
+        return Props::Tree(s.Height, s.Tiers, s.Seed, s.Snow);
     case MeshShape::Rock:
-        return Props::Rock(s.Radius, s.Seed, s.Detail);
+        return Props::Rock(s.Radius, s.Seed, s.Detail, s.Snow);
     case MeshShape::BlockGrid:
         return Props::BlockGrid(s.Rows, s.Size);
     }

@@ -49,6 +49,7 @@ struct MeshDesc {
     int Tiers = 3;            ///< Tree.
     int Detail = 1;           ///< Rock.
     std::uint32_t Seed = 0;   ///< Tree, Rock.
+    float Snow = 0.0f;        ///< Tree, Rock: how much snow lies on them (0..1).
     float UvLength = 10.0f;   ///< TerrainStrip: metres per texture repeat along the path.
     bool Caps = true;         ///< Tube ends.
     std::vector<PathMeshes::StripPoint> Path; ///< TerrainStrip; Tube uses the positions.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,54 @@ MeshData SweepAlongZ(const std::vector<ProfilePoint>& profile, float length, int
             const std::uint32_t a = s * rows + i;
             mesh.AddQuadFacingNormals(a, a + 1, a + rows + 1, a + rows);
         }
+    return mesh;
+}
+
+// One tier of a snowy fir: a cone of `segments` faces whose upper part is
+// white down to a ragged ring `snow` of the way down the slant, closed
+// underneath. Separate vertices per face band keep the colours crisp.
+MeshData SnowyTier(float radius, float height, int segments, float snow, const Vec4& green, std::uint32_t seed)
+{
+    MeshData mesh;
+    const Vec4 white(0.93f, 0.95f, 1.0f, 1.0f);
+    const Vec4 under = green * Vec4(0.6f, 0.6f, 0.6f, 1.0f);
+    const float bottom = -height * 0.5f;
+    const Vec3 apex(0.0f, height * 0.5f, 0.0f);
+    std::vector<Vec3> ring;
+    std::vector<Vec3> edge;
+    for (int i = 0; i < segments; ++i) {
+        const float angle = 2.0f * c_pi * static_cast<float>(i) / static_cast<float>(segments);
+        const Vec3 out(std::cos(angle), 0.0f, std::sin(angle));
+        ring.push_back(out * radius + Vec3(0.0f, bottom, 0.0f));
+        // Every other point of the snow's edge hangs lower: the ragged line of a snow load.
+        const float t = std::clamp(snow * (i % 2 == 0 ? 1.15f : 0.8f) *
+                                       (0.9f + 0.2f * Random01(seed, static_cast<std::uint32_t>(i) + 40U)),
+                                   0.05f, 0.95f);
+        edge.push_back(apex + (ring.back() - apex) * t);
+    }
+    auto outward = [&](const Vec3& p) {
+        return glm::normalize(Vec3(p.x, radius * 0.6f, p.z) + Vec3(0.0f, 1e-4f, 0.0f));
+    };
+    for (int i = 0; i < segments; ++i) {
+        const auto j = static_cast<std::size_t>((i + 1) % segments);
+        const auto k = static_cast<std::size_t>(i);
+        const Vec3 mid = (ring[k] + ring[j]) * 0.5f;
+        const Vec3 n = outward(mid);
+        std::uint32_t a = mesh.AddVertex(apex, n, Vec2(0.5f, 1.0f), white);
+        std::uint32_t b = mesh.AddVertex(edge[k], n, Vec2(0.0f, 0.5f), white);
+        std::uint32_t c = mesh.AddVertex(edge[j], n, Vec2(1.0f, 0.5f), white);
+        mesh.AddTriangleFacingNormals(a, b, c);
+        a = mesh.AddVertex(edge[k], n, Vec2(0.0f, 0.5f), green);
+        b = mesh.AddVertex(edge[j], n, Vec2(1.0f, 0.5f), green);
+        c = mesh.AddVertex(ring[j], n, Vec2(1.0f, 0.0f), green);
+        const std::uint32_t d = mesh.AddVertex(ring[k], n, Vec2(0.0f, 0.0f), green);
+        mesh.AddQuadFacingNormals(a, b, c, d);
+        const Vec3 down(0.0f, -1.0f, 0.0f);
+        a = mesh.AddVertex(Vec3(0.0f, bottom, 0.0f), down, Vec2(0.5f, 0.5f), under);
+        b = mesh.AddVertex(ring[k], down, Vec2(0.0f, 0.0f), under);
+        c = mesh.AddVertex(ring[j], down, Vec2(1.0f, 0.0f), under);
+        mesh.AddTriangleFacingNormals(a, b, c);
+    }
     return mesh;
 }
 
@@ -154,17 +203,24 @@ MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, 
     return SweepAlongZ(profile, length, segmentsAlong);
 }
 
-MeshData Tree(float height, int tiers, std::uint32_t seed)
+MeshData Tree(float height, int tiers, std::uint32_t seed, float snow)
 {
     MeshCheck::Positive("Tree", "height", height);
     MeshCheck::Between("Tree", "tiers", tiers, 1, Limits::c_maxTiers);
+    if (!(snow >= 0.0f && snow <= 1.0f))
+        throw std::invalid_argument("Tree: snow must be 0 to 1");
     MeshData mesh;
     const float trunkHeight = height * 0.3f;
     MeshData trunk = Primitives::Cylinder(height * 0.05f, trunkHeight, 6);
     trunk.Tint(Vec4(0.42f, 0.29f, 0.18f, 1.0f));
     mesh.Append(trunk, glm::translate(Math::Mat4(1.0f), Vec3(0.0f, trunkHeight * 0.5f, 0.0f)));
     const float shade = 0.85f + 0.3f * Random01(seed, 0);
-    const Vec4 green(0.16f * shade, 0.40f * shade, 0.24f * shade, 1.0f);
+    Vec4 green(0.16f * shade, 0.40f * shade, 0.24f * shade, 1.0f);
+    if (snow > 0.0f) {
+        // Snowy forests mix blue-green spruces with warmer firs.
+        const float hue = Random01(seed, 50);
+        green = Vec4(glm::mix(Vec3(0.10f, 0.30f, 0.27f), Vec3(0.20f, 0.40f, 0.18f), hue) * shade, 1.0f);
+    }
     const float crown = height - trunkHeight * 0.6f;
     const float tierHeight = crown / (0.6f * static_cast<float>(tiers) + 0.4f);
     for (int k = 0; k < tiers; ++k) {
@@ -173,8 +229,13 @@ MeshData Tree(float height, int tiers, std::uint32_t seed)
         const float shrink = 1.0f - 0.7f * static_cast<float>(k) / static_cast<float>(tiers);
         const float radius =
             height * 0.28f * shrink * (0.9f + 0.2f * Random01(seed, static_cast<std::uint32_t>(k) + 1));
-        MeshData cone = Primitives::Cone(radius, tierHeight, 7);
-        cone.Tint(green);
+        MeshData cone;
+        if (snow > 0.0f) {
+            cone = SnowyTier(radius, tierHeight, 7, snow, green, seed + static_cast<std::uint32_t>(k) * 7U);
+        } else {
+            cone = Primitives::Cone(radius, tierHeight, 7);
+            cone.Tint(green);
+        }
         const float twist = 360.0f * Random01(seed, static_cast<std::uint32_t>(k) + 11);
         Math::Mat4 place = glm::translate(Math::Mat4(1.0f), Vec3(0.0f, bottom + tierHeight * 0.5f, 0.0f));
         place = glm::rotate(place, glm::radians(twist), Vec3(0.0f, 1.0f, 0.0f));
@@ -183,10 +244,12 @@ MeshData Tree(float height, int tiers, std::uint32_t seed)
     return mesh;
 }
 
-MeshData Rock(float radius, std::uint32_t seed, int detail)
+MeshData Rock(float radius, std::uint32_t seed, int detail, float snow)
 {
     MeshCheck::Positive("Rock", "radius", radius);
     MeshCheck::Between("Rock", "detail", detail, 0, Limits::c_maxRockDetail);
+    if (!(snow >= 0.0f && snow <= 1.0f))
+        throw std::invalid_argument("Rock: snow must be 0 to 1");
     // An icosahedron, subdivided with shared midpoints so the rock stays welded.
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
     std::vector<Vec3> points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
@@ -236,6 +299,17 @@ MeshData Rock(float radius, std::uint32_t seed, int detail)
     for (const auto& f : faces)
         mesh.AddTriangleFacingNormals(f[0], f[1], f[2]);
     mesh.RecomputeNormals();
+    if (snow > 0.0f) {
+        // Snow settles where the surface looks up: a cap, ragged where the bumps tilt.
+        const float warm = Random01(seed, 1003) * 0.06f;
+        for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
+            Vec4& c = mesh.Colours[i];
+            c = Vec4(c.r + warm, c.g + warm * 0.5f, c.b, 1.0f);
+            const float up = mesh.Normals[i].y + 0.25f * (Random01(seed, static_cast<std::uint32_t>(i) + 2000U) - 0.5f);
+            if (up > 1.0f - snow * 0.75f)
+                c = Vec4(0.92f, 0.94f, 0.99f, 1.0f);
+        }
+    }
     return mesh;
 }
 

@@ -27,12 +27,15 @@ MeshData Kicker(float width, float length, float height, int steps = 8);
 MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, int steps = 12, int segmentsAlong = 1);
 
 /// A low-poly fir: a trunk and `tiers` stacked cones; `seed` varies the shape
-/// and the green a little, the same seed giving the same tree.
-MeshData Tree(float height, int tiers = 3, std::uint32_t seed = 0);
+/// and the green a little, the same seed giving the same tree. `snow` (0..1)
+/// lays snow on each tier: white from the top down to a ragged edge that far
+/// down its slope (0 none).
+MeshData Tree(float height, int tiers = 3, std::uint32_t seed = 0, float snow = 0.0f);
 
 /// A low-poly rock of about `radius`, flattened, shaped by `seed`.
-/// `detail` 0 gives 20 faces, each step four times as many.
-MeshData Rock(float radius, std::uint32_t seed = 0, int detail = 1);
+/// `detail` 0 gives 20 faces, each step four times as many. `snow` (0..1)
+/// whitens the faces that look up, the more the higher.
+MeshData Rock(float radius, std::uint32_t seed = 0, int detail = 1, float snow = 0.0f);
 
 /// Blocks on a grid, as one mesh: `rows` top first, '1' a filled cell and '0'
 /// an empty one, all rows the same length. Each run of filled cells in a row

@@ -39,6 +39,16 @@ struct AtmosphereSettings {
     /// Fog starts at FogStart metres and hides everything beyond FogEnd.
     float FogStart = 40.0f;
     float FogEnd = 250.0f;
+    /// Share of the sky under clouds (0..1): a layer baked once into a tiling
+    /// texture, so the sky pays one texture read a pixel for it.
+    float Clouds = 0.0f;
+    /// Peaks of the distant ranges around the horizon (0: none): snowy
+    /// ridges painted into the sky behind the fog, so they cost no geometry.
+    int Ranges = 0;
+    /// How high the highest ridges rise above the horizon, degrees.
+    float RangeHeight = 6.0f;
+    /// Shapes the clouds and the ranges: the same seed, the same sky.
+    int SkySeed = 1;
 };
 
 class Atmosphere final : public Core::Component, public AtmosphereSettings {};

@@ -66,6 +66,19 @@ std::shared_ptr<TextureSource> LoadTexture(const std::string& path, Core::ReadCo
     }
 }
 
+// Generated textures are made once per description and shared while in use:
+// a course's snow strips all name the same snow, which then costs one
+// generation and merges into fewer batches.
+std::shared_ptr<TextureSource> GeneratedTexture(const TextureDesc& desc)
+{
+    static std::map<TextureDesc, std::weak_ptr<Texture2D>> generated;
+    if (auto found = generated[desc].lock())
+        return found;
+    auto texture = std::make_shared<Texture2D>("generated", BuildTexture(desc), Gl::TextureParams{}, HasSparkles(desc));
+    generated[desc] = texture;
+    return texture;
+}
+
 } // namespace
 } // namespace Engine::Render
 
@@ -106,8 +119,7 @@ struct PropertyTraits<Render::MaterialSource> {
         } else if (desc.Generated.Pattern != Render::TexturePattern::None) {
             PathScope scope(context, "generated");
             try {
-                material->SetMainTexture(
-                    std::make_shared<Render::Texture2D>("generated", Render::BuildTexture(desc.Generated)));
+                material->SetMainTexture(Render::GeneratedTexture(desc.Generated));
             } catch (const std::invalid_argument& error) {
                 context.Fail(error.what());
             }
@@ -158,7 +170,8 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
                                                   {"Stripes", TexturePattern::Stripes},
                                                   {"Dots", TexturePattern::Dots},
                                                   {"Gradient", TexturePattern::Gradient},
-                                                  {"Noise", TexturePattern::Noise}});
+                                                  {"Noise", TexturePattern::Noise},
+                                                  {"Snow", TexturePattern::Snow}});
     types.Enum<Shading>("Shading", {{"Smooth", Shading::Smooth}, {"Flat", Shading::Flat}});
     types.Enum<BlendMode>(
         "BlendMode",
@@ -190,6 +203,7 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
         .Field("tiers", &Geometry::MeshDesc::Tiers)
         .Field("detail", &Geometry::MeshDesc::Detail)
         .Field("seed", &Geometry::MeshDesc::Seed)
+        .Field("snow", &Geometry::MeshDesc::Snow)
         .Field("uvLength", &Geometry::MeshDesc::UvLength)
         .Field("caps", &Geometry::MeshDesc::Caps)
         .Field("path", &Geometry::MeshDesc::Path)
@@ -207,6 +221,8 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
         .Field("staggered", &TextureDesc::Staggered)
         .Field("variation", &TextureDesc::Variation)
         .Field("cells", &TextureDesc::Cells)
+        .Field("relief", &TextureDesc::Relief)
+        .Field("sparkles", &TextureDesc::Sparkles)
         .Field("seed", &TextureDesc::Seed);
     types.Record<MaterialDesc>("MaterialDesc")
         .Colour("colour", &MaterialDesc::Colour)
@@ -263,7 +279,11 @@ void RegisterRenderTypes(Core::TypeRegistry& types)
         .Field("ambientGround", &Atmosphere::AmbientGround)
         .Field("fog", &Atmosphere::Fog)
         .Field("fogStart", &Atmosphere::FogStart)
-        .Field("fogEnd", &Atmosphere::FogEnd);
+        .Field("fogEnd", &Atmosphere::FogEnd)
+        .Field("clouds", &Atmosphere::Clouds)
+        .Field("ranges", &Atmosphere::Ranges)
+        .Field("rangeHeight", &Atmosphere::RangeHeight)
+        .Field("skySeed", &Atmosphere::SkySeed);
     types.Component<MeshRenderer>("MeshRenderer")
         .Field("isStatic", &MeshRenderer::IsStatic)
         .Field("castShadows", &MeshRenderer::CastShadows)

@@ -145,11 +145,13 @@ void Renderer::SetRenderScale(float scale)
     _renderScale = std::isfinite(scale) ? std::clamp(scale, SceneTarget::c_minScale, SceneTarget::c_maxScale) : 1.0f;
 }
 
-unsigned Renderer::LitFeatures(bool textured, bool flatDerivatives, bool unlit, bool receivesShadows) const
+unsigned Renderer::LitFeatures(bool textured, bool flatDerivatives, bool unlit, bool receivesShadows, bool glints) const
 {
     unsigned features = 0;
     if (textured)
         features |= LitFeature::Textured;
+    if (textured && glints && !unlit)
+        features |= LitFeature::Glint;
     if (unlit) {
         features |= LitFeature::Unlit;
     } else {
@@ -442,7 +444,8 @@ void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, 
         const StaticBatcher::Batch& batch = *visible.Batch;
         const Gl::Texture* texture = batch.Texture ? batch.Texture->GlTexture() : nullptr;
         // Colours and tiling are baked in; flat batches carry their face normals.
-        const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, false, batch.Unlit, visible.Shadowed));
+        const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, false, batch.Unlit, visible.Shadowed,
+                                                   texture != nullptr && batch.Texture->Sparkles()));
         glUniformMatrix4fv(lit.Model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         glUniform4f(lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -461,7 +464,8 @@ void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
         material != nullptr && material->MainTexture() ? material->MainTexture()->GlTexture() : nullptr;
     const bool flat = material != nullptr && material->GetShading() == Shading::Flat;
     const bool unlit = material != nullptr && material->Unlit();
-    const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, flat, unlit, r.ReceiveShadows));
+    const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, flat, unlit, r.ReceiveShadows,
+                                               texture != nullptr && material->MainTexture()->Sparkles()));
     const Math::Mat4& model = r.GetTransform().LocalToWorld();
     const Math::Mat3 normalMatrix = glm::transpose(glm::inverse(Math::Mat3(model)));
     glUniformMatrix4fv(lit.Model, 1, GL_FALSE, glm::value_ptr(model));
@@ -494,17 +498,23 @@ void Renderer::DrawSky(const Camera& camera, const AtmosphereSettings& air)
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    SkyProgram& sky = _quality.CurvedSky ? _curvedSky : _straightSky;
-    sky.Program.Use();
     _litInUse = nullptr;
-    const Math::Mat4 inverse = glm::inverse(camera.ViewProjectionMatrix());
-    glUniformMatrix4fv(sky.InverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(sky.Zenith, 1, glm::value_ptr(air.SkyZenith));
-    glUniform3fv(sky.Horizon, 1, glm::value_ptr(air.SkyHorizon));
-    glUniform3fv(sky.Ground, 1, glm::value_ptr(air.GroundColour));
     _emptyVao.Bind();
+    _skyLayers.Paint(air, _litFrame.ToSun, _litFrame.SunColour, _quality.CurvedSky ? _curvedSky : _straightSky,
+                     _quality.CurvedSky);
+    glEnable(GL_DEPTH_TEST);
+    _skyCube.Program.Use();
+    const Math::Mat4 inverse = glm::inverse(camera.ViewProjectionMatrix());
+    glUniformMatrix4fv(_skyCube.InverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, _skyLayers.Cube());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(3);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    // The lit passes expect the shadow map on unit 1.
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
     glDepthMask(GL_TRUE);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/RenderQuality.h"
 #include "engine/render/SceneTarget.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/SkyLayers.h"
 #include "engine/render/StaticBatcher.h"
 #include "engine/render/StreamVertex.h"
 #include "engine/render/gl/GpuMesh.h"
@@ -144,7 +145,8 @@ private:
     void DrawStreams(const SceneLists& scene, const Camera& camera, const AtmosphereSettings& air);
     void CountDraw(std::size_t indices);
     /// The variant for these surface traits in this camera's pass.
-    unsigned LitFeatures(bool textured, bool flatDerivatives, bool unlit, bool receivesShadows) const;
+    unsigned LitFeatures(bool textured, bool flatDerivatives, bool unlit, bool receivesShadows,
+                         bool glints = false) const;
     /// Makes the variant current (compiling it on first use) with this camera's values.
     LitProgram& UseLit(unsigned features);
 
@@ -154,6 +156,8 @@ private:
     DepthProgram _depth;
     SkyProgram _curvedSky{true};
     SkyProgram _straightSky{false};
+    SkyCubeProgram _skyCube;
+    SkyLayers _skyLayers;
     StreamProgram _stream;
     DebugLineDrawer _lineDrawer;
     std::unique_ptr<SkinnedPass> _skinned;

@@ -45,6 +45,10 @@ out vec3 v_sun;
 #ifndef PIXEL_FOG
 out float v_fog;
 #endif
+#ifdef GLINT
+out vec3 v_glint;
+out float v_phase;
+#endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_colour = a_colour * u_colour;
@@ -66,6 +70,20 @@ void main() {
 #endif
 #ifndef PIXEL_FOG
     v_fog = clamp((distance(world.xyz, u_cameraPosition) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+#endif
+#ifdef GLINT
+    // Ice crystals catch the sun anywhere it shines, most where the snow
+    // mirrors it towards the eye. Worked out per vertex: the pixel only picks
+    // the crystals (the texture's alpha ids) that match the view's phase, so
+    // they twinkle as the eye moves and cost one compare each.
+    vec3 gn = normalize(u_normalMatrix * a_normal);
+    vec3 toEye = normalize(u_cameraPosition - world.xyz);
+    float mirror = max(dot(gn, normalize(u_lightDirection + toEye)), 0.0);
+    mirror *= mirror;
+    mirror *= mirror;
+    mirror *= mirror;
+    v_glint = u_lightColour * ((0.6 + 3.0 * mirror) * max(dot(gn, u_lightDirection), 0.0));
+    v_phase = dot(toEye, vec3(37.0, 23.0, 31.0));
 #endif
     gl_Position = u_viewProjection * world;
 }
@@ -101,6 +119,10 @@ uniform vec2 u_fogRange;
 #else
 in float v_fog;
 #endif
+#ifdef GLINT
+in vec3 v_glint;
+in float v_phase;
+#endif
 uniform vec3 u_fogColour;
 out vec4 o_colour;
 
@@ -122,6 +144,7 @@ void main() {
     albedo *= texture(u_mainTexture, v_uv);
 #endif
     vec3 colour = albedo.rgb;
+    float sun = Sunlight();
 #ifdef PIXEL_LIGHT
     vec3 n = normalize(v_normal);
 #ifdef FLAT_DERIVATIVES
@@ -130,11 +153,17 @@ void main() {
     vec3 face = normalize(cross(dFdx(v_world), dFdy(v_world)));
     n = dot(face, u_cameraPosition - v_world) < 0.0 ? -face : face;
 #endif
-    float diffuse = max(dot(n, u_lightDirection), 0.0) * Sunlight();
+    float diffuse = max(dot(n, u_lightDirection), 0.0) * sun;
     vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
     colour = albedo.rgb * (ambient + u_lightColour * diffuse);
 #elif !defined(UNLIT)
-    colour = albedo.rgb * (v_ambient + v_sun * Sunlight());
+    colour = albedo.rgb * (v_ambient + v_sun * sun);
+#endif
+#ifdef GLINT
+    // The alpha channel holds the crystals' ids (0: none), not coverage.
+    float crystal = clamp(1.0 - abs(albedo.a - (0.3 + 0.7 * fract(v_phase))) * 8.0, 0.0, 1.0);
+    colour += v_glint * (crystal * sun);
+    albedo.a = v_colour.a;
 #endif
     // Fog blends displayable colours: sunlit snow above 1.0 would stay white.
     colour = min(colour, vec3(1.0));
@@ -163,6 +192,8 @@ std::string LitDefines(unsigned features)
         defines += "#define PIXEL_LIGHT\n";
     if (!unlit && flat)
         defines += "#define FLAT_DERIVATIVES\n";
+    if (!unlit && (features & LitFeature::Textured) != 0 && (features & LitFeature::Glint) != 0)
+        defines += "#define GLINT\n";
     if (perPixel)
         defines += "#define PIXEL_FOG\n";
     return defines;
@@ -196,14 +227,61 @@ void main() {
 }
 )";
 
+// The sky is painted once into a cube map (SkyLayers) and looked up every
+// frame: one texture read a pixel, whatever the painting costs. The painter
+// covers one cube face per draw; its view ray comes from the face's axes.
+constexpr const char* c_skyPaintVertex = R"(
+uniform vec3 u_faceX;
+uniform vec3 u_faceY;
+uniform vec3 u_faceZ;
+out vec3 v_direction;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_direction = u_faceZ + p.x * u_faceX + p.y * u_faceY;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+constexpr const char* c_skyCubeFragment = R"(
+in vec3 v_direction;
+uniform samplerCube u_sky;
+out vec4 o_colour;
+void main() {
+    o_colour = vec4(texture(u_sky, v_direction).rgb, 1.0);
+}
+)";
+
+// Over the gradient: a glow and a disc around the sun (powers by squaring),
+// the cloud layer seen as a plane overhead (one texture read, thinning to the
+// horizon), and two distant ranges from a row of ridge heights around the
+// horizon (one more read): snowy tops, rock below, the sunward faces lit,
+// the far range and the feet of both lost in haze. The ranges' band reaches
+// as far below the horizon as above it: seen from a mountain, far valleys
+// lie below eye level.
 constexpr const char* c_skyFragment = R"(
 in vec3 v_direction;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
+uniform vec3 u_toSun;
+uniform vec3 u_sunColour;
+uniform vec2 u_rangeBand;
+uniform sampler2D u_clouds;
+uniform sampler2D u_ranges;
 out vec4 o_colour;
+
+vec3 Range(float e, float ridge, float facing, float haze) {
+    // Snow above a line that follows the ridge, lower on the shaded faces.
+    float snow = clamp((e - ridge * (0.72 - 0.3 * facing)) * 30.0, 0.0, 1.0);
+    vec3 rock = mix(u_zenith, vec3(0.25, 0.27, 0.32), 0.55) * (0.75 + 0.5 * facing);
+    vec3 snowColour = mix(vec3(0.72, 0.79, 0.92), vec3(1.0, 0.98, 0.95), facing);
+    vec3 c = mix(rock, snowColour, snow);
+    return mix(c, u_horizon, clamp(haze + 0.6 * (1.0 - e * 2.0), 0.0, 1.0));
+}
+
 void main() {
-    float h = v_direction.y * inversesqrt(dot(v_direction, v_direction));
+    vec3 d = v_direction * inversesqrt(dot(v_direction, v_direction));
+    float h = d.y;
 #ifdef CURVED_SKY
     vec3 colour = h >= 0.0 ? mix(u_horizon, u_zenith, pow(h, 0.6)) : mix(u_horizon, u_ground, pow(-h, 0.4));
 #else
@@ -213,7 +291,28 @@ void main() {
     vec3 colour = h >= 0.0 ? mix(u_horizon, u_zenith, up * (2.0 - up))
                            : mix(u_horizon, u_ground, 1.0 - down * down * down);
 #endif
-    o_colour = vec4(colour, 1.0);
+    float toward = max(dot(d, u_toSun), 0.0);
+    float t2 = toward * toward;
+    float t8 = t2 * t2;
+    t8 *= t8;
+    float t64 = t8 * t8;
+    t64 *= t64;
+    t64 *= t64;
+    vec3 glow = u_sunColour * (0.12 * t8 + 0.35 * t64);
+    colour += glow;
+
+    vec4 cloud = texture(u_clouds, d.xz / (max(h, 0.0) + 0.12) * 0.22 + vec2(0.31, 0.77));
+    vec3 cloudColour = cloud.rgb * mix(u_horizon, vec3(1.0), 0.85) + glow * 1.5;
+    colour = mix(colour, cloudColour, cloud.a * clamp(h * 5.0, 0.0, 1.0));
+
+    vec4 ridge = texture(u_ranges, vec2(atan(d.x, d.z) * 0.1591549 + 0.5, 0.5));
+    float e = (h - u_rangeBand.x) * u_rangeBand.y;
+    // The sunward side of a ridge rising with the azimuth faces the other way.
+    float side = clamp(dot(vec2(d.z, -d.x), u_toSun.xz) * -4.0, -1.0, 1.0);
+    vec2 facing = clamp(0.5 + (ridge.ba - 0.5) * side * 2.0, 0.0, 1.0);
+    colour = mix(colour, Range(e, ridge.r, facing.x, 0.55), clamp((ridge.r - e) * 60.0, 0.0, 1.0) * step(0.03, ridge.r));
+    colour = mix(colour, Range(e, ridge.g, facing.y, 0.2), clamp((ridge.g - e) * 60.0, 0.0, 1.0) * step(0.03, ridge.g));
+    o_colour = vec4(min(colour, vec3(1.0)), 1.0);
 }
 )";
 
@@ -302,13 +401,30 @@ DepthProgram::DepthProgram() : Program(Gl::ShaderProgram::Compile("shadow depth"
 }
 
 SkyProgram::SkyProgram(bool curved)
-    : Program(Gl::ShaderProgram::Compile(curved ? "sky" : "sky (straight)", c_skyVertex,
+    : Program(Gl::ShaderProgram::Compile(curved ? "sky painter" : "sky painter (straight)", c_skyPaintVertex,
                                          std::string(curved ? "#define CURVED_SKY\n" : "") + c_skyFragment))
 {
-    InverseViewProjection = Program.Uniform("u_inverseViewProjection");
+    FaceX = Program.Uniform("u_faceX");
+    FaceY = Program.Uniform("u_faceY");
+    FaceZ = Program.Uniform("u_faceZ");
     Zenith = Program.Uniform("u_zenith");
     Horizon = Program.Uniform("u_horizon");
     Ground = Program.Uniform("u_ground");
+    ToSun = Program.Uniform("u_toSun");
+    SunColour = Program.Uniform("u_sunColour");
+    RangeBand = Program.Uniform("u_rangeBand");
+    Clouds = Program.Uniform("u_clouds");
+    Ranges = Program.Uniform("u_ranges");
+    Program.Use();
+    glUniform1i(Clouds, 0);
+    glUniform1i(Ranges, 1);
+}
+
+SkyCubeProgram::SkyCubeProgram() : Program(Gl::ShaderProgram::Compile("sky", c_skyVertex, c_skyCubeFragment))
+{
+    InverseViewProjection = Program.Uniform("u_inverseViewProjection");
+    Program.Use();
+    glUniform1i(Program.Uniform("u_sky"), 0);
 }
 
 UpscaleProgram::UpscaleProgram() : Program(Gl::ShaderProgram::Compile("upscale", c_upscaleVertex, c_upscaleFragment))

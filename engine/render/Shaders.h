@@ -21,7 +21,8 @@ inline constexpr unsigned Unlit = 1u << 1;           ///< colour as it is, fogge
 inline constexpr unsigned FlatDerivatives = 1u << 2; ///< face normals from screen derivatives (dynamic flat meshes)
 inline constexpr unsigned Shadowed = 1u << 3;        ///< receives the sun's shadow
 inline constexpr unsigned PerPixel = 1u << 4;        ///< sunlight and fog per pixel, else per vertex
-inline constexpr unsigned Count = 1u << 5;
+inline constexpr unsigned Glint = 1u << 5;           ///< the main texture's alpha is a sparkle mask (snow)
+inline constexpr unsigned Count = 1u << 6;
 } // namespace LitFeature
 
 /// The lit surface shader: sun with shadow map, hemisphere ambient, fog.
@@ -42,12 +43,22 @@ struct DepthProgram {
     DepthProgram();
 };
 
-/// The sky gradient, one full-screen triangle; `curved` bends the gradient
-/// with pow(), else a polynomial close to it stands in.
+/// Paints the sky into one face of SkyLayers' cube map (a full-face
+/// triangle): a gradient with the sun's glow, clouds and distant ranges from
+/// SkyLayers' textures; `curved` bends the gradient with pow(), else a
+/// polynomial close to it stands in.
 struct SkyProgram {
     Gl::ShaderProgram Program;
-    GLint InverseViewProjection, Zenith, Horizon, Ground;
+    GLint FaceX, FaceY, FaceZ, Zenith, Horizon, Ground, ToSun, SunColour, RangeBand, Clouds, Ranges;
     explicit SkyProgram(bool curved);
+};
+
+/// Draws the painted sky: one full-screen triangle at the far plane reading
+/// the cube map along each pixel's view ray.
+struct SkyCubeProgram {
+    Gl::ShaderProgram Program;
+    GLint InverseViewProjection;
+    SkyCubeProgram();
 };
 
 /// Stretches the scaled 3D view over the window: one full-screen triangle

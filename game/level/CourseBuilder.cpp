@@ -52,18 +52,38 @@ SurfaceLook LookOf(SurfaceTypes surface)
     return {"Snow", Colour(0.95f, 0.97f, 1.00f), 0.06f};
 }
 
-// Snow with fine grain: a noise texture, bright, repeating every few metres.
-Json SnowMaterial(const Json& tint, int seed)
+// How the snow of a surface is made: the groomed run has corduroy, the
+// banks and fields are fresh, wind-worked snow.
+struct SnowKind {
+    float Relief;
+    int Cells;
+    float Grooves; ///< groove width in pixels, 0 for none
+    float Sparkles;
+    int Seed;
+};
+
+constexpr float c_snowTileMetres = 3.5f; // one texture repeat
+constexpr SnowKind c_groomed{0.16f, 6, 5.0f, 0.45f, 3};
+constexpr SnowKind c_fresh{0.28f, 5, 0.0f, 0.55f, 9};
+
+// Snow up close: a 256-pixel tile of grain with relief, sparkles in its
+// alpha for the glint, repeating every few metres. `across` is how many
+// metres the strip's u runs over (its width), `along` its uvLength.
+Json SnowMaterial(const Json& tint, const SnowKind& kind, float across, float along)
 {
     return {{"colour", tint},
+            {"textureScale", Json::array({across / c_snowTileMetres, along / c_snowTileMetres})},
             {"generated",
-             {{"pattern", "Noise"},
-              {"width", 128},
-              {"height", 128},
-              {"first", Colour(0.93f, 0.96f, 1.0f)},
-              {"variation", 0.07f},
-              {"cells", 24},
-              {"seed", seed}}}};
+             {{"pattern", "Snow"},
+              {"width", 256},
+              {"height", 256},
+              {"first", Colour(1.0f, 1.0f, 1.0f)},
+              {"second", Colour(0.74f, 0.81f, 0.95f)},
+              {"relief", kind.Relief},
+              {"cells", kind.Cells},
+              {"period", kind.Grooves},
+              {"sparkles", kind.Sparkles},
+              {"seed", kind.Seed}}}};
 }
 
 class SceneWriter {
@@ -170,8 +190,10 @@ private:
         _objects.push_back({{"name", "Sun"},
                             {"rotation", Vector(_course.Light.Rotation)},
                             {"components", Json::array({{{"type", "DirectionalLight"},
-                                                         {"colour", Json::array({1.0, 0.95, 0.86})},
-                                                         {"intensity", _course.Light.Intensity},
+                                                         {"colour", Json::array({1.0, 0.93, 0.82})},
+                                                         // Sunlit snow stays just under white, so its grain,
+                                                         // the glint and the shading of the slope still show.
+                                                         {"intensity", _course.Light.Intensity * 0.85f},
                                                          {"castShadows", true},
                                                          {"shadowStrength", 0.6},
                                                          {"shadowDistance", 45}}})}});
@@ -181,11 +203,15 @@ private:
                                           {"skyZenith", Json::array({sky.Zenith.r, sky.Zenith.g, sky.Zenith.b})},
                                           {"skyHorizon", Json::array({sky.Horizon.r, sky.Horizon.g, sky.Horizon.b})},
                                           {"groundColour", Json::array({0.8, 0.84, 0.9})},
-                                          {"ambientSky", Json::array({0.45, 0.52, 0.64})},
-                                          {"ambientGround", Json::array({0.36, 0.36, 0.4})},
+                                          {"ambientSky", Json::array({0.45, 0.53, 0.68})},
+                                          {"ambientGround", Json::array({0.36, 0.38, 0.46})},
                                           {"fog", true},
                                           {"fogStart", sky.FogStart},
-                                          {"fogEnd", sky.FogEnd}}})}});
+                                          {"fogEnd", sky.FogEnd},
+                                          {"clouds", 0.42},
+                                          {"ranges", std::max(0, _course.Scenery.Mountains) * 2},
+                                          {"rangeHeight", 7.0},
+                                          {"skySeed", _course.Scenery.Seed}}})}});
     }
 
     void CourseRoot()
@@ -208,16 +234,22 @@ private:
                 ++last;
             }
             Json path = Json::array();
+            float widths = 0.0f;
             for (std::size_t i = first; i <= last; ++i) {
                 path.push_back(
                     {{"position", Vector(points[i].Position)}, {"width", points[i].Width}, {"bank", points[i].Bank}});
+                widths += points[i].Width;
             }
+            const float width = widths / static_cast<float>(last - first + 1);
             const SurfaceLook look = LookOf(points[first].Surface);
             const Json mesh{{"shape", "TerrainStrip"}, {"across", 14}, {"uvLength", 6}, {"path", path}};
             Json& strip = Object(std::string("Slope ") + look.Name + " " + std::to_string(++index));
             strip["tag"] = "Ground";
             strip["layer"] = c_groundLayer;
-            Mesh(strip, mesh, SnowMaterial(look.Tint, 3 + index), true, false);
+            Mesh(strip, mesh,
+                 SnowMaterial(look.Tint, points[first].Surface == SurfaceTypes::Powder ? c_fresh : c_groomed, width,
+                              6.0f),
+                 true, false);
             Solid(strip, mesh, look.Friction);
             first = last;
         }
@@ -234,6 +266,8 @@ private:
         constexpr float c_bankWidth = 10.0f;
         constexpr float c_fieldWidth = 90.0f;
         const float bankAngle = glm::degrees(std::atan2(height, c_bankWidth));
+        // The banks and fields beyond share one fresh snow (one texture, fewer batches).
+        const Json bankTint = Colour(0.95f, 0.97f, 1.0f);
         for (const float side : {-1.0f, 1.0f}) {
             Json bank = Json::array();
             Json field = Json::array();
@@ -255,12 +289,13 @@ private:
             Json& bankObject = Object(std::string(name) + " Bank");
             bankObject["tag"] = "Ground";
             bankObject["layer"] = c_groundLayer;
-            Mesh(bankObject, bankMesh, SnowMaterial(Colour(0.93f, 0.95f, 1.0f), 11), true, false);
+            Mesh(bankObject, bankMesh, SnowMaterial(bankTint, c_fresh, std::hypot(c_bankWidth, height), 6.0f), true,
+                 false);
             Solid(bankObject, bankMesh, 0.2f);
             const Json fieldMesh{{"shape", "TerrainStrip"}, {"across", 6}, {"uvLength", 12}, {"path", field}};
             Json& fieldObject = Object(std::string(name) + " Field");
             fieldObject["layer"] = c_groundLayer;
-            Mesh(fieldObject, fieldMesh, SnowMaterial(Colour(0.92f, 0.94f, 0.99f), 13), true, false);
+            Mesh(fieldObject, fieldMesh, SnowMaterial(bankTint, c_fresh, c_fieldWidth, 12.0f), true, false);
             Solid(fieldObject, fieldMesh, 0.3f);
         }
         EdgeWalls();
@@ -333,7 +368,8 @@ private:
             Json& object = Object("Kicker " + std::to_string(++index), &frame, kicker.Yaw);
             object["tag"] = "Ground";
             object["layer"] = c_groundLayer;
-            Mesh(object, mesh, {{"colour", Colour(0.55f, 0.75f, 0.98f)}, {"shading", "Flat"}});
+            // A deeper blue than the snow and its shadows, so a kicker reads from far away.
+            Mesh(object, mesh, {{"colour", Colour(0.32f, 0.58f, 0.98f)}, {"shading", "Flat"}});
             Solid(object, mesh);
             // An orange lip line, so the take-off reads from far away.
             const SlopeFrame lip = _path.At(kicker.At - 0.05f, kicker.Offset, size.y + 0.02f);
@@ -375,15 +411,34 @@ private:
 
     void Halfpipes()
     {
+        int index = 0;
         for (const CourseHalfpipe& pipe : _course.Halfpipes) {
             const SlopeFrame frame = _path.At(pipe.At + pipe.Length * 0.5f);
-            const Json mesh{{"shape", "Halfpipe"},   {"length", pipe.Length}, {"flatWidth", pipe.FlatWidth},
-                            {"radius", pipe.Radius}, {"deckWidth", 2.5},      {"steps", 12}};
+            constexpr float c_deckWidth = 2.5f;
+            const Json mesh{{"shape", "Halfpipe"},   {"length", pipe.Length},    {"flatWidth", pipe.FlatWidth},
+                            {"radius", pipe.Radius}, {"deckWidth", c_deckWidth}, {"steps", 12}};
             Json& object = Object(pipe.Name.empty() ? "Halfpipe" : pipe.Name, &frame);
+            const std::string id = "halfpipe_" + std::to_string(++index);
+            object["id"] = id;
             object["tag"] = "HalfpipeWall";
             object["layer"] = c_groundLayer;
-            Mesh(object, mesh, {{"colour", Colour(0.88f, 0.94f, 1.0f)}});
+            // Groomed snow like the run (u runs over the whole profile, v every 10 m).
+            const float profile = pipe.FlatWidth + 3.1416f * pipe.Radius + 2.0f * c_deckWidth;
+            Mesh(object, mesh, SnowMaterial(Colour(0.90f, 0.95f, 1.0f), c_groomed, profile, 10.0f));
             Solid(object, mesh);
+            // Orange coping along both lips, the edge line every take-off has.
+            for (const float side : {-1.0f, 1.0f}) {
+                _objects.push_back(
+                    {{"name", "Coping"},
+                     {"parent", id},
+                     {"position",
+                      Json::array({side * (pipe.FlatWidth * 0.5f + pipe.Radius), pipe.Radius + 0.04f, 0.0f})},
+                     {"components",
+                      Json::array({{{"type", "MeshRenderer"},
+                                    {"isStatic", true},
+                                    {"mesh", {{"shape", "Box"}, {"size", Json::array({0.16, 0.1, pipe.Length})}}},
+                                    {"material", {{"colour", Colour(1.0f, 0.55f, 0.1f)}, {"unlit", true}}}}})}});
+            }
         }
     }
 
@@ -610,24 +665,55 @@ private:
             const Vec3 horizontal = glm::normalize(Vec3(edge.Right.x, 0.0f, edge.Right.z));
             return edge.Position + horizontal * (side * out) + Vec3(0.0f, _course.Slope.BankHeight, 0.0f);
         };
+        // Trees grow in groves: most stand a few metres from the last one, a
+        // few start a new grove; tall spruces with many tiers among squat firs,
+        // each with its own load of snow.
+        float side = 1.0f;
+        float at = 0.0f;
+        float out = 20.0f;
         for (int i = 0; i < scenery.Trees; ++i) {
-            const float side = _random.Value() < 0.5f ? -1.0f : 1.0f;
-            const float at = _random.Range(0.0f, length);
-            const float out = 11.0f + _random.Range(0.0f, 1.0f) * _random.Range(0.0f, 55.0f);
-            const float height = _random.Range(4.5f, 9.5f);
+            if (i == 0 || _random.Value() < 0.35f) {
+                side = _random.Value() < 0.5f ? -1.0f : 1.0f;
+                at = _random.Range(0.0f, length);
+                out = 11.0f + _random.Range(0.0f, 1.0f) * _random.Range(0.0f, 55.0f);
+            } else {
+                at = std::clamp(at + _random.Range(-9.0f, 9.0f), 0.0f, length);
+                out = std::clamp(out + _random.Range(-6.0f, 6.0f), 11.0f, 80.0f);
+            }
+            const bool spruce = _random.Value() < 0.4f;
+            const float height = spruce ? _random.Range(7.0f, 12.0f) : _random.Range(3.5f, 8.0f);
             const auto seed = static_cast<int>(_random.Range(0, 1000));
+            const float snow = _random.Range(0.3f, 0.6f);
             Json& tree = Object("Tree " + std::to_string(i + 1));
             tree["position"] = Vector(fieldPoint(side, at, out) - Vec3(0.0f, 0.1f, 0.0f));
             tree["rotation"] = Json::array({0.0, _random.Range(0.0f, 360.0f), 0.0});
-            const Json mesh{{"shape", "Tree"}, {"height", height}, {"tiers", 3 + seed % 3}, {"seed", seed}};
+            const Json mesh{{"shape", "Tree"},
+                            {"height", height},
+                            {"tiers", spruce ? 5 + seed % 3 : 3 + seed % 2},
+                            {"seed", seed},
+                            {"snow", snow}};
             Mesh(tree, mesh, {{"colour", Colour(1, 1, 1)}, {"shading", "Flat"}});
         }
+        // Rocks lie alone or in small heaps; warm and cool greys, snow on top.
         for (int i = 0; i < scenery.Rocks; ++i) {
-            const float side = _random.Value() < 0.5f ? -1.0f : 1.0f;
+            if (i == 0 || _random.Value() < 0.5f) {
+                side = _random.Value() < 0.5f ? -1.0f : 1.0f;
+                at = _random.Range(0.0f, length);
+                out = _random.Range(10.5f, 40.0f);
+            } else {
+                at = std::clamp(at + _random.Range(-2.5f, 2.5f), 0.0f, length);
+                out = std::clamp(out + _random.Range(-2.0f, 2.0f), 10.5f, 60.0f);
+            }
             Json& rock = Object("Rock " + std::to_string(i + 1));
-            rock["position"] = Vector(fieldPoint(side, _random.Range(0.0f, length), _random.Range(10.5f, 40.0f)));
-            const Json mesh{{"shape", "Rock"}, {"radius", _random.Range(0.6f, 2.2f)}, {"seed", i + 7}, {"detail", 1}};
-            Mesh(rock, mesh, {{"colour", Colour(0.48f, 0.5f, 0.55f)}, {"shading", "Flat"}});
+            rock["position"] = Vector(fieldPoint(side, at, out) - Vec3(0.0f, 0.15f, 0.0f));
+            rock["rotation"] = Json::array({0.0, _random.Range(0.0f, 360.0f), 0.0});
+            const float grey = _random.Range(0.4f, 0.55f);
+            const Json mesh{{"shape", "Rock"},
+                            {"radius", _random.Range(0.5f, 2.2f)},
+                            {"seed", i + 7},
+                            {"detail", 1},
+                            {"snow", _random.Range(0.35f, 0.7f)}};
+            Mesh(rock, mesh, {{"colour", Colour(grey, grey * 1.02f, grey * 1.08f)}, {"shading", "Flat"}});
         }
         // Slalom flags along both edges, alternating colours.
         for (int i = 0; i < scenery.Flags; ++i) {
@@ -642,22 +728,7 @@ private:
             Mesh(banner, {{"shape", "Box"}, {"size", Json::array({0.6, 0.4, 0.03})}},
                  {{"colour", i % 4 < 2 ? Colour(0.9f, 0.15f, 0.15f) : Colour(0.15f, 0.35f, 0.9f)}});
         }
-        // Distant ranges on both sides and ahead, beyond the fog's thickest part.
-        const Vec3 end = _path.At(length).Position;
-        const Vec3 start = _path.At(0.0f).Position;
-        for (int i = 0; i < scenery.Mountains; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(std::max(1, scenery.Mountains - 1));
-            const float side = i % 2 == 0 ? -1.0f : 1.0f;
-            const Vec3 along = start + (end - start) * t;
-            Json& peak = Object("Peak " + std::to_string(i + 1), nullptr, 0.0f, nullptr);
-            peak["position"] =
-                Vector(along + Vec3(side * _random.Range(260.0f, 380.0f), -40.0f, _random.Range(-60.0f, 60.0f)));
-            const Json mesh{{"shape", "Cone"},
-                            {"radius", _random.Range(110.0f, 170.0f)},
-                            {"height", _random.Range(160.0f, 260.0f)},
-                            {"segments", 9}};
-            Mesh(peak, mesh, {{"colour", Colour(0.9f, 0.93f, 1.0f)}, {"shading", "Flat"}}, true, false);
-        }
+        // The distant ranges are painted into the sky (Lighting).
     }
 
     void LevelObject()

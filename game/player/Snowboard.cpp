@@ -169,16 +169,29 @@ bool Snowboard::HasGroundTrail() const { return static_cast<bool>(_groundTrail);
 void Snowboard::TrailGroundSet(bool move, float /*turn*/)
 {
     if (move) {
-        if (!_groundTrail && !_settings->GroundTrailPrefab.empty()) {
-            if (Engine::Core::GameObject* prefab =
-                    Engine::Core::Resources::Load<Engine::Core::GameObject>(_settings->GroundTrailPrefab)) {
+        if (!_groundTrail && !_groundTrailMissing && !_settings->GroundTrailPrefab.empty()) {
+            // Looked for once: a missing prefab would otherwise be searched for
+            // on disk on every physics step of the ride, and one without a trail
+            // would leave a new copy behind on every step.
+            Engine::Core::GameObject* prefab =
+                Engine::Core::Resources::Load<Engine::Core::GameObject>(_settings->GroundTrailPrefab);
+            Engine::Render::TrailRenderer* renderer = nullptr;
+            if (prefab != nullptr) {
                 Engine::Core::GameObject& trail = GetWorld().Instantiate(*prefab, &GetTransform());
                 trail.GetTransform().SetLocalPosition(Vec3(0.0f, -_settings->StartGroundTrailOffset, 0.0f));
-                if (auto* renderer = trail.GetComponent<Engine::Render::TrailRenderer>()) {
-                    renderer->AutoDestruct = true;
-                    renderer->Emitting = true;
-                    _groundTrail = Engine::Core::Handle<Engine::Render::TrailRenderer>(*renderer);
+                renderer = trail.GetComponent<Engine::Render::TrailRenderer>();
+                if (renderer == nullptr) {
+                    GetWorld().Destroy(trail);
                 }
+            }
+            if (renderer != nullptr) {
+                renderer->AutoDestruct = true;
+                renderer->Emitting = true;
+                _groundTrail = Engine::Core::Handle<Engine::Render::TrailRenderer>(*renderer);
+            } else {
+                _groundTrailMissing = true;
+                Log::Warning("(snowboard) no ground trail: \"" + _settings->GroundTrailPrefab +
+                             "\" is not a template with a TrailRenderer");
             }
         }
         if (Engine::Render::TrailRenderer* trail = _groundTrail.Get()) {

@@ -129,6 +129,8 @@ private:
     std::array<SphereRay, 4> _obstacles{};
     double _groundStateChangeDelay = 0.0;
     Engine::Core::Handle<Engine::Render::TrailRenderer> _groundTrail;
+    /// The ground trail's prefab could not be made: looked for once, not on every physics step.
+    bool _groundTrailMissing = false;
     bool _isGrounded = false;
     bool _isOnTrampoline = false;
     bool _isOnHalfpipe = false;

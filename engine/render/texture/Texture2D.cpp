@@ -4,8 +4,13 @@
 
 namespace Engine::Render {
 
-Texture2D::Texture2D(std::string name, Image image, const Gl::TextureParams& params)
-    : _name(std::move(name)), _image(std::move(image)), _params(params), _width(_image.Width), _height(_image.Height)
+Texture2D::Texture2D(std::string name, Image image, const Gl::TextureParams& params, bool sparkles)
+    : _name(std::move(name)),
+      _image(std::move(image)),
+      _params(params),
+      _width(_image.Width),
+      _height(_image.Height),
+      _sparkles(sparkles)
 {
 }
 

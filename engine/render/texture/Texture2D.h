@@ -27,12 +27,15 @@ public:
     virtual int Height() const = 0;
     /// A name for logs (the file, or what generated it).
     virtual const std::string& Name() const = 0;
+    /// Whether the alpha channel is a sparkle mask (generated snow): lit
+    /// surfaces with it glint in the sun instead of reading it as coverage.
+    virtual bool Sparkles() const { return false; }
 };
 
 class Texture2D final : public TextureSource {
 public:
     /// A texture from pixels, uploaded on first use with `params`.
-    Texture2D(std::string name, Image image, const Gl::TextureParams& params = {});
+    Texture2D(std::string name, Image image, const Gl::TextureParams& params = {}, bool sparkles = false);
     /// Loads a PNG now (decoding needs no GL); throws std::runtime_error naming the file.
     static std::shared_ptr<Texture2D> Load(const std::string& path, const Gl::TextureParams& params = {});
 
@@ -40,6 +43,7 @@ public:
     int Width() const override { return _width; }
     int Height() const override { return _height; }
     const std::string& Name() const override { return _name; }
+    bool Sparkles() const override { return _sparkles; }
     /// The pixels, until uploaded (the upload frees them: phones are short of memory).
     const Image& Pixels() const { return _image; }
 
@@ -49,6 +53,7 @@ private:
     Gl::TextureParams _params;
     int _width;
     int _height;
+    bool _sparkles;
     std::shared_ptr<Gl::Texture> _gpu;
 };
 

@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         SolidCase{"Kicker", [] { return Props::Kicker(2.0f, 3.0f, 1.0f, 6); }, 0.0f, 0.0f},
         SolidCase{"Tree", [] { return Props::Tree(5.0f, 3, 7); }, 0.0f, 0.0f},
         SolidCase{"ManyTieredTree", [] { return Props::Tree(8.0f, 9, 2); }, 0.0f, 0.0f},
+        SolidCase{"SnowyTree", [] { return Props::Tree(6.0f, 4, 3, 0.5f); }, 0.0f, 0.0f},
+        SolidCase{"SnowyRock", [] { return Props::Rock(1.0f, 3, 1, 0.6f); }, 0.0f, 0.0f},
         SolidCase{"Rock", [] { return Props::Rock(1.0f, 3, 1); }, 0.0f, 0.0f}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -167,6 +169,28 @@ TEST(MeshGenerators, TreeIsAClosedTrunkPlusClosedTiersStandingOnItsOrigin)
     EXPECT_NEAR(tree.BoundsMin().y, 0.0f, 1e-4f);
     EXPECT_NEAR(tree.BoundsMax().y, 5.0f, 0.05f);
     EXPECT_NE(tree.Colours.front(), tree.Colours.back()) << "trunk and foliage share a colour";
+}
+
+// Snow lies on top: the highest vertex of a snowy tree or rock is white, the
+// lowest is not; without snow nothing is white.
+TEST(MeshGenerators, SnowLiesOnTopOfTreesAndRocks)
+{
+    auto whiteAtTopOnly = [](const MeshData& mesh) {
+        std::size_t top = 0;
+        std::size_t bottom = 0;
+        for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
+            top = mesh.Positions[i].y > mesh.Positions[top].y ? i : top;
+            bottom = mesh.Positions[i].y < mesh.Positions[bottom].y ? i : bottom;
+        }
+        auto white = [&](std::size_t i) { return mesh.Colours[i].r > 0.85f && mesh.Colours[i].g > 0.85f; };
+        return white(top) && !white(bottom);
+    };
+    EXPECT_TRUE(whiteAtTopOnly(Props::Tree(6.0f, 4, 3, 0.5f)));
+    EXPECT_TRUE(whiteAtTopOnly(Props::Rock(1.0f, 3, 1, 0.6f)));
+    for (const Engine::Math::Vec4& c : Props::Tree(6.0f, 4, 3).Colours)
+        EXPECT_LT(c.r, 0.85f) << "snow on a tree without snow";
+    EXPECT_THROW(Props::Tree(6.0f, 4, 3, 1.5f), std::invalid_argument);
+    EXPECT_THROW(Props::Rock(1.0f, 3, 1, -0.1f), std::invalid_argument);
 }
 
 TEST(MeshGenerators, KickerRisesTowardsPlusZToItsHeight)

@@ -10,6 +10,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/texture/Texture2D.h"
+#include "engine/render/texture/TextureGenerator.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -67,6 +68,81 @@ TEST_F(RendererTest, SkyAboveAndAnUnlitBoxWhereTheCameraProjectsIt)
     const Vec3 blue = camera.WorldToScreenPoint(Vec3(2, 1, 0));
     EXPECT_GT(blue.x, red.x);
     EXPECT_TRUE(Near(image.At(static_cast<int>(blue.x), static_cast<int>(blue.y)), Vec4(0, 0, 1, 1)));
+}
+
+// The painted sky: ridges around the horizon and clouds overhead where the
+// Atmosphere asks for them, the same picture every frame.
+TEST_F(RendererTest, SkyShowsRangesAtTheHorizonAndCloudsAboveWhenAsked)
+{
+    AddCamera(Vec3(0, 1, 0), Vec3(0, 1, 10));
+    Atmosphere& air = World().CreateGameObject("Air").AddComponent<Atmosphere>();
+    air.Fog = false;
+    const Image plain = RenderFrames();
+    // Without clouds or ranges the sky is its gradient, the same left and right.
+    for (int y = 0; y < c_height; y += 8)
+        for (int x = 0; x < c_width / 2; x += 8)
+            ASSERT_TRUE(Near(plain.At(x, y), plain.At(c_width - 1 - x, y), 0.03f))
+                << "the plain sky is not a gradient at " << x << "," << y;
+    air.Ranges = 16;
+    air.RangeHeight = 12.0f;
+    air.Clouds = 0.7f;
+    air.SkySeed = 5;
+    const Image painted = RenderFrames();
+    Save(painted, "sky_painted");
+    EXPECT_EQ(painted.Pixels, RenderFrames().Pixels) << "the sky changed between two frames";
+
+    auto changed = [&](int rowFrom, int rowTo) {
+        int count = 0;
+        for (int y = rowFrom; y < rowTo; ++y)
+            for (int x = 0; x < c_width; x += 4)
+                count += Near(plain.At(x, y), painted.At(x, y), 0.08f) ? 0 : 1;
+        return count;
+    };
+    // Ridges: just above the horizon (the middle row), much of the band is mountain.
+    EXPECT_GT(changed(c_height / 2 - 20, c_height / 2), c_width / 4 * 20 / 8);
+    // Clouds: whiter than the clear sky somewhere in the top rows.
+    int whiter = 0;
+    for (int x = 0; x < c_width; x += 4) {
+        const Vec4 a = plain.At(x, 5);
+        const Vec4 b = painted.At(x, 5);
+        whiter += (b.r - a.r) > 0.1f ? 1 : 0;
+    }
+    EXPECT_GT(whiter, 0) << "no clouds overhead";
+}
+
+// Snow whose texture carries crystals glints in the sun: more pixels reach
+// white than on the same snow without them.
+TEST_F(RendererTest, SnowCrystalsGlintInTheSun)
+{
+    AddCamera(Vec3(0, 2, -4), Vec3(0, 0, 3));
+    Core::GameObject& sun = World().CreateGameObject("Sun");
+    sun.GetTransform().SetPosition(Vec3(0, 6, 12));
+    sun.GetTransform().LookAt(Vec3(0, 0, 0));
+    sun.AddComponent<DirectionalLight>().CastShadows = false;
+    Core::GameObject& ground = World().CreateGameObject("Snow");
+    MeshRenderer& snow = ground.AddComponent<MeshRenderer>();
+    snow.SetMesh(Mesh::Make("plane", Geometry::Primitives::Plane(20.0f, 20.0f, 4, 4)));
+    auto material = std::make_shared<Material>("Snow");
+    material->SetColour(Vec4(0.7f, 0.7f, 0.7f, 1.0f));
+    material->SetTextureScale(Math::Vec2(8.0f));
+    snow.SetSharedMaterial(material);
+    auto bright = [&](bool sparkles) {
+        const Image pixels = TextureGenerator::Snow(64, 64, Vec4(1.0f), Vec4(0.9f, 0.9f, 0.95f, 1.0f), 0.1f, 4, 0.0f,
+                                                    sparkles ? 0.8f : 0.0f, 2);
+        material->SetMainTexture(std::make_shared<Texture2D>("snow", pixels, Gl::TextureParams{}, sparkles));
+        const Image image = RenderFrames();
+        Save(image, sparkles ? "snow_glint" : "snow_plain");
+        int count = 0;
+        for (int y = c_height / 2; y < c_height; ++y)
+            for (int x = 0; x < c_width; ++x) {
+                const Vec4 c = image.At(x, y);
+                count += c.r + c.g + c.b > 2.85f ? 1 : 0;
+            }
+        return count;
+    };
+    const int plain = bright(false);
+    const int glinting = bright(true);
+    EXPECT_GT(glinting, plain + 20) << "plain " << plain << ", with crystals " << glinting;
 }
 
 TEST_F(RendererTest, MergedStaticGeometryFollowsMovesAndHiding)
