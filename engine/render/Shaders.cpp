@@ -46,8 +46,7 @@ out vec3 v_sun;
 out float v_fog;
 #endif
 #ifdef GLINT
-out vec3 v_glint;
-out float v_phase;
+out vec2 v_glint; // strength, view phase
 #endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -82,8 +81,7 @@ void main() {
     mirror *= mirror;
     mirror *= mirror;
     mirror *= mirror;
-    v_glint = u_lightColour * ((0.6 + 3.0 * mirror) * max(dot(gn, u_lightDirection), 0.0));
-    v_phase = dot(toEye, vec3(37.0, 23.0, 31.0));
+    v_glint = vec2((0.6 + 3.0 * mirror) * max(dot(gn, u_lightDirection), 0.0), dot(toEye, vec3(37.0, 23.0, 31.0)));
 #endif
     gl_Position = u_viewProjection * world;
 }
@@ -120,8 +118,10 @@ uniform vec2 u_fogRange;
 in float v_fog;
 #endif
 #ifdef GLINT
-in vec3 v_glint;
-in float v_phase;
+in vec2 v_glint;
+#ifndef PIXEL_LIGHT
+uniform vec3 u_lightColour;
+#endif
 #endif
 uniform vec3 u_fogColour;
 out vec4 o_colour;
@@ -161,8 +161,8 @@ void main() {
 #endif
 #ifdef GLINT
     // The alpha channel holds the crystals' ids (0: none), not coverage.
-    float crystal = clamp(1.0 - abs(albedo.a - (0.3 + 0.7 * fract(v_phase))) * 8.0, 0.0, 1.0);
-    colour += v_glint * (crystal * sun);
+    float crystal = clamp(1.0 - abs(albedo.a - (0.3 + 0.7 * fract(v_glint.y))) * 8.0, 0.0, 1.0);
+    colour += u_lightColour * (v_glint.x * crystal * sun);
     albedo.a = v_colour.a;
 #endif
     // Fog blends displayable colours: sunlit snow above 1.0 would stay white.

@@ -215,24 +215,27 @@ Image Snow(int width, int height, const glm::vec4& base, const glm::vec4& shadow
             }
             field[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] = value;
         }
-    auto at = [&](int x, int y) {
-        return field[static_cast<std::size_t>((y + height) % height) * w +
-                     static_cast<std::size_t>((x + width) % width)];
-    };
     Image image = Image::Filled(width, height, base);
     // Lit from the upper left: slopes facing it brighten, the others sink towards the shadow tint.
     const glm::vec2 light = glm::normalize(glm::vec2(-0.6f, -0.8f));
     const float scale = relief * static_cast<float>(std::max(width, height)) / 16.0f;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
+        const float* row = &field[static_cast<std::size_t>(y) * w];
+        const float* up = &field[static_cast<std::size_t>((y + height - 1) % height) * w];
+        const float* down = &field[static_cast<std::size_t>((y + 1) % height) * w];
         for (int x = 0; x < width; ++x) {
-            const glm::vec2 slope(at(x + 1, y) - at(x - 1, y), at(x, y + 1) - at(x, y - 1));
+            const auto left = static_cast<std::size_t>(x == 0 ? width - 1 : x - 1);
+            const auto right = static_cast<std::size_t>(x + 1 == width ? 0 : x + 1);
+            const auto here = static_cast<std::size_t>(x);
+            const glm::vec2 slope(row[right] - row[left], down[here] - up[here]);
             const float facing = std::clamp(-glm::dot(slope, light) * scale, -1.0f, 1.0f);
-            const float depth = std::clamp(0.5f - at(x, y) * 0.5f, 0.0f, 1.0f) * relief * 2.0f;
+            const float depth = std::clamp(0.5f - row[here] * 0.5f, 0.0f, 1.0f) * relief * 2.0f;
             const float dark = std::clamp(std::max(-facing, 0.0f) * 0.8f + depth, 0.0f, 1.0f);
             glm::vec3 colour = glm::mix(glm::vec3(base), glm::vec3(shadow), dark);
             colour *= 1.0f + 0.06f * std::max(facing, 0.0f);
             image.Set(x, y, glm::vec4(colour, 0.0f));
         }
+    }
     // Ice crystals on a 4-pixel grid, 2x2 each, so mipmap level 1 keeps them whole.
     const int spots = static_cast<int>(sparkles * static_cast<float>(width * height) / 16.0f);
     for (int i = 0; i < spots; ++i) {
