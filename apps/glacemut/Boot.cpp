@@ -104,13 +104,17 @@ int GameRunner::Run()
     if (const int failed = StartWorld(*assets); failed != c_exitOk) {
         return failed;
     }
+    // Opening the sound device can take a tenth of a second (finding and
+    // starting the sound server): it runs on a worker thread while the window
+    // and the renderer start, and is waited for before the game, whose sound
+    // manager plays on it. After the world: input has started its SDL
+    // subsystem, so no other subsystem starts while audio does.
+    StartAudio();
     if (const int failed = StartWindowAndRenderer(); failed != c_exitOk) {
+        Engine::Audio::AudioDevice::Close();
         return failed;
     }
-    // After the window: opening the sound device can take a tenth of a second
-    // (the sound server's start), which the player should not wait for on a
-    // blank screen. Before the game, whose sound manager plays on it.
-    StartAudio();
+    Engine::Audio::AudioDevice::WaitForOpen();
     if (const int failed = StartGame(); failed != c_exitOk) {
         Engine::Core::Resources::UnloadAll(); // data assets hold handles into the world: freed while it lives
         return failed;
@@ -153,7 +157,7 @@ void GameRunner::StartAudio()
     // No sound device is no error: the game runs silent after one log line.
     // Headless runs stay quiet unless SDL_AUDIODRIVER asks ("disk" records a ride).
     if (!_options.Headless || SDL_getenv("SDL_AUDIODRIVER") != nullptr) {
-        Engine::Audio::AudioDevice::Open();
+        Engine::Audio::AudioDevice::OpenInBackground();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <thread>
 #include <vector>
 
 namespace Engine::Audio {
@@ -19,11 +20,48 @@ struct DeviceState {
     const void* MusicOwner = nullptr;
 };
 
-DeviceState& State()
+DeviceState& OpenState()
 {
     static DeviceState state;
     return state;
 }
+
+// The open running on a worker thread, if any. Only the main thread starts
+// and joins it; the worker touches the device state alone while it runs.
+// Joined at exit too: a run that fails before it asks for sound must not end
+// with the thread still running.
+struct PendingThread {
+    std::thread Thread;
+    ~PendingThread()
+    {
+        if (Thread.joinable())
+            Thread.join();
+    }
+};
+
+std::thread& PendingOpen()
+{
+    static PendingThread pending;
+    return pending.Thread;
+}
+
+void JoinPendingOpen()
+{
+    if (std::thread& pending = PendingOpen(); pending.joinable()) {
+        pending.join();
+    }
+}
+
+// Every entry point comes through here, so nothing sees a half-open device.
+DeviceState& State()
+{
+    // The state first: made before the pending thread, it outlives it at exit.
+    DeviceState& state = OpenState();
+    JoinPendingOpen();
+    return state;
+}
+
+bool OpenNow(const AudioFormat& format);
 
 /// Voices added whenever the pool runs out; SDL_mixer starts with eight.
 constexpr int c_voiceGrowth = 8;
@@ -32,10 +70,27 @@ constexpr int c_voiceGrowth = 8;
 
 bool AudioDevice::Open(const AudioFormat& format)
 {
-    DeviceState& state = State();
-    if (state.Open) {
+    if (State().Open) {
         return true;
     }
+    return OpenNow(format);
+}
+
+void AudioDevice::OpenInBackground(const AudioFormat& format)
+{
+    if (State().Open) {
+        return;
+    }
+    PendingOpen() = std::thread([format] { OpenNow(format); });
+}
+
+bool AudioDevice::WaitForOpen() { return State().Open; }
+
+namespace {
+
+bool OpenNow(const AudioFormat& format)
+{
+    DeviceState& state = OpenState();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Core::Log::Warning(std::string("(audio) no audio device, the game runs silent: ") + SDL_GetError());
         return false;
@@ -71,6 +126,8 @@ bool AudioDevice::Open(const AudioFormat& format)
                     std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
     return true;
 }
+
+} // namespace
 
 void AudioDevice::Close()
 {

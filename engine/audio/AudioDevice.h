@@ -15,7 +15,9 @@
 // Mixing runs on SDL's audio thread; nothing here calls back into the game
 // from it: finished music is polled by MusicChannel on the main thread.
 //
-// Main thread only.
+// Main thread only, except the background open: OpenInBackground runs the
+// open on a worker thread, and every call here waits for that to finish
+// before it looks at the device.
 #include <cstdint>
 #include <string>
 
@@ -36,6 +38,15 @@ public:
     /// Opens the output; false (after one log line) when there is none.
     /// Opening an open device does nothing and returns true.
     static bool Open(const AudioFormat& format = {});
+    /// Starts Open on a worker thread and returns at once: finding and starting
+    /// a sound server takes up to a tenth of a second, which the main thread
+    /// spends on the window and the renderer meanwhile. The next call of any
+    /// function here waits for the open to end. Call it after every other SDL
+    /// subsystem has started (SDL's start and stop of subsystems are not
+    /// thread-safe) and not while a device is open or opening.
+    static void OpenInBackground(const AudioFormat& format = {});
+    /// Waits for a background open; true when the output is open.
+    static bool WaitForOpen();
     /// Stops every sound, frees decoded clips and closes the output.
     static void Close();
     /// Whether sound is being output.

@@ -53,6 +53,23 @@ OpenFile::~OpenFile()
     }
 }
 
+std::size_t OpenFile::ReadAt(std::size_t offset, void* buffer, std::size_t size) const
+{
+    std::size_t done = 0;
+    while (done < size && _fd >= 0) {
+        const ssize_t got =
+            ::pread(_fd, static_cast<char*>(buffer) + done, size - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
 std::optional<OpenFile> OpenForReading(const std::string& path, std::size_t limit, std::string& error)
 {
     // Checked before open: opening a FIFO for reading waits for a writer.

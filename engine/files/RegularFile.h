@@ -41,6 +41,10 @@ public:
     int Descriptor() const { return _fd; }
     /// The size when it was opened.
     std::size_t Size() const { return _size; }
+    /// Reads up to `size` bytes at `offset` without moving a shared position
+    /// (so several readers can share the file); the bytes read, 0 at the end
+    /// or on an error.
+    std::size_t ReadAt(std::size_t offset, void* buffer, std::size_t size) const;
 
 private:
     friend std::optional<OpenFile> OpenForReading(const std::string&, std::size_t, std::string&);

@@ -28,19 +28,41 @@ namespace Engine::Render {
 
 namespace {
 
-Gl::Texture* MakeSoftDot()
+// Each level the average of 2x2 pixels of the one above, as glGenerateMipmap
+// would make it (odd sides keep their last row or column).
+Image HalfSize(const Image& image)
+{
+    Image half = Image::Filled(std::max(1, image.Width / 2), std::max(1, image.Height / 2), glm::vec4(0.0f));
+    for (int y = 0; y < half.Height; ++y)
+        for (int x = 0; x < half.Width; ++x) {
+            glm::vec4 sum(0.0f);
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    sum += image.At(std::min(2 * x + dx, image.Width - 1), std::min(2 * y + dy, image.Height - 1));
+            half.Set(x, y, sum * 0.25f);
+        }
+    return half;
+}
+
+// The particles' round dot. Its mipmaps are made here rather than by
+// glGenerateMipmap, which costs llvmpipe a tenth of a second of shader
+// compiling at start-up, before the first screen.
+std::shared_ptr<Gl::Texture> MakeSoftDot()
 {
     constexpr int c_size = 32;
-    Image image = Image::Filled(c_size, c_size, glm::vec4(1.0f));
+    std::vector<Image> levels{Image::Filled(c_size, c_size, glm::vec4(1.0f))};
+    Image& image = levels.front();
     for (int y = 0; y < c_size; ++y)
         for (int x = 0; x < c_size; ++x) {
             const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / static_cast<float>(c_size) * 2.0f - 1.0f;
             const float a = std::clamp(1.0f - glm::length(d), 0.0f, 1.0f);
             image.Set(x, y, glm::vec4(1.0f, 1.0f, 1.0f, a * a * (3.0f - 2.0f * a)));
         }
+    while (levels.back().Width > 1 || levels.back().Height > 1)
+        levels.push_back(HalfSize(levels.back()));
     Gl::TextureParams params;
     params.WrapMode = Gl::TextureParams::Wrap::Clamp;
-    return new Gl::Texture(image.Width, image.Height, image.Pixels.data(), params);
+    return Gl::Texture::WithLevels(levels, params);
 }
 
 } // namespace

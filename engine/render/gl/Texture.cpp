@@ -1,5 +1,6 @@
 #include "engine/render/gl/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine::Render::Gl {
@@ -59,6 +60,32 @@ std::shared_ptr<Texture> Texture::Solid(const glm::vec4& colour)
     params.Mipmaps = false;
     params.Linear = false;
     return FromImage(Image::Filled(1, 1, colour), params);
+}
+
+std::shared_ptr<Texture> Texture::WithLevels(const std::vector<Image>& levels, const TextureParams& params)
+{
+    if (levels.empty())
+        throw std::runtime_error("texture: no mipmap levels given");
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        const int width = std::max(1, levels[i - 1].Width / 2);
+        const int height = std::max(1, levels[i - 1].Height / 2);
+        if (levels[i].Width != width || levels[i].Height != height)
+            throw std::runtime_error("texture: mipmap level " + std::to_string(i) + " is " +
+                                     std::to_string(levels[i].Width) + "x" + std::to_string(levels[i].Height) +
+                                     ", expected " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    TextureParams own = params;
+    own.PixelFormat = TextureParams::Format::Rgba8;
+    own.Mipmaps = false; // made here, not generated
+    auto texture = std::make_shared<Texture>(levels[0].Width, levels[0].Height, levels[0].Pixels.data(), own);
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].Width, levels[i].Height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, levels[i].Pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
+    if (levels.size() > 1)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        params.Linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+    return texture;
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pixels)

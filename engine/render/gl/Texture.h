@@ -37,6 +37,13 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path, const TextureParams& params = {});
     /// A 1x1 texture of one colour; materials without a texture sample this one.
     static std::shared_ptr<Texture> Solid(const glm::vec4& colour);
+    /// A texture with its mipmaps made by the caller: levels[0] is the full
+    /// size, each next level half the one before (at least 1 pixel) down to
+    /// the last given. For pictures the program draws itself, where drawing
+    /// each level is exact and cheap; glGenerateMipmap is not cheap
+    /// everywhere (a software rasteriser compiles a blit shader for it the
+    /// first time, a tenth of a second at start-up). Update does not rebuild them.
+    static std::shared_ptr<Texture> WithLevels(const std::vector<Image>& levels, const TextureParams& params = {});
 
     /// Replaces a rectangle of pixels (same layout as the constructor's); mipmaps
     /// are rebuilt when the texture has them.

@@ -1,6 +1,7 @@
 #include "engine/render/text/FontFace.h"
 
 #include "engine/core/Resources.h"
+#include "engine/files/RegularFile.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -26,6 +27,46 @@ std::vector<std::uint8_t> ReadAll(const std::string& path)
         throw std::runtime_error("(Font) cannot read font '" + path + "': the file is empty");
     return std::vector<std::uint8_t>(text->begin(), text->end());
 }
+// One size's reader of a font on disk: its own position over the shared file.
+struct FileCursor {
+    std::shared_ptr<const Files::OpenFile> File;
+    Sint64 Position = 0;
+};
+
+FileCursor& CursorOf(SDL_RWops* rw) { return *static_cast<FileCursor*>(rw->hidden.unknown.data1); }
+
+Sint64 SDLCALL CursorSize(SDL_RWops* rw) { return static_cast<Sint64>(CursorOf(rw).File->Size()); }
+
+Sint64 SDLCALL CursorSeek(SDL_RWops* rw, Sint64 offset, int whence)
+{
+    FileCursor& cursor = CursorOf(rw);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? cursor.Position
+                                                : static_cast<Sint64>(cursor.File->Size());
+    if (base + offset < 0)
+        return SDL_SetError("font seek before the start");
+    cursor.Position = base + offset;
+    return cursor.Position;
+}
+
+size_t SDLCALL CursorRead(SDL_RWops* rw, void* buffer, size_t size, size_t count)
+{
+    if (size == 0 || count == 0)
+        return 0;
+    FileCursor& cursor = CursorOf(rw);
+    const std::size_t got = cursor.File->ReadAt(static_cast<std::size_t>(cursor.Position), buffer, size * count);
+    cursor.Position += static_cast<Sint64>(got);
+    return got / size;
+}
+
+size_t SDLCALL CursorWrite(SDL_RWops*, const void*, size_t, size_t) { return 0; }
+
+int SDLCALL CursorClose(SDL_RWops* rw)
+{
+    delete &CursorOf(rw);
+    SDL_FreeRW(rw);
+    return 0;
+}
 } // namespace
 
 FontFace::FontFace(const std::string& path, long faceIndex) : _path(path), _faceIndex(faceIndex)
@@ -33,7 +74,11 @@ FontFace::FontFace(const std::string& path, long faceIndex) : _path(path), _face
     if (TTF_Init() != 0)
         throw std::runtime_error(std::string("(Font) SDL_ttf failed to start: ") + TTF_GetError());
     try {
-        _data = ReadAll(path);
+        std::string ignored;
+        if (auto file = Files::OpenForReading(path, Files::c_dataFileLimit, ignored); file && file->Size() > 0)
+            _file = std::make_shared<const Files::OpenFile>(std::move(*file));
+        else
+            _data = ReadAll(path); // the asset reader's answer and messages
         if (!Sized(c_probeSize, 0))
             throw std::runtime_error("(Font) '" + path + "' is not a font SDL_ttf can read: " + TTF_GetError());
     } catch (...) {
@@ -55,7 +100,7 @@ _TTF_Font* FontFace::Sized(int pixelSize, int outline)
     const auto key = std::make_pair(pixelSize, outline);
     if (const auto found = _fonts.find(key); found != _fonts.end())
         return found->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(_data.data(), static_cast<int>(_data.size()));
+    SDL_RWops* rw = OpenStream();
     TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, _faceIndex) : nullptr;
     if (font) {
         // Our own layout places every glyph; hinting "light" keeps stems
@@ -66,6 +111,23 @@ _TTF_Font* FontFace::Sized(int pixelSize, int outline)
     }
     _fonts.emplace(key, font);
     return font;
+}
+
+SDL_RWops* FontFace::OpenStream() const
+{
+    if (!_file)
+        return SDL_RWFromConstMem(_data.data(), static_cast<int>(_data.size()));
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr)
+        return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = CursorSize;
+    rw->seek = CursorSeek;
+    rw->read = CursorRead;
+    rw->write = CursorWrite;
+    rw->close = CursorClose;
+    rw->hidden.unknown.data1 = new FileCursor{_file, 0};
+    return rw;
 }
 
 void FontFace::SetSyntheticBold(bool bold)

@@ -2,9 +2,12 @@
 // Engine::Render::FontFace — one TrueType file opened through SDL2_ttf at any
 // pixel size and outline width the text layer asks for.
 //
-// Owned by a Font. The file is read into memory once and every size opens
-// from that copy, so auto-sizing that tries several sizes never touches the
-// disk again. No GL here: measuring and rasterising glyphs works headless.
+// Owned by a Font. A font on disk stays open and FreeType reads what it needs
+// from it (tables when a size opens, outlines glyph by glyph): the CJK face
+// is 5 MB, of which a screen of text touches a sliver, so it is not copied
+// into memory. A font that is no plain file (inside an Android package) is
+// read into memory once, and every size opens from that copy. No GL here:
+// measuring and rasterising glyphs works headless.
 // Main thread only (SDL2_ttf is not thread-safe).
 #include <cstdint>
 #include <map>
@@ -15,6 +18,11 @@
 #include <vector>
 
 struct _TTF_Font;
+struct SDL_RWops;
+
+namespace Engine::Files {
+class OpenFile;
+}
 
 namespace Engine::Render {
 
@@ -68,11 +76,14 @@ public:
 
 private:
     _TTF_Font* Sized(int pixelSize, int outline);
+    /// A reader at the start of the font, for one more size.
+    SDL_RWops* OpenStream() const;
 
     std::string _path;
     long _faceIndex = 0;
     bool _syntheticBold = false;
-    std::vector<std::uint8_t> _data;
+    std::shared_ptr<const Files::OpenFile> _file; ///< the font on disk, shared by every size's reader
+    std::vector<std::uint8_t> _data;              ///< or its bytes, when it is no plain file
     std::map<std::pair<int, int>, _TTF_Font*> _fonts;
     std::unordered_map<std::uint64_t, GlyphMetrics> _metrics;
 };

@@ -44,6 +44,24 @@ TEST_F(RegularFileTest, ReadsRegularFilesWholeAndBytesAsStored)
     EXPECT_EQ(KindOf((_dir / "link.json").string()), Kind::Regular);
 }
 
+TEST_F(RegularFileTest, ReadsAtAnOffsetWithoutASharedPosition)
+{
+    std::string error;
+    const std::optional<OpenFile> file = OpenForReading(Make("bytes.bin", "0123456789"), c_dataFileLimit, error);
+    ASSERT_TRUE(file) << error;
+    char buffer[8] = {};
+    EXPECT_EQ(file->ReadAt(6, buffer, 3), 3u);
+    EXPECT_EQ(std::string(buffer, 3), "678");
+    // Another read from the start is not moved by the one before.
+    EXPECT_EQ(file->ReadAt(0, buffer, 2), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "01");
+    // Across the end: what there is; past it: nothing.
+    EXPECT_EQ(file->ReadAt(8, buffer, 8), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "89");
+    EXPECT_EQ(file->ReadAt(10, buffer, 8), 0u);
+    EXPECT_EQ(file->ReadAt(1000, buffer, 8), 0u);
+}
+
 struct Refusal {
     const char* Name;
     const char* Expected;
