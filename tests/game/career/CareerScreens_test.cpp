@@ -137,6 +137,35 @@ TEST_F(CareerScreensTest, EnterStartsTheSelectedOpenLevelOnceAndALockedLevelNeve
     EXPECT_EQ(g_raised, (std::vector<std::string>{"start Level_1"}));
 }
 
+// Starting the tutorial again after it was completed (a ride marked completed, or every step done) runs it
+// from its first step; a tutorial left half-way resumes where it was.
+TEST_F(CareerScreensTest, AReplayOfACompletedTutorialStartsAtItsFirstStep)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Done;
+        bool CompletedRide;
+        std::size_t DoneAfter;
+    };
+    const std::vector<std::string> all = {"#GetFinish", "#AirTrick", "#Trampoline",    "#Spin",
+                                          "#Flip",      "#Grabs",    "#FrontFlipGrab", "#Sliding"};
+    for (const Case& c :
+         {Case{"completed ride", {"#GetFinish", "#AirTrick"}, true, 0}, Case{"every step done", all, false, 0},
+          Case{"half-way", {"#GetFinish", "#AirTrick"}, false, 2}}) {
+        PlayerModel profile;
+        Game::Model::LevelStat& tutorial = *profile.Stats.Level("Education");
+        tutorial.TasksDone = c.Done;
+        tutorial.Rides.emplace_back().IsCompleted = c.CompletedRide;
+        tutorial.Rides.emplace_back();
+        Career& career = Open<Career>("Career");
+        career.SetProfile(&profile);
+        Frame();
+        career.Select(0);
+        EXPECT_TRUE(career.StartSelected()) << c.Name;
+        EXPECT_EQ(tutorial.TasksDone.size(), c.DoneAfter) << c.Name;
+    }
+}
+
 TEST_F(CareerScreensTest, TheResultShowsTheLastRideRecordsItsTasksOnceAndSavesTheNextLevelOpen)
 {
     StartCore();
