@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's screens: the career scene (assets/scenes/Career.json), the level result scene
 (assets/scenes/LevelResult.json) and the ride's head-up display with its pause popup, appended to the ride's touch
-controls in assets/prefabs/RideHud.json (the controls themselves are kept as they are). Every visible text is a locale key
+controls in assets/prefabs/RideHud.json (the controls themselves are kept as they are), and the tutorial's panels
+(assets/prefabs/EducationHud.json). Every visible text is a locale key
 (assets/locales/*); numbers and names from the data files are set by the screens' code. Run from anywhere after
 changing a screen; the output is committed."""
 import json
