@@ -43,6 +43,12 @@ LoopPlan GameRunner::PlayPlan() const
         plan.FrameLimit = _options.Frames;
         plan.WallSeconds = _options.Seconds;
         plan.Pace = true;
+        // A script's events are numbered by frame, so it replays the same ride
+        // only when every frame advances the game by the same time: with a
+        // script the window shows the ride paced to real time but stepped by
+        // the fixed delta (a slow machine plays it slower, never differently).
+        if (!_options.InputScript.empty())
+            plan.FixedDelta = _options.FrameDelta;
     }
     return plan;
 }

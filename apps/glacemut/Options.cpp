@@ -51,7 +51,7 @@ const std::vector<OptionSpec>& OptionTable()
              o.Headless = true;
              return std::string();
          }},
-        {"--dt", "SECONDS", "frame delta of a headless run (default 1/60)",
+        {"--dt", "SECONDS", "frame delta of a headless run or of a run with an input script (default 1/60)",
          [](GameOptions& o, const std::string& v) {
              const auto dt = ParseNumber(v);
              if (!dt || *dt <= 0 || *dt > 1)

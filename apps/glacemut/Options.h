@@ -16,7 +16,7 @@ inline constexpr std::int64_t c_maxFrames = 2147483647;
 
 struct GameOptions {
     bool Headless = false;
-    double FrameDelta = 1.0 / 60.0;     ///< --dt, headless only
+    double FrameDelta = 1.0 / 60.0;     ///< --dt, headless or with an input script
     std::optional<std::int64_t> Frames; ///< --frames
     std::optional<double> Seconds;      ///< --seconds
     std::string Scene;                  ///< --scene (a scene run by itself; "" = the game, from the pre-load)

@@ -171,6 +171,24 @@ TEST(GameRunTest, MountainRunsHeadlessTheSameEveryTime)
     EXPECT_GE(positions.size(), 4u);
 }
 
+// A scripted ride replays frame by frame: in a window, however long each
+// frame takes to draw, it gives the same trace as the headless run.
+TEST(GameRunTest, ScriptedRideInAWindowReplaysTheHeadlessRide)
+{
+    const std::string ride = std::string("--scene Level_2 --frames 300 --input-script ") + GLACEMUT_SOURCE_DIR +
+                             "/tests/levels/Level_2.ride.json --trace ";
+    std::vector<std::string> traces;
+    for (const bool windowed : {false, true}) {
+        const fs::path folder = Scratch(windowed ? "replay_windowed" : "replay_headless");
+        const RunResult run =
+            RunGame(folder, ride + (folder / "ride.jsonl").string() + (windowed ? "" : " --headless"), windowed);
+        ASSERT_EQ(run.Code, 0) << run.Err;
+        traces.push_back(ReadText(folder / "ride.jsonl"));
+    }
+    ASSERT_NE(traces[0].find("\"event\":\"coin\""), std::string::npos) << "the ride picked up no coin";
+    EXPECT_EQ(traces[0], traces[1]) << "compare " << GLACEMUT_TEST_OUTPUT_DIR << "/apps/runs/replay_*/ride.jsonl";
+}
+
 // A picture cut into cells of 40 x 40 pixels, each the mean colour of its pixels (0..1).
 struct Cells {
     int Columns = 0;
