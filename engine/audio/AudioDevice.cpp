@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace Engine::Audio {
@@ -27,29 +27,26 @@ DeviceState& OpenState()
 }
 
 // The open running on a worker thread, if any. Only the main thread starts
-// and joins it; the worker touches the device state alone while it runs.
+// and joins it; the worker touches the device state alone while it runs. An
+// SDL thread, not a std::thread: on Android SDL attaches its threads to the
+// Java VM (its audio start calls into Java) and detaches them when they end.
 // Joined at exit too: a run that fails before it asks for sound must not end
 // with the thread still running.
-struct PendingThread {
-    std::thread Thread;
-    ~PendingThread()
+struct PendingOpen {
+    SDL_Thread* Thread = nullptr;
+    AudioFormat Format;
+    ~PendingOpen() { Join(); }
+    void Join()
     {
-        if (Thread.joinable())
-            Thread.join();
+        if (Thread != nullptr)
+            SDL_WaitThread(std::exchange(Thread, nullptr), nullptr);
     }
 };
 
-std::thread& PendingOpen()
+PendingOpen& Pending()
 {
-    static PendingThread pending;
-    return pending.Thread;
-}
-
-void JoinPendingOpen()
-{
-    if (std::thread& pending = PendingOpen(); pending.joinable()) {
-        pending.join();
-    }
+    static PendingOpen pending;
+    return pending;
 }
 
 // Every entry point comes through here, so nothing sees a half-open device.
@@ -57,7 +54,7 @@ DeviceState& State()
 {
     // The state first: made before the pending thread, it outlives it at exit.
     DeviceState& state = OpenState();
-    JoinPendingOpen();
+    Pending().Join();
     return state;
 }
 
@@ -81,7 +78,16 @@ void AudioDevice::OpenInBackground(const AudioFormat& format)
     if (State().Open) {
         return;
     }
-    PendingOpen() = std::thread([format] { OpenNow(format); });
+    PendingOpen& pending = Pending();
+    pending.Format = format;
+    pending.Thread = SDL_CreateThread(
+        [](void* data) {
+            OpenNow(static_cast<PendingOpen*>(data)->Format);
+            return 0;
+        },
+        "audio open", &pending);
+    if (pending.Thread == nullptr) // no thread to spare: open here instead
+        OpenNow(format);
 }
 
 bool AudioDevice::WaitForOpen() { return State().Open; }
