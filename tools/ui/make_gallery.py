@@ -3,52 +3,12 @@
 the UI toolkit and the game's wrappers (SimpleButton, SimpleToggle,
 ProgressBar, UILocalizedLabel) in the game's look, laid out in three columns. Run from the
 repository root after changing the gallery; the output is committed."""
-import json
 import pathlib
 
-objects = []
-_ids = set()
+from screenkit import Screen, fixed, key, label, rect
 
-
-def rect(**kw):
-    c = {"type": "RectTransform"}
-    c.update(kw)
-    return c
-
-
-def node(id, parent, name, *components):
-    assert id not in _ids, id
-    _ids.add(id)
-    o = {"id": id, "name": name}
-    if parent:
-        o["parent"] = parent
-    o["components"] = list(components)
-    objects.append(o)
-    return id
-
-
-def fixed(h=None, w=None, flex=None, min_h=None):
-    c = {"type": "LayoutElement"}
-    if min_h is not None:
-        c["minHeight"] = min_h
-    if h is not None:
-        c["preferredHeight"] = h
-    if w is not None:
-        c["preferredWidth"] = w
-    if flex is not None:
-        c["flexibleWidth"] = flex
-    return c
-
-
-def label(text, style, align="Left", valign="Middle", **kw):
-    c = {"type": "Label", "style": style, "text": text, "align": align, "verticalAlign": valign, "wrap": False}
-    c.update(kw)
-    return c
-
-
-def key(locale_key):
-    """The label beside it shows this locale key's text (assets/locales/*)."""
-    return {"type": "UILocalizedLabel", "key": locale_key}
+_screen = Screen()
+node = _screen.node
 
 
 def centred(size, pos=(0, 0)):
@@ -274,6 +234,4 @@ node("toastText", "toast", "Text", rect(stretch=True), label("Progress saved", "
                                                                colour="white"))
 
 out = pathlib.Path(__file__).resolve().parents[2] / "assets" / "ui" / "UiGallery.json"
-lines = ",\n".join("    " + json.dumps(o, ensure_ascii=False) for o in objects)
-out.write_text('{\n  "objects": [\n' + lines + "\n  ]\n}\n", encoding="utf-8")
-print(out, len(objects), "objects")
+_screen.write(out)

@@ -1,5 +1,5 @@
 """Helpers for writing the game's UI object lists (screens, scenes, the ride HUD) as the scene loader reads
-them: objects with an id, a parent and components. Used by make_screens.py."""
+them: objects with an id, a parent and components. Used by make_screens.py and make_gallery.py."""
 import json
 
 
