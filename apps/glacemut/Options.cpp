@@ -151,7 +151,8 @@ const std::vector<OptionSpec>& OptionTable()
              o.RecordInput = v;
              return std::string();
          }},
-        {"--quality", "LEVEL", "render quality for this run: low, medium or high (default: the stored choice)",
+        {"--quality", "LEVEL",
+         "render quality for this run: low, medium or high (default: the stored choice, else the one for this device)",
          [](GameOptions& o, const std::string& v) {
              if (!Engine::Render::ParseQuality(v))
                  return std::string("low, medium or high");

@@ -1,5 +1,5 @@
-// The renderer's frame cost for this run: the stored quality choice (made
-// from the cores and the screen on the first start), then --quality and
+// The renderer's frame cost for this run: the player's stored quality choice,
+// else the one the cores and the screen call for, then --quality and
 // --render-scale, which hold for this run only and are not stored, so tests
 // and benchmarks never change what a player chose.
 #include "apps/glacemut/GameRunner.h"

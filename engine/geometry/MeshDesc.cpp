@@ -47,4 +47,14 @@ MeshData BuildMesh(const MeshDesc& s)
     throw std::invalid_argument("BuildMesh: unknown shape");
 }
 
+std::optional<MeshData> BuildFarMesh(const MeshDesc& s)
+{
+    if (s.Shape == MeshShape::Tree)
+        return Props::FarTree(s.Height, s.Tiers, s.Seed, s.Snow);
+    // A quarter of the faces; rocks share the trees' batches, so they follow them.
+    if (s.Shape == MeshShape::Rock && s.Detail > 0)
+        return Props::Rock(s.Radius, s.Seed, s.Detail - 1, s.Snow);
+    return std::nullopt;
+}
+
 } // namespace Engine::Geometry

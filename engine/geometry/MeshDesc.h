@@ -11,6 +11,7 @@
 #include "engine/geometry/PathMeshes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,9 @@ struct MeshDesc {
 
 /// Runs the generator the description names.
 MeshData BuildMesh(const MeshDesc& desc);
+/// A cheaper version of the shape for distant views, where one is worth it:
+/// trees (the most numerous props) and rocks above the plainest detail;
+/// nullopt for the others.
+std::optional<MeshData> BuildFarMesh(const MeshDesc& desc);
 
 } // namespace Engine::Geometry

@@ -203,7 +203,66 @@ MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, 
     return SweepAlongZ(profile, length, segmentsAlong);
 }
 
-MeshData Tree(float height, int tiers, std::uint32_t seed, float snow)
+namespace {
+
+// One tier of a distant tree: a cone of `segments` slanted faces and no
+// underside (seen from the slope above, nobody sees it), snow as a white top
+// down to a level edge: a third of a near tier's triangles without snow,
+// about half with it.
+MeshData FarTier(float radius, float height, int segments, float snow, const Vec4& green)
+{
+    MeshData mesh;
+    const Vec4 white(0.93f, 0.95f, 1.0f, 1.0f);
+    const Vec3 apex(0.0f, height * 0.5f, 0.0f);
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2.0f * c_pi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2.0f * c_pi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const Vec3 r0 = Vec3(std::cos(a0) * radius, -height * 0.5f, std::sin(a0) * radius);
+        const Vec3 r1 = Vec3(std::cos(a1) * radius, -height * 0.5f, std::sin(a1) * radius);
+        const Vec3 mid = (r0 + r1) * 0.5f;
+        const Vec3 n = glm::normalize(Vec3(mid.x, radius * 0.6f, mid.z));
+        if (snow <= 0.0f) {
+            mesh.AddTriangleFacingNormals(mesh.AddVertex(apex, n, Vec2(0.5f, 1.0f), green),
+                                          mesh.AddVertex(r0, n, Vec2(0.0f, 0.0f), green),
+                                          mesh.AddVertex(r1, n, Vec2(1.0f, 0.0f), green));
+            continue;
+        }
+        const Vec3 e0 = apex + (r0 - apex) * snow;
+        const Vec3 e1 = apex + (r1 - apex) * snow;
+        mesh.AddTriangleFacingNormals(mesh.AddVertex(apex, n, Vec2(0.5f, 1.0f), white),
+                                      mesh.AddVertex(e0, n, Vec2(0.0f, 0.5f), white),
+                                      mesh.AddVertex(e1, n, Vec2(1.0f, 0.5f), white));
+        mesh.AddQuadFacingNormals(
+            mesh.AddVertex(e0, n, Vec2(0.0f, 0.5f), green), mesh.AddVertex(e1, n, Vec2(1.0f, 0.5f), green),
+            mesh.AddVertex(r1, n, Vec2(1.0f, 0.0f), green), mesh.AddVertex(r0, n, Vec2(0.0f, 0.0f), green));
+    }
+    return mesh;
+}
+
+// A distant trunk: three sides and no ends (one stands in the snow, the
+// other inside the lowest tier).
+MeshData FarTrunk(float radius, float height)
+{
+    MeshData mesh;
+    for (int i = 0; i < 3; ++i) {
+        const float a0 = 2.0f * c_pi * static_cast<float>(i) / 3.0f;
+        const float a1 = 2.0f * c_pi * static_cast<float>(i + 1) / 3.0f;
+        const Vec3 d0(std::cos(a0), 0.0f, std::sin(a0));
+        const Vec3 d1(std::cos(a1), 0.0f, std::sin(a1));
+        const Vec3 n = glm::normalize(d0 + d1);
+        const Vec3 low(0.0f, -height * 0.5f, 0.0f);
+        const Vec3 high(0.0f, height * 0.5f, 0.0f);
+        mesh.AddQuadFacingNormals(mesh.AddVertex(low + d0 * radius, n, Vec2(0.0f, 0.0f)),
+                                  mesh.AddVertex(high + d0 * radius, n, Vec2(0.0f, 1.0f)),
+                                  mesh.AddVertex(high + d1 * radius, n, Vec2(1.0f, 1.0f)),
+                                  mesh.AddVertex(low + d1 * radius, n, Vec2(1.0f, 0.0f)));
+    }
+    return mesh;
+}
+
+// The near and the far tree share everything but the tiers' and the trunk's
+// detail, so a grove keeps its shapes and colours when it changes detail.
+MeshData BuildTree(float height, int tiers, std::uint32_t seed, float snow, bool far)
 {
     MeshCheck::Positive("Tree", "height", height);
     MeshCheck::Between("Tree", "tiers", tiers, 1, Limits::c_maxTiers);
@@ -211,7 +270,7 @@ MeshData Tree(float height, int tiers, std::uint32_t seed, float snow)
         throw std::invalid_argument("Tree: snow must be 0 to 1");
     MeshData mesh;
     const float trunkHeight = height * 0.3f;
-    MeshData trunk = Primitives::Cylinder(height * 0.05f, trunkHeight, 6);
+    MeshData trunk = far ? FarTrunk(height * 0.05f, trunkHeight) : Primitives::Cylinder(height * 0.05f, trunkHeight, 6);
     trunk.Tint(Vec4(0.42f, 0.29f, 0.18f, 1.0f));
     mesh.Append(trunk, glm::translate(Math::Mat4(1.0f), Vec3(0.0f, trunkHeight * 0.5f, 0.0f)));
     const float shade = 0.85f + 0.3f * Random01(seed, 0);
@@ -230,7 +289,9 @@ MeshData Tree(float height, int tiers, std::uint32_t seed, float snow)
         const float radius =
             height * 0.28f * shrink * (0.9f + 0.2f * Random01(seed, static_cast<std::uint32_t>(k) + 1));
         MeshData cone;
-        if (snow > 0.0f) {
+        if (far) {
+            cone = FarTier(radius, tierHeight, 5, snow, green);
+        } else if (snow > 0.0f) {
             cone = SnowyTier(radius, tierHeight, 7, snow, green, seed + static_cast<std::uint32_t>(k) * 7U);
         } else {
             cone = Primitives::Cone(radius, tierHeight, 7);
@@ -242,6 +303,18 @@ MeshData Tree(float height, int tiers, std::uint32_t seed, float snow)
         mesh.Append(cone, place);
     }
     return mesh;
+}
+
+} // namespace
+
+MeshData Tree(float height, int tiers, std::uint32_t seed, float snow)
+{
+    return BuildTree(height, tiers, seed, snow, false);
+}
+
+MeshData FarTree(float height, int tiers, std::uint32_t seed, float snow)
+{
+    return BuildTree(height, tiers, seed, snow, true);
 }
 
 MeshData Rock(float radius, std::uint32_t seed, int detail, float snow)

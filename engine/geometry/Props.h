@@ -31,6 +31,11 @@ MeshData Halfpipe(float length, float flatWidth, float radius, float deckWidth, 
 /// lays snow on each tier: white from the top down to a ragged edge that far
 /// down its slope (0 none).
 MeshData Tree(float height, int tiers = 3, std::uint32_t seed = 0, float snow = 0.0f);
+/// The same tree for distant views: the same size, tiers, colours and snow
+/// line, with five-sided tiers without undersides and a three-sided trunk:
+/// a third of the triangles, about half for a snowy tree. What the renderer draws beyond its detail
+/// distance (Mesh::FarData).
+MeshData FarTree(float height, int tiers = 3, std::uint32_t seed = 0, float snow = 0.0f);
 
 /// A low-poly rock of about `radius`, flattened, shaped by `seed`.
 /// `detail` 0 gives 20 faces, each step four times as many. `snow` (0..1)

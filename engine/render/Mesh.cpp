@@ -25,6 +25,13 @@ void Mesh::SetData(Geometry::MeshData data)
     _data = std::move(data);
     _boundsMin = _data.BoundsMin();
     _boundsMax = _data.BoundsMax();
+    _far.reset();
+    ++_version;
+}
+
+void Mesh::SetFarData(Geometry::MeshData data)
+{
+    _far = std::move(data);
     ++_version;
 }
 

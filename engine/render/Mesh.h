@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine::Render {
@@ -22,8 +23,15 @@ public:
 
     const std::string& Name() const { return _name; }
     const Geometry::MeshData& Data() const { return _data; }
-    /// Replaces the geometry (the GPU copy follows on the next draw).
+    /// Replaces the geometry (the GPU copy follows on the next draw) and
+    /// drops the distant version, which showed the old shape.
     void SetData(Geometry::MeshData data);
+
+    /// A cheaper version of the same shape for distant views (fewer faces,
+    /// the same size and colours); merged static geometry uses it beyond the
+    /// quality's detail distance. Null when the mesh has none.
+    const Geometry::MeshData* FarData() const { return _far ? &*_far : nullptr; }
+    void SetFarData(Geometry::MeshData data);
 
     /// Local-space bounds.
     const Math::Vec3& BoundsMin() const { return _boundsMin; }
@@ -37,6 +45,7 @@ public:
 private:
     std::string _name;
     Geometry::MeshData _data;
+    std::optional<Geometry::MeshData> _far;
     Math::Vec3 _boundsMin{0.0f};
     Math::Vec3 _boundsMax{0.0f};
     std::uint64_t _id;

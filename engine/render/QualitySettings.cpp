@@ -30,10 +30,13 @@ std::string FormatScale(float scale)
     return error == std::errc() ? std::string(text, end) : "1";
 }
 
-void Rejected(const char* key, const std::string& value, const char* expected)
+// An unreadable value is dropped, so the default holds for it from now on
+// and the settings screen shows what the game uses.
+void Rejected(Core::StoredSettings& store, const char* key, const std::string& value, const char* expected)
 {
     Core::Log::Warning(std::string("(render) stored setting ") + key + " \"" + value + "\" is not " + expected +
                        "; using the default");
+    store.DeleteKey(key);
 }
 
 } // namespace
@@ -54,21 +57,20 @@ QualityChoice LoadQualityChoice(Core::StoredSettings& store, const QualityChoice
         if (const auto level = ParseQuality(*text))
             choice.Level = *level;
         else
-            Rejected(c_qualityKey, *text, "low, medium or high");
+            Rejected(store, c_qualityKey, *text, "low, medium or high");
     }
     if (const auto text = store.GetString(c_renderScaleKey)) {
         if (const auto scale = ParseScale(*text))
             choice.RenderScale = *scale;
         else
-            Rejected(c_renderScaleKey, *text, "a number from 0.5 to 1");
+            Rejected(store, c_renderScaleKey, *text, "a number from 0.5 to 1");
     }
     if (const auto text = store.GetString(c_dynamicScaleKey)) {
         if (*text == "true" || *text == "false")
             choice.DynamicScale = *text == "true";
         else
-            Rejected(c_dynamicScaleKey, *text, "true or false");
+            Rejected(store, c_dynamicScaleKey, *text, "true or false");
     }
-    StoreQualityChoice(store, choice);
     return choice;
 }
 

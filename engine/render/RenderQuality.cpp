@@ -21,6 +21,9 @@ RenderQuality RenderQuality::For(QualityLevel level)
         q.Filter = ShadowFilter::Hard;
         q.ShadowDistanceScale = 1.0f;
         q.PerPixelLighting = false;
+        // Bilinear between mip levels: about a sixth of this preset's frame on
+        // two cores, for seams a player only finds on the far snow.
+        q.Trilinear = false;
         q.CurvedSky = false;
         q.ParticleFraction = 0.5f;
         q.SmallPropDistance = 120.0f;
@@ -30,6 +33,7 @@ RenderQuality RenderQuality::For(QualityLevel level)
         q.Filter = ShadowFilter::Linear;
         q.ShadowDistanceScale = 1.0f;
         q.PerPixelLighting = false;
+        q.Trilinear = false;
         q.CurvedSky = true;
         q.ParticleFraction = 0.75f;
         q.SmallPropDistance = 200.0f;

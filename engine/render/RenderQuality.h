@@ -41,6 +41,9 @@ struct RenderQuality {
     /// Sunlight per pixel (true) or per vertex. Per vertex looks the same on our
     /// low-poly, flat-faced props; only large smooth faces show the difference.
     bool PerPixelLighting = true;
+    /// Surface textures blend their two nearest mipmap levels (trilinear)
+    /// or take the nearer one (Gl::Texture::SetTrilinear).
+    bool Trilinear = true;
     /// The sky's curved gradient (true) or a straight blend, which costs no pow().
     bool CurvedSky = true;
     /// Fraction of live particles that are drawn (the simulation is the same
@@ -49,6 +52,12 @@ struct RenderQuality {
     /// Small props (their largest side under c_smallPropSize) are not drawn
     /// beyond this many metres; 0 keeps them to the fog's end.
     float SmallPropDistance = 0.0f;
+    /// Beyond this many metres merged props that have a distant version
+    /// (trees) draw it: a third of the triangles, which at that distance are a
+    /// few pixels each. Triangles are what the CPU pays for per draw (a
+    /// software rasteriser shades and bins every vertex on the calling
+    /// thread), and the many far trees were most of them. 0: never.
+    float FarDetailDistance = 70.0f;
     /// The render scale a device starting at this preset gets (the player may change it).
     float RenderScale = 1.0f;
 

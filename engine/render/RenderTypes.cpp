@@ -17,7 +17,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine::Render {
 
@@ -93,6 +95,8 @@ struct PropertyTraits<Render::MeshSource> {
         PropertyTraits<Geometry::MeshDesc>::Read(json, desc, context);
         try {
             value.Built = Render::Mesh::Make(json.value("shape", "Box"), Geometry::BuildMesh(desc));
+            if (std::optional<Geometry::MeshData> far = Geometry::BuildFarMesh(desc))
+                value.Built->SetFarData(std::move(*far));
         } catch (const std::invalid_argument& error) {
             context.Fail(error.what());
         }

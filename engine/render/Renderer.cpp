@@ -67,7 +67,8 @@ std::shared_ptr<Gl::Texture> MakeSoftDot()
 
 } // namespace
 
-Renderer::Renderer() : _white(Gl::Texture::Solid(glm::vec4(1.0f))), _softDot(MakeSoftDot())
+Renderer::Renderer()
+    : _white(Gl::Texture::Solid(glm::vec4(1.0f))), _softDot(MakeSoftDot()), _finishShadowMap(Gl::IsSoftwareRasteriser())
 {
     glGenFramebuffers(1, &_shadowFramebuffer);
     MakeShadowMap(_quality.ShadowMapSize);
@@ -426,6 +427,10 @@ void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, 
         const float distance = glm::length(nearest - eye);
         if (distance > fogEnd || (batch.Small && distance > smallProps))
             continue;
+        // Exactly one of a near/far pair: their bounds are the same.
+        const bool far = _quality.FarDetailDistance > 0.0f && distance > _quality.FarDetailDistance;
+        if ((batch.Views == StaticBatcher::Detail::Near && far) || (batch.Views == StaticBatcher::Detail::Far && !far))
+            continue;
         // Batches wholly off the shadow map draw with the unshadowed variant:
         // the same picture, less work per pixel.
         const bool shadowed =
@@ -451,11 +456,17 @@ void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, 
         glUniform4f(lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);
         glUniform4f(lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
         if (texture != nullptr)
-            texture->Bind(0);
+            BindSurfaceTexture(*texture);
         batch.Mesh->Bind();
         glDrawElements(GL_TRIANGLES, batch.Mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
         CountDraw(static_cast<std::size_t>(batch.Mesh->IndexCount()));
     }
+}
+
+void Renderer::BindSurfaceTexture(const Gl::Texture& texture) const
+{
+    texture.SetTrilinear(_quality.Trilinear);
+    texture.Bind(0);
 }
 
 void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
@@ -478,7 +489,7 @@ void Renderer::DrawMesh(const MeshRenderer& r, const Material* material)
     else
         glUniform4f(lit.UvTransform, 1.0f, 1.0f, 0.0f, 0.0f);
     if (texture != nullptr)
-        texture->Bind(0);
+        BindSurfaceTexture(*texture);
     // A mirroring scale turns the winding around.
     const bool mirrored = glm::determinant(Math::Mat3(model)) < 0.0f;
     if (mirrored)

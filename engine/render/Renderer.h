@@ -142,6 +142,8 @@ private:
     bool OutsideShadowMap(const Bounds& world) const;
     void DrawSky(const Camera& camera, const AtmosphereSettings& air);
     void DrawMesh(const MeshRenderer& renderer, const Material* material);
+    /// Binds a lit surface's texture to unit 0, filtered as the quality says.
+    void BindSurfaceTexture(const Gl::Texture& texture) const;
     void DrawStreams(const SceneLists& scene, const Camera& camera, const AtmosphereSettings& air);
     void CountDraw(std::size_t indices);
     /// The variant for these surface traits in this camera's pass.
@@ -177,6 +179,8 @@ private:
     std::uint64_t _frame = 0;
     FrameStats _stats;
     std::uint32_t _passes = Passes::All;
+    /// Finish the shadow map before the view samples it (software rasterisers).
+    bool _finishShadowMap = false;
 
     // Reused between frames so the draw path does not allocate.
     std::vector<Camera*> _cameras;

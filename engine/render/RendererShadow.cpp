@@ -51,7 +51,9 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
     if (scene.Static != nullptr) {
         glUniformMatrix4fv(_depth.Model, 1, GL_FALSE, glm::value_ptr(identity));
         for (const auto& [key, batch] : scene.Static->Batches()) {
-            if (!batch.CastShadows || !frustum.Intersects(batch.WorldBounds))
+            // Shadows are cast near the view, by the near shapes.
+            if (!batch.CastShadows || batch.Views == StaticBatcher::Detail::Far ||
+                !frustum.Intersects(batch.WorldBounds))
                 continue;
             batch.Mesh->Bind();
             glDrawElements(GL_TRIANGLES, batch.Mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
@@ -76,6 +78,14 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
     _stats.DrawCalls += _skinned->DrawShadows(scene, lightViewProjection, _stats.Triangles);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
+    // A software rasteriser finishes all its queued work, and waits for it,
+    // at the first draw that samples a texture it is still drawing into; that
+    // wait, in the middle of the view's draws, cost the main thread more than
+    // finishing the small shadow scene here (two cores: 6.4 against 4.4 ms a
+    // frame on Mountain). A GPU needs no such help and would only lose its
+    // overlap of the two passes.
+    if (_finishShadowMap)
+        glFinish();
     // Clip space -1..1 to texture space 0..1.
     const Math::Mat4 bias =
         glm::translate(Math::Mat4(1.0f), Math::Vec3(0.5f)) * glm::scale(Math::Mat4(1.0f), Math::Vec3(0.5f));

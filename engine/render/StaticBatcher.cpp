@@ -66,7 +66,21 @@ StaticBatcher::Key StaticBatcher::KeyOf(MeshRenderer& r)
             r.GetGameObject().Layer(),
             static_cast<long>(std::floor(centre.x / c_cellSize)),
             static_cast<long>(std::floor(centre.z / c_cellSize)),
-            small};
+            small,
+            r.GetMesh()->FarData() != nullptr ? Detail::Near : Detail::All};
+}
+
+StaticBatcher::Key StaticBatcher::FarKey(Key key)
+{
+    std::get<9>(key) = Detail::Far;
+    return key;
+}
+
+void StaticBatcher::MarkDirty(const Member& member)
+{
+    _dirty.insert(member.GroupKey);
+    if (std::get<9>(member.GroupKey) == Detail::Near)
+        _dirty.insert(FarKey(member.GroupKey));
 }
 
 StaticBatcher::Member StaticBatcher::Snapshot(MeshRenderer& renderer)
@@ -85,7 +99,7 @@ void StaticBatcher::Add(MeshRenderer& renderer)
     if (!_memberSet.insert(&renderer).second)
         return;
     _members.push_back(Snapshot(renderer));
-    _dirty.insert(_members.back().GroupKey);
+    MarkDirty(_members.back());
 }
 
 void StaticBatcher::Remove(MeshRenderer& renderer)
@@ -94,7 +108,7 @@ void StaticBatcher::Remove(MeshRenderer& renderer)
         return;
     const auto found =
         std::find_if(_members.begin(), _members.end(), [&](const Member& m) { return m.Renderer == &renderer; });
-    _dirty.insert(found->GroupKey);
+    MarkDirty(*found);
     *found = _members.back();
     _members.pop_back();
 }
@@ -111,9 +125,9 @@ void StaticBatcher::Update()
             r.AssignmentVersion() == m.Assignment)
             continue;
         // Both the group it left and the one it joins (often the same) need baking.
-        _dirty.insert(m.GroupKey);
+        MarkDirty(m);
         m = Snapshot(r);
-        _dirty.insert(m.GroupKey);
+        MarkDirty(m);
     }
     _lastRebuilt = _dirty.size();
     if (!_dirty.empty())
@@ -135,33 +149,39 @@ void StaticBatcher::Rebuild()
             continue;
         MeshRenderer& r = *m.Renderer;
         const Material* material = r.DrawnMaterial();
-        const Geometry::MeshData& data = r.GetMesh()->Data();
         const Math::Mat4& toWorld = r.GetTransform().LocalToWorld();
+        // Both twins take the near shape's bounds, so that at any distance
+        // exactly one of them is drawn.
         const Bounds world = Bounds{r.GetMesh()->BoundsMin(), r.GetMesh()->BoundsMax()}.Transformed(toWorld);
-        Group& g = groups[m.GroupKey];
-        if (material)
-            g.Texture = material->MainTexture();
         const Math::Vec4 tint = material ? material->Colour() : Math::Vec4(1.0f);
         const Math::Vec4 uv = material ? Math::Vec4(material->TextureScale(), material->TextureOffset())
                                        : Math::Vec4(1.0f, 1.0f, 0.0f, 0.0f);
         // A mirroring scale turns faces inside out; swap to keep them outward.
         const bool mirrored = glm::determinant(Math::Mat3(toWorld)) < 0.0f;
-        if (std::get<1>(m.GroupKey))
-            AppendFaceted(data, toWorld, tint, uv, mirrored, g.Vertices, g.Indices);
-        else {
-            const auto base = static_cast<std::uint32_t>(g.Vertices.size());
-            Gl::PackVertices(data, toWorld, tint, uv, g.Vertices);
-            for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
-                g.Indices.push_back(base + data.Indices[i]);
-                g.Indices.push_back(base + data.Indices[mirrored ? i + 2 : i + 1]);
-                g.Indices.push_back(base + data.Indices[mirrored ? i + 1 : i + 2]);
+        auto append = [&](const Key& key, const Geometry::MeshData& data) {
+            Group& g = groups[key];
+            if (material)
+                g.Texture = material->MainTexture();
+            if (std::get<1>(key))
+                AppendFaceted(data, toWorld, tint, uv, mirrored, g.Vertices, g.Indices);
+            else {
+                const auto base = static_cast<std::uint32_t>(g.Vertices.size());
+                Gl::PackVertices(data, toWorld, tint, uv, g.Vertices);
+                for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
+                    g.Indices.push_back(base + data.Indices[i]);
+                    g.Indices.push_back(base + data.Indices[mirrored ? i + 2 : i + 1]);
+                    g.Indices.push_back(base + data.Indices[mirrored ? i + 1 : i + 2]);
+                }
             }
-        }
-        if (g.HasBounds)
-            g.WorldBounds.Include(world);
-        else
-            g.WorldBounds = world;
-        g.HasBounds = true;
+            if (g.HasBounds)
+                g.WorldBounds.Include(world);
+            else
+                g.WorldBounds = world;
+            g.HasBounds = true;
+        };
+        append(m.GroupKey, r.GetMesh()->Data());
+        if (const Geometry::MeshData* far = r.GetMesh()->FarData(); far != nullptr)
+            append(FarKey(m.GroupKey), *far);
     }
     for (const Key& key : _dirty) {
         const auto found = groups.find(key);
@@ -180,6 +200,7 @@ void StaticBatcher::Rebuild()
         b.ReceiveShadows = std::get<4>(key);
         b.Layer = std::get<5>(key);
         b.Small = std::get<8>(key);
+        b.Views = std::get<9>(key);
         b.Triangles = g.Indices.size() / 3;
     }
     _dirty.clear();

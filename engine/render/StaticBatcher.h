@@ -34,6 +34,12 @@ class TextureSource;
 
 class StaticBatcher {
 public:
+    /// Which views a batch is for. Members whose mesh has a distant version
+    /// (Mesh::FarData) are merged twice, into a near and a far batch of the
+    /// same cell and bounds, and the renderer draws one of the two by the
+    /// cell's distance; all other members are drawn at every distance.
+    enum class Detail : std::uint8_t { All, Near, Far };
+
     /// One merged draw.
     struct Batch {
         std::unique_ptr<Gl::GpuMesh> Mesh;
@@ -46,6 +52,7 @@ public:
         int Layer = 0;
         /// Small props (RenderQuality::c_smallPropSize): the quality's draw distance applies.
         bool Small = false;
+        Detail Views = Detail::All;
         std::size_t Triangles = 0;
     };
 
@@ -62,8 +69,9 @@ public:
     bool Contains(const MeshRenderer& renderer) const;
 
     /// What tells batches apart: the look (texture, shading, lighting, shadow
-    /// flags), the layer, the ground cell and whether the members are small props.
-    using Key = std::tuple<const TextureSource*, bool, bool, bool, bool, int, long, long, bool>;
+    /// flags), the layer, the ground cell, whether the members are small props
+    /// and the views the batch is for.
+    using Key = std::tuple<const TextureSource*, bool, bool, bool, bool, int, long, long, bool, Detail>;
 
     /// Rebuilds the batches whose members changed, joined or left.
     void Update();
@@ -83,6 +91,10 @@ private:
     };
     static Member Snapshot(MeshRenderer& renderer);
     static Key KeyOf(MeshRenderer& renderer);
+    /// The far twin of a near key.
+    static Key FarKey(Key key);
+    /// Marks the member's batches (both twins of a near member) for rebuilding.
+    void MarkDirty(const Member& member);
     void Rebuild();
 
     std::vector<Member> _members;

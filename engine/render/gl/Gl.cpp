@@ -44,4 +44,17 @@ bool CheckError(std::string_view where)
 
 bool HasContext() { return SDL_GL_GetCurrentContext() != nullptr; }
 
+bool IsSoftwareRasteriser()
+{
+    static const bool software = [] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name != nullptr ? name : "";
+        for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader"})
+            if (renderer.find(cpu) != std::string::npos)
+                return true;
+        return false;
+    }();
+    return software;
+}
+
 } // namespace Engine::Render::Gl

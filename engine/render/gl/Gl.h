@@ -20,4 +20,9 @@ bool CheckError(std::string_view where);
 /// Whether a GL context is current on this thread (headless runs have none).
 bool HasContext();
 
+/// Whether the current context renders on the CPU (Mesa's llvmpipe or
+/// softpipe, SwiftShader): such drivers want a few workarounds of their own
+/// that would cost a real GPU its parallelism. Asks the driver once.
+bool IsSoftwareRasteriser();
+
 } // namespace Engine::Render::Gl

@@ -32,6 +32,7 @@ Texture::Texture(int width, int height, const std::uint8_t* pixels, const Textur
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     if (params.Mipmaps && pixels != nullptr)
         glGenerateMipmap(GL_TEXTURE_2D);
+    _hasLevels = params.Mipmaps && params.Linear;
 }
 
 Texture::~Texture()
@@ -85,6 +86,7 @@ std::shared_ptr<Texture> Texture::WithLevels(const std::vector<Image>& levels, c
     if (levels.size() > 1)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         params.Linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+    texture->_hasLevels = levels.size() > 1 && params.Linear;
     return texture;
 }
 
@@ -101,6 +103,16 @@ void Texture::Bind(int unit) const
 {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, _id);
+}
+
+void Texture::SetTrilinear(bool trilinear) const
+{
+    if (!_hasLevels || trilinear == _trilinear)
+        return;
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    _trilinear = trilinear;
 }
 
 } // namespace Engine::Render::Gl

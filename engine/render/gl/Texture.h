@@ -50,6 +50,13 @@ public:
     void Update(int x, int y, int width, int height, const std::uint8_t* pixels);
     /// Binds to a texture unit (0-based).
     void Bind(int unit) const;
+    /// Between two mipmap levels: blend both (trilinear, true) or take the
+    /// nearer one (bilinear). Bilinear reads half the texels, which a
+    /// software rasteriser feels on every textured pixel; the seams between
+    /// levels it leaves are soft on our snow. Only filtered textures with
+    /// mipmaps change; binds the texture when it does. Sampling state, not
+    /// contents: the renderer sets it from its quality before drawing.
+    void SetTrilinear(bool trilinear) const;
 
     GLuint Id() const { return _id; }
     int Width() const { return _width; }
@@ -61,6 +68,8 @@ private:
     int _width = 0;
     int _height = 0;
     TextureParams _params;
+    bool _hasLevels = false;
+    mutable bool _trilinear = true;
 };
 
 } // namespace Engine::Render::Gl

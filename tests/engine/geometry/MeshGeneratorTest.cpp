@@ -1,6 +1,7 @@
 // Procedural meshes: solids must be watertight with outward faces, because the
 // physics layer turns the same data into collision shapes and a hole or an
 // inverted face there lets the rider fall through the snow.
+#include "engine/geometry/MeshDesc.h"
 #include "engine/geometry/PathMeshes.h"
 #include "engine/geometry/Primitives.h"
 #include "engine/geometry/Props.h"
@@ -11,13 +12,18 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 
 namespace {
 
+using Engine::Geometry::BuildFarMesh;
+using Engine::Geometry::BuildMesh;
 using Engine::Geometry::MeshData;
+using Engine::Geometry::MeshDesc;
+using Engine::Geometry::MeshShape;
 using Engine::Math::Vec3;
 namespace Primitives = Engine::Geometry::Primitives;
 namespace PathMeshes = Engine::Geometry::PathMeshes;
@@ -191,6 +197,50 @@ TEST(MeshGenerators, SnowLiesOnTopOfTreesAndRocks)
         EXPECT_LT(c.r, 0.85f) << "snow on a tree without snow";
     EXPECT_THROW(Props::Tree(6.0f, 4, 3, 1.5f), std::invalid_argument);
     EXPECT_THROW(Props::Rock(1.0f, 3, 1, -0.1f), std::invalid_argument);
+}
+
+// A distant tree stands in for the near one: the same height and spread, the
+// same snow on top, faces pointing out, far fewer triangles. A rock's far
+// shape is its next plainer detail; shapes without one have none.
+TEST(MeshGenerators, FarShapesKeepTheSilhouetteWithFewerFaces)
+{
+    struct Case {
+        float Height;
+        int Tiers;
+        std::uint32_t Seed;
+        float Snow;
+    };
+    for (const Case& c : {Case{5.0f, 3, 7, 0.0f}, Case{6.0f, 4, 3, 0.5f}, Case{8.0f, 9, 2, 0.3f}}) {
+        const MeshData tree = Props::Tree(c.Height, c.Tiers, c.Seed, c.Snow);
+        const MeshData far = Props::FarTree(c.Height, c.Tiers, c.Seed, c.Snow);
+        ExpectConsistentArrays(far);
+        EXPECT_EQ(FacesAgainstNormals(far), 0);
+        // A third of the faces, about half with snow.
+        const double share = static_cast<double>(far.TriangleCount()) / static_cast<double>(tree.TriangleCount());
+        EXPECT_LE(share, c.Snow > 0.0f ? 0.55 : 0.34) << c.Tiers << " tiers";
+        EXPECT_NEAR(far.BoundsMin().y, tree.BoundsMin().y, 1e-4f);
+        EXPECT_NEAR(far.BoundsMax().y, tree.BoundsMax().y, 1e-3f);
+        const float spread = tree.BoundsMax().x - tree.BoundsMin().x;
+        EXPECT_NEAR(far.BoundsMax().x - far.BoundsMin().x, spread, spread * 0.15f) << c.Tiers << " tiers";
+        bool white = false;
+        for (const Engine::Math::Vec4& colour : far.Colours)
+            white = white || (colour.r > 0.85f && colour.g > 0.85f);
+        EXPECT_EQ(white, c.Snow > 0.0f) << "snow " << c.Snow;
+    }
+
+    MeshDesc rock;
+    rock.Shape = MeshShape::Rock;
+    rock.Detail = 2;
+    const std::optional<MeshData> farRock = BuildFarMesh(rock);
+    ASSERT_TRUE(farRock);
+    EXPECT_EQ(farRock->TriangleCount() * 4, BuildMesh(rock).TriangleCount());
+    rock.Detail = 0;
+    EXPECT_FALSE(BuildFarMesh(rock)) << "the plainest rock has nothing plainer";
+    MeshDesc tree;
+    tree.Shape = MeshShape::Tree;
+    EXPECT_TRUE(BuildFarMesh(tree));
+    MeshDesc box;
+    EXPECT_FALSE(BuildFarMesh(box));
 }
 
 TEST(MeshGenerators, KickerRisesTowardsPlusZToItsHeight)

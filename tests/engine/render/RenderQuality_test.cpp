@@ -74,17 +74,15 @@ protected:
     Core::StoredSettings _store{""};
 };
 
-TEST_F(QualitySettingsTest, AFirstStartStoresTheDefaultItWasGiven)
+TEST_F(QualitySettingsTest, WithoutAStoredChoiceEachStartTakesTheDevicesDefault)
 {
-    const QualityChoice fallback = QualityChoice::DefaultFor(QualityLevel::Low);
-    const QualityChoice choice = LoadQualityChoice(_store, fallback);
-    EXPECT_EQ(choice.Level, QualityLevel::Low);
-    EXPECT_FLOAT_EQ(choice.RenderScale, RenderQuality::For(QualityLevel::Low).RenderScale);
+    const QualityChoice choice = LoadQualityChoice(_store, QualityChoice::DefaultFor(QualityLevel::High));
+    EXPECT_EQ(choice.Level, QualityLevel::High);
+    EXPECT_FLOAT_EQ(choice.RenderScale, RenderQuality::For(QualityLevel::High).RenderScale);
     EXPECT_FALSE(choice.DynamicScale);
-    EXPECT_EQ(_store.GetString(c_qualityKey, ""), "low");
-    EXPECT_EQ(_store.GetString(c_dynamicScaleKey, ""), "false");
-    // The next start keeps it, whatever the device would pick then.
-    EXPECT_EQ(LoadQualityChoice(_store, QualityChoice::DefaultFor(QualityLevel::High)).Level, QualityLevel::Low);
+    EXPECT_FALSE(_store.HasKey(c_qualityKey)) << "a default is not the player's choice";
+    // The same profile on two cores (a smaller phone, a pinned run) gets the two-core default.
+    EXPECT_EQ(LoadQualityChoice(_store, QualityChoice::DefaultFor(QualityLevel::Low)).Level, QualityLevel::Low);
 }
 
 TEST_F(QualitySettingsTest, AStoredChoiceRoundTrips)
@@ -124,8 +122,8 @@ TEST_F(QualitySettingsTest, UnreadableValuesFallBackOneByOneAndAreRepaired)
             << c.Key << "=" << c.Value;
         EXPECT_EQ(read.DynamicScale, key == c_dynamicScaleKey ? fallback.DynamicScale : true)
             << c.Key << "=" << c.Value;
-        // Written back valid, so the settings screen reads what the game uses.
-        EXPECT_NE(store.GetString(c.Key, ""), c.Value) << c.Key;
+        // Dropped, so the settings screen reads what the game uses.
+        EXPECT_FALSE(store.HasKey(c.Key)) << c.Key;
     }
 }
 

@@ -1,11 +1,13 @@
 // What the frame-cost choices change on screen: a scaled 3D view is the same
 // picture with the UI still sharp, particle thinning keeps the same particles,
-// flat static props are baked with their face normals, and far small props
-// are left out only beyond the quality's distance.
+// flat static props are baked with their face normals, far small props
+// are left out only beyond the quality's distance, and distant trees draw
+// their cheaper shape.
 #include "tests/engine/render/RenderFixture.h"
 
 #include "engine/core/Transform.h"
 #include "engine/geometry/Primitives.h"
+#include "engine/geometry/Props.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
@@ -141,6 +143,49 @@ TEST_F(RenderScaleTest, SmallPropsBeyondTheQualitysDistanceAreLeftOut)
     System().SetQuality(quality);
     RenderFrames(1);
     EXPECT_EQ(System().LastFrame().Triangles, lowTriangles + 12) << "the far box should be drawn without a limit";
+}
+
+TEST_F(RenderScaleTest, EachTreeDrawsItsNearOrItsFarShapeByTheQualitysDistance)
+{
+    Camera& camera = AddCamera(Vec3(0, 3, -5), Vec3(0, 3, 0));
+    camera.FarClip = 1000.0f;
+    Geometry::MeshData nearShape = Geometry::Props::Tree(6.0f, 3, 4, 0.4f);
+    const Geometry::MeshData farShape = Geometry::Props::FarTree(6.0f, 3, 4, 0.4f);
+    for (float z : {30.0f, 200.0f}) { // different ground cells
+        auto mesh = Mesh::Make("tree", nearShape);
+        mesh->SetFarData(farShape);
+        MeshRenderer& tree = AddBox(Vec3(0, 0, z), Vec4(1));
+        tree.SetMesh(mesh);
+    }
+    const std::size_t nearTriangles = nearShape.TriangleCount();
+    const std::size_t farTriangles = farShape.TriangleCount();
+    struct Case {
+        float Distance;
+        std::size_t Expected;
+    };
+    // No sun: only the view's draws count.
+    for (const Case& c : {Case{0.0f, 2 * nearTriangles}, Case{1000.0f, 2 * nearTriangles},
+                          Case{100.0f, nearTriangles + farTriangles}, Case{10.0f, 2 * farTriangles}}) {
+        RenderQuality quality = RenderQuality::For(QualityLevel::High);
+        quality.FarDetailDistance = c.Distance;
+        System().SetQuality(quality);
+        RenderFrames(1);
+        EXPECT_EQ(System().LastFrame().Triangles, c.Expected + 1) << "detail distance " << c.Distance; // and the sky
+    }
+    // The twins of a cell share their bounds, so no distance draws both or neither.
+    int twins = 0;
+    for (const auto& [key, batch] : System().Static().Batches()) {
+        if (batch.Views != StaticBatcher::Detail::Near)
+            continue;
+        auto farKey = key;
+        std::get<9>(farKey) = StaticBatcher::Detail::Far;
+        const auto found = System().Static().Batches().find(farKey);
+        ASSERT_NE(found, System().Static().Batches().end());
+        EXPECT_EQ(found->second.WorldBounds.Min, batch.WorldBounds.Min);
+        EXPECT_EQ(found->second.WorldBounds.Max, batch.WorldBounds.Max);
+        ++twins;
+    }
+    EXPECT_EQ(twins, 2);
 }
 
 TEST(ParticleFractionTest, ThinningDrawsAboutTheFractionAndAlwaysTheSameParticles)
