@@ -449,8 +449,13 @@ void Renderer::DrawStaticBatches(const SceneLists& scene, const Camera& camera, 
         const StaticBatcher::Batch& batch = *visible.Batch;
         const Gl::Texture* texture = batch.Texture ? batch.Texture->GlTexture() : nullptr;
         // Colours and tiling are baked in; flat batches carry their face normals.
-        const LitProgram& lit = UseLit(LitFeatures(texture != nullptr, false, batch.Unlit, visible.Shadowed,
-                                                   texture != nullptr && batch.Texture->Sparkles()));
+        unsigned features = LitFeatures(texture != nullptr, false, batch.Unlit, visible.Shadowed,
+                                        texture != nullptr && batch.Texture->Sparkles());
+        // Faceted batches carry one normal per face, so sunlight worked out
+        // per vertex is the per-pixel result; only the shadow stays per pixel.
+        if (batch.Flat)
+            features &= ~LitFeature::PerPixel;
+        const LitProgram& lit = UseLit(features);
         glUniformMatrix4fv(lit.Model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(lit.NormalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
         glUniform4f(lit.Colour, 1.0f, 1.0f, 1.0f, 1.0f);

@@ -51,8 +51,11 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
     if (scene.Static != nullptr) {
         glUniformMatrix4fv(_depth.Model, 1, GL_FALSE, glm::value_ptr(identity));
         for (const auto& [key, batch] : scene.Static->Batches()) {
-            // Shadows are cast near the view, by the near shapes.
-            if (!batch.CastShadows || batch.Views == StaticBatcher::Detail::Far ||
+            // Shadows are cast by the distant shapes: on the snow a five-sided
+            // tier's shadow passes for a seven-sided one's, and the shadow
+            // pass (every caster's vertices again) was a third of the main
+            // thread's draw work.
+            if (!batch.CastShadows || batch.Views == StaticBatcher::Detail::Near ||
                 !frustum.Intersects(batch.WorldBounds))
                 continue;
             batch.Mesh->Bind();

@@ -112,8 +112,13 @@ void BenchFrameBuilder::Awake()
     std::vector<std::shared_ptr<Mesh>> trees;
     std::vector<std::shared_ptr<Mesh>> rocks;
     for (std::uint32_t i = 0; i < 8; ++i) {
-        trees.push_back(Mesh::Make("tree", Geometry::Props::Tree(6.0f + static_cast<float>(i), 6, Seed + i)));
-        rocks.push_back(Mesh::Make("rock", Geometry::Props::Rock(1.0f + 0.2f * static_cast<float>(i), Seed + i, 1)));
+        // With their distant shapes, as the scene loader gives them.
+        const float height = 6.0f + static_cast<float>(i);
+        trees.push_back(Mesh::Make("tree", Geometry::Props::Tree(height, 6, Seed + i)));
+        trees.back()->SetFarData(Geometry::Props::FarTree(height, 6, Seed + i));
+        const float radius = 1.0f + 0.2f * static_cast<float>(i);
+        rocks.push_back(Mesh::Make("rock", Geometry::Props::Rock(radius, Seed + i, 1)));
+        rocks.back()->SetFarData(Geometry::Props::Rock(radius, Seed + i, 0));
     }
     const auto kicker = Mesh::Make("kicker", Geometry::Props::Kicker(4.0f, 5.0f, 1.6f, 12));
     const auto pole = Mesh::Make("pole", Geometry::Primitives::Cylinder(0.08f, 3.0f, 16));
