@@ -30,11 +30,13 @@ std::string FrameBenchReport(const std::vector<FrameSample>& samples, int width,
 {
     std::vector<double> wall;
     std::vector<double> cpu;
+    std::vector<double> threadCpu;
     std::vector<double> draws;
     std::vector<double> triangles;
     for (const FrameSample& s : samples) {
         wall.push_back(s.WallMs);
         cpu.push_back(s.CpuMs);
+        threadCpu.push_back(s.ThreadCpuMs);
         draws.push_back(s.DrawCalls);
         triangles.push_back(static_cast<double>(s.Triangles));
     }
@@ -48,6 +50,8 @@ std::string FrameBenchReport(const std::vector<FrameSample>& samples, int width,
                      Percentile(wall, 1.0));
     report += Format("cpu ms:  median %.2f  p99 %.2f  max %.2f\n", Percentile(cpu, 0.5), Percentile(cpu, 0.99),
                      Percentile(cpu, 1.0));
+    report += Format("main thread's own cpu ms (without waits): median %.2f  p99 %.2f  max %.2f\n",
+                     Percentile(threadCpu, 0.5), Percentile(threadCpu, 0.99), Percentile(threadCpu, 1.0));
     report += Format("draw calls per frame: %.0f  triangles drawn: %.0f\n", drawCalls, Percentile(triangles, 0.5));
     report += Format("frame_ms_median=%.2f frame_ms_p99=%.2f cpu_ms_median=%.2f", Percentile(wall, 0.5),
                      Percentile(wall, 0.99), Percentile(cpu, 0.5));

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 namespace Game::App {
@@ -29,6 +30,16 @@ std::optional<std::int64_t> HeadlessFrameLimit(const GameOptions& options)
 double Milliseconds(std::chrono::steady_clock::duration span)
 {
     return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// The CPU time this thread has used, milliseconds: its own work, not the
+// time it spends waiting (for the GPU, which is a software rasteriser's
+// threads here).
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -81,6 +92,7 @@ int GameRunner::RunLoop(const LoopPlan& plan)
                 break;
             }
             const Clock::time_point begin = Clock::now();
+            const double cpuBegin = plan.Samples ? ThreadCpuMilliseconds() : 0.0;
             double delta = 0.0;
             if (plan.FixedDelta) {
                 delta = *plan.FixedDelta;
@@ -106,6 +118,7 @@ int GameRunner::RunLoop(const LoopPlan& plan)
                 throw std::runtime_error(_loadFailure.substr(std::string("glacemut: ").size()));
             }
             const Clock::time_point submitted = Clock::now();
+            const double cpuSubmitted = plan.Samples ? ThreadCpuMilliseconds() : 0.0;
             if (_window) {
                 // Without a frame limit any frame may be the last one.
                 const bool lastFrame = plan.FrameLimit && frame + 1 == *plan.FrameLimit;
@@ -126,7 +139,8 @@ int GameRunner::RunLoop(const LoopPlan& plan)
             if (plan.Samples && frame >= plan.WarmUpFrames) {
                 const Engine::Render::FrameStats stats = _render->LastFrame();
                 plan.Samples->push_back({Milliseconds(Clock::now() - begin), Milliseconds(submitted - begin),
-                                         stats.DrawCalls, stats.Triangles, stats.SceneMeshes, stats.SceneTriangles});
+                                         cpuSubmitted - cpuBegin, stats.DrawCalls, stats.Triangles, stats.SceneMeshes,
+                                         stats.SceneTriangles});
             }
         }
     } catch (const std::exception& error) {
