@@ -53,8 +53,8 @@ struct RenderQuality {
     /// beyond this many metres; 0 keeps them to the fog's end.
     float SmallPropDistance = 0.0f;
     /// Beyond this many metres merged props that have a distant version
-    /// (trees) draw it: a third of the triangles, which at that distance are a
-    /// few pixels each. Triangles are what the CPU pays for per draw (a
+    /// (trees, rocks) draw it: a third to a half of the triangles, which at
+    /// that distance are a few pixels each. Triangles are what the CPU pays for per draw (a
     /// software rasteriser shades and bins every vertex on the calling
     /// thread), and the many far trees were most of them. 0: never.
     float FarDetailDistance = 70.0f;
