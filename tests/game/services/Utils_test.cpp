@@ -126,7 +126,20 @@ TEST(CryptoUtils, HashAndRoundTripWithFreshVectors)
     // A longer password is cut at 32 bytes, as the key rule says.
     const auto longKey = CryptoUtils::Encrypt("x", std::string(32, 'k') + "ignored");
     EXPECT_EQ(CryptoUtils::Decrypt(longKey, std::string(32, 'k')), "x");
-    EXPECT_THROW(CryptoUtils::Decrypt(first, "wrong"), std::runtime_error);
+    // A wrong password never gives the text back. Mostly the padding check
+    // refuses it, but about one time in 256 the garbage happens to end in
+    // valid padding and comes back as garbage: a single try cannot promise a
+    // throw, which made this check fail now and then with fresh vectors.
+    int refused = 0;
+    for (int i = 0; i < 64; ++i) {
+        const auto sealed = CryptoUtils::Encrypt("Птица на доске", "setting-password");
+        try {
+            EXPECT_NE(CryptoUtils::Decrypt(sealed, "wrong"), "Птица на доске");
+        } catch (const std::runtime_error&) {
+            ++refused;
+        }
+    }
+    EXPECT_GE(refused, 56) << "the padding check should refuse nearly every wrong password";
     EXPECT_THROW(CryptoUtils::Decrypt("@@@@", first.IV, "setting-password"), std::runtime_error);
 }
 
