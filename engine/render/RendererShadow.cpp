@@ -84,9 +84,9 @@ bool Renderer::RenderShadowMap(const SceneLists& scene, const Camera& main, Math
     // A software rasteriser finishes all its queued work, and waits for it,
     // at the first draw that samples a texture it is still drawing into; that
     // wait, in the middle of the view's draws, cost the main thread more than
-    // finishing the small shadow scene here (two cores: 6.4 against 4.4 ms a
-    // frame on Mountain). A GPU needs no such help and would only lose its
-    // overlap of the two passes.
+    // finishing the small shadow scene here (Mountain on two cores: 4.8
+    // against 3.3 ms of main thread a frame). A GPU needs no such help and
+    // would only lose its overlap of the two passes.
     if (_finishShadowMap)
         glFinish();
     // Clip space -1..1 to texture space 0..1.
