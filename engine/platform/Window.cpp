@@ -46,7 +46,10 @@ Window::Window(const WindowSettings& settings)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // No stencil: nothing draws with one, and beside a 24-bit depth it made
+    // every depth write keep its bits (Mountain at high, all cores: 6.60
+    // against 6.29 ms a frame on Mesa's software rasteriser).
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.Resizable) {
