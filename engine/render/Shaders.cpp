@@ -7,8 +7,8 @@ namespace Engine::Render {
 namespace {
 
 // The lit shaders are one source with switches (LitFeature); the defines
-// in front of it say which variant this is. PIXEL_LIGHT and PIXEL_FOG follow
-// from the features (LitDefines below).
+// in front of it say which variant this is. PIXEL_LIGHT, PIXEL_FOG and
+// VERTEX_LIGHT (lit, not per pixel) follow from the features (LitDefines below).
 constexpr const char* c_litVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -26,7 +26,16 @@ uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_cameraPosition;
 uniform vec2 u_fogRange;
+#ifdef VERTEX_LIGHT
+// The vertex colour is folded into the light: its ambient share with its
+// alpha, and its sunlit share with the fog. Two varyings fewer than colour,
+// ambient, sun and fog apiece, which a software rasteriser sets up for every
+// triangle and interpolates for every pixel.
+out vec4 v_base;
+out vec4 v_lit;
+#else
 out vec4 v_colour;
+#endif
 #ifdef TEXTURED
 out vec2 v_uv;
 #endif
@@ -38,11 +47,8 @@ out vec3 v_world;
 #endif
 #ifdef PIXEL_LIGHT
 out vec3 v_normal;
-#elif !defined(UNLIT)
-out vec3 v_ambient;
-out vec3 v_sun;
 #endif
-#ifndef PIXEL_FOG
+#if !defined(PIXEL_FOG) && !defined(VERTEX_LIGHT)
 out float v_fog;
 #endif
 #ifdef GLINT
@@ -50,7 +56,10 @@ out vec2 v_glint; // strength, view phase
 #endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
-    v_colour = a_colour * u_colour;
+    vec4 colour = a_colour * u_colour;
+#ifndef VERTEX_LIGHT
+    v_colour = colour;
+#endif
 #ifdef TEXTURED
     v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
 #endif
@@ -60,15 +69,18 @@ void main() {
 #if defined(PIXEL_LIGHT) || defined(PIXEL_FOG)
     v_world = world.xyz;
 #endif
+#ifndef PIXEL_FOG
+    float fog = clamp((distance(world.xyz, u_cameraPosition) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+#endif
 #ifdef PIXEL_LIGHT
     v_normal = u_normalMatrix * a_normal;
-#elif !defined(UNLIT)
+#elif defined(VERTEX_LIGHT)
     vec3 n = normalize(u_normalMatrix * a_normal);
-    v_ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-    v_sun = u_lightColour * max(dot(n, u_lightDirection), 0.0);
+    v_base = vec4(colour.rgb * mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5), colour.a);
+    v_lit = vec4(colour.rgb * u_lightColour * max(dot(n, u_lightDirection), 0.0), fog);
 #endif
-#ifndef PIXEL_FOG
-    v_fog = clamp((distance(world.xyz, u_cameraPosition) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+#if !defined(PIXEL_FOG) && !defined(VERTEX_LIGHT)
+    v_fog = fog;
 #endif
 #ifdef GLINT
     // Ice crystals catch the sun anywhere it shines, most where the snow
@@ -88,7 +100,12 @@ void main() {
 )";
 
 constexpr const char* c_litFragment = R"(
+#ifdef VERTEX_LIGHT
+in vec4 v_base;
+in vec4 v_lit;
+#else
 in vec4 v_colour;
+#endif
 #ifdef TEXTURED
 in vec2 v_uv;
 uniform sampler2D u_mainTexture;
@@ -108,13 +125,10 @@ uniform vec3 u_lightDirection;
 uniform vec3 u_lightColour;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
-#elif !defined(UNLIT)
-in vec3 v_ambient;
-in vec3 v_sun;
 #endif
 #ifdef PIXEL_FOG
 uniform vec2 u_fogRange;
-#else
+#elif !defined(VERTEX_LIGHT)
 in float v_fog;
 #endif
 #ifdef GLINT
@@ -139,7 +153,12 @@ float Sunlight() {
 }
 
 void main() {
+#ifdef VERTEX_LIGHT
+    // The colour is in v_base and v_lit already; here only its alpha.
+    vec4 albedo = vec4(1.0, 1.0, 1.0, v_base.a);
+#else
     vec4 albedo = v_colour;
+#endif
 #ifdef TEXTURED
     albedo *= texture(u_mainTexture, v_uv);
 #endif
@@ -156,19 +175,25 @@ void main() {
     float diffuse = max(dot(n, u_lightDirection), 0.0) * sun;
     vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
     colour = albedo.rgb * (ambient + u_lightColour * diffuse);
-#elif !defined(UNLIT)
-    colour = albedo.rgb * (v_ambient + v_sun * sun);
+#elif defined(VERTEX_LIGHT)
+    colour = albedo.rgb * (v_base.rgb + v_lit.rgb * sun);
 #endif
 #ifdef GLINT
     // The alpha channel holds the crystals' ids (0: none), not coverage.
     float crystal = clamp(1.0 - abs(albedo.a - (0.3 + 0.7 * fract(v_glint.y))) * 8.0, 0.0, 1.0);
     colour += u_lightColour * (v_glint.x * crystal * sun);
+#ifdef VERTEX_LIGHT
+    albedo.a = v_base.a;
+#else
     albedo.a = v_colour.a;
+#endif
 #endif
     // Fog blends displayable colours: sunlit snow above 1.0 would stay white.
     colour = min(colour, vec3(1.0));
 #ifdef PIXEL_FOG
     float fog = clamp((distance(v_world, u_cameraPosition) - u_fogRange.x) * u_fogRange.y, 0.0, 1.0);
+#elif defined(VERTEX_LIGHT)
+    float fog = v_lit.a;
 #else
     float fog = v_fog;
 #endif
@@ -192,6 +217,8 @@ std::string LitDefines(unsigned features)
         defines += "#define PIXEL_LIGHT\n";
     if (!unlit && flat)
         defines += "#define FLAT_DERIVATIVES\n";
+    if (!unlit && !perPixel && !flat)
+        defines += "#define VERTEX_LIGHT\n";
     if (!unlit && (features & LitFeature::Textured) != 0 && (features & LitFeature::Glint) != 0)
         defines += "#define GLINT\n";
     if (perPixel)
